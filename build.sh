@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Ondix developer entry point.
+#   ./build.sh run    install what is missing, build, and start the program
+#   ./build.sh test   install what is missing, build, and run every test (plain and sanitized)
+# On a fresh Debian 12 machine run it as root (or with sudo available).
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(
+  build-essential cmake git
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  clang libclang-rt-14-dev
+  poppler-utils fonts-dejavu-core
+  xvfb xauth
+)
+
+install_missing() {
+  local missing=()
+  for package in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+jobs() { nproc 2>/dev/null || echo 2; }
+
+build() { # build DIR [cmake options...]
+  local dir=$1; shift
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" > "$dir.configure.log" 2>&1 \
+    || { cat "$dir.configure.log"; return 1; }
+  cmake --build "$dir" -j "$(jobs)"
+}
+
+run_tests() { # run_tests DIR
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure -j "$(jobs)" --timeout 300
+}
+
+case "${1:-}" in
+  run)
+    install_missing
+    build build
+    exec ./build/src/app/ondix
+    ;;
+  test)
+    install_missing
+    echo "== plain build"
+    build build
+    run_tests build
+    echo "== AddressSanitizer and UndefinedBehaviorSanitizer build"
+    build build-sanitize -DONDIX_SANITIZE=ON -DONDIX_BUILD_BENCHMARKS=OFF
+    ASAN_OPTIONS=detect_leaks=0:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-sanitize
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac

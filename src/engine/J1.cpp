@@ -1,0 +1,161 @@
+#include "engine/J1.h"
+
+#include "frame/Real6.h"
+#include "frame/Rounding.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+namespace ondix {
+
+namespace {
+
+// J1(x) for x = 7.0, 7.1 … 16.3, rounded to what fits six characters: four decimals for values of at
+// least 0, three for negative ones.
+constexpr const char *kTableText =
+    "-0.0050.02520.05430.08260.10960.13520.15920.18130.20140.2192"
+    "0.23460.24760.25800.26570.27080.27310.27280.26970.26410.2559"
+    "0.24530.23240.21740.20040.18160.16130.13950.11660.09280.0684"
+    "0.04350.0184-0.007-0.031-0.056-0.079-0.101-0.122-0.142-0.160"
+    "-0.177-0.191-0.204-0.214-0.223-0.228-0.232-0.233-0.232-0.229"
+    "-0.223-0.216-0.206-0.194-0.181-0.166-0.149-0.131-0.111-0.091"
+    "-0.070-0.049-0.027-0.0050.01660.03800.05900.07910.09840.1165"
+    "0.13340.14880.16260.17470.18500.19340.19990.20430.20660.2069"
+    "0.20510.20130.19550.18790.17840.16720.15440.14020.12470.1080"
+    "0.09040.07200.05300.0335";
+
+constexpr int kEntries = J1Tables::kLast - J1Tables::kFirst + 1;
+constexpr std::size_t kFieldWidth = 6;
+
+struct FileCloser {
+    void operator()(std::FILE *file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+std::string systemReason()
+{
+    return errno != 0 ? std::strerror(errno) : "input/output error";
+}
+
+void writeScratchFile(const std::filesystem::path &scratchFile)
+{
+    errno = 0;
+    std::FILE *raw = std::fopen(scratchFile.c_str(), "wb");
+    if (!raw)
+        throw ScratchFileError(scratchFile, "cannot be created: " + systemReason());
+    const std::string &text = J1TableText();
+    const bool written = std::fwrite(text.data(), 1, text.size(), raw) == text.size();
+    const bool closed = std::fclose(raw) == 0;
+    if (!written || !closed)
+        throw ScratchFileError(scratchFile, "cannot be written: " + systemReason());
+}
+
+std::string readScratchFile(const std::filesystem::path &scratchFile)
+{
+    errno = 0;
+    File file(std::fopen(scratchFile.c_str(), "rb"));
+    if (!file)
+        throw ScratchFileError(scratchFile, "cannot be opened for reading: " + systemReason());
+    std::string text(kEntries * kFieldWidth, '\0');
+    if (std::fread(text.data(), 1, text.size(), file.get()) != text.size())
+        throw ScratchFileError(scratchFile, "is shorter than the 94 values written to it");
+    return text;
+}
+
+double parseField(const std::string &field, const std::filesystem::path &scratchFile)
+{
+    // Plain decimal with a point, optional leading minus: parsed by hand so that no locale can
+    // turn the point into a thousands separator.
+    std::size_t pos = 0;
+    const bool negative = !field.empty() && field[0] == '-';
+    if (negative)
+        ++pos;
+    double integral = 0.0;
+    bool digits = false;
+    for (; pos < field.size() && field[pos] >= '0' && field[pos] <= '9'; ++pos, digits = true)
+        integral = integral * 10.0 + (field[pos] - '0');
+    double fraction = 0.0;
+    double scale = 1.0;
+    if (pos < field.size() && field[pos] == '.') {
+        for (++pos; pos < field.size() && field[pos] >= '0' && field[pos] <= '9'; ++pos, digits = true) {
+            fraction = fraction * 10.0 + (field[pos] - '0');
+            scale *= 10.0;
+        }
+    }
+    if (!digits || pos != field.size())
+        throw ScratchFileError(scratchFile, "holds \"" + field + "\" where a number was written");
+    const double magnitude = integral + fraction / scale;
+    return negative ? -magnitude : magnitude;
+}
+
+} // namespace
+
+ScratchFileError::ScratchFileError(const std::filesystem::path &file, const std::string &reason)
+    : std::runtime_error("The scratch file \"" + file.string() + "\" " + reason + ".")
+    , m_file(file)
+    , m_reason(reason)
+{
+}
+
+double J1Series(double argument)
+{
+    const Real6 x = argument;
+    const Real6 x2 = x * x;
+    const Real6 x4 = x2 * x2;
+    const Real6 x6 = x4 * x2;
+    const Real6 x8 = x4 * x4;
+    const Real6 x10 = x4 * x6;
+    const Real6 x12 = x6 * x6;
+    const Real6 x14 = x6 * x8;
+    const Real6 x16 = x8 * x8;
+    const Real6 x18 = x8 * x10;
+    const Real6 x20 = x10 * x10;
+    const Real6 x22 = x20 * x2;
+    const Real6 x24 = x12 * x12;
+    const Real6 x26 = x12 * x14;
+    const double powers[] = {x2, x4, x6, x8, x10, x12, x14, x16, x18, x20, x22, x24, x26};
+
+    // c_k = 1 / (4^k k! (k+1)!); every denominator up to k = 13 is exact in a double.
+    double sum = 1.0;
+    double denominator = 1.0;
+    for (int k = 1; k <= 13; ++k) {
+        denominator *= 4.0 * k * (k + 1);
+        const double term = (1.0 / denominator) * powers[k - 1];
+        sum = (k % 2 == 1) ? sum - term : sum + term;
+    }
+    return Real6((x * 0.5) * sum);
+}
+
+const std::string &J1TableText()
+{
+    static const std::string text(kTableText);
+    return text;
+}
+
+J1Tables BuildJ1Tables(const std::filesystem::path &scratchFile)
+{
+    writeScratchFile(scratchFile);
+    const std::string text = readScratchFile(scratchFile);
+
+    J1Tables tables;
+    for (int i = 0; i < kEntries; ++i)
+        tables.value[static_cast<std::size_t>(i)] = Real6(parseField(text.substr(i * kFieldWidth, kFieldWidth), scratchFile));
+    for (std::size_t i = 0; i < tables.slope.size(); ++i)
+        tables.slope[i] = Real6((tables.value[i + 1] - tables.value[i]) * 10.0);
+    return tables;
+}
+
+double J1Value(const J1Tables &tables, double u)
+{
+    if (u <= 7.0)
+        return J1Series(u);
+    const std::int64_t n = Trunc(10.0 * u);
+    const int index = static_cast<int>(std::clamp<std::int64_t>(n, J1Tables::kFirst, J1Tables::kLast - 1));
+    return tables.valueAt(index) + tables.slopeAt(index) * (u - 0.1 * index);
+}
+
+} // namespace ondix

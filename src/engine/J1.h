@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace ondix {
+
+/// J1 above x = 7, at steps of 0.1 (entries for n = 70 .. 163, x = n / 10), with the slope per unit of x
+/// on each interval (n = 70 .. 162). Built once at start-up through the scratch file "J1".
+struct J1Tables {
+    static constexpr int kFirst = 70;
+    static constexpr int kLast = 163;
+    std::array<double, kLast - kFirst + 1> value{}; ///< value[n − kFirst] = J1(n / 10), as Real6
+    std::array<double, kLast - kFirst> slope{};     ///< slope[n − kFirst] = 10 × (J1(n+1) − J1(n)), as Real6
+
+    double valueAt(int n) const { return value[static_cast<std::size_t>(n - kFirst)]; }
+    double slopeAt(int n) const { return slope[static_cast<std::size_t>(n - kFirst)]; }
+};
+
+/// The scratch file could not be written or read back.
+class ScratchFileError : public std::runtime_error {
+public:
+    ScratchFileError(const std::filesystem::path &file, const std::string &reason);
+    const std::filesystem::path &file() const { return m_file; }
+    const std::string &reason() const { return m_reason; }
+
+private:
+    std::filesystem::path m_file;
+    std::string m_reason;
+};
+
+/// J1(x) by its power series Σ (−1)^k (x/2)^(2k+1) / (k! (k+1)!), cut after fourteen terms; accurate to
+/// better than 1e-7 for 0 < x ≤ 7. The argument, the even powers and the result are held as Real6.
+double J1Series(double x);
+
+/// The 564 characters of the scratch file: the 94 table values from x = 7.0 to 16.3, six characters each.
+const std::string &J1TableText();
+
+/// Writes the table text to the scratch file (replacing it), reads the 94 values back and forms the
+/// slopes. Throws ScratchFileError naming the file and the reason when it cannot be written or read.
+J1Tables BuildJ1Tables(const std::filesystem::path &scratchFile);
+
+/// J1(u) as the circle pattern and graphs use it: the series up to 7, linear interpolation in the
+/// tables above (callers keep u ≤ 16.1). Arguments beyond the tables use the last interval, so a damaged
+/// input never reads outside them.
+double J1Value(const J1Tables &tables, double u);
+
+} // namespace ondix

@@ -1,0 +1,10 @@
+# Fails when the core library's objects refer to any Qt symbol.
+execute_process(COMMAND nm -C "${TARGET_FILE}" OUTPUT_VARIABLE symbols RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "nm failed on ${TARGET_FILE}")
+endif()
+string(REGEX MATCH "[^\n]*(QString|QObject|QImage|QWidget|qt_)[^\n]*" hit "${symbols}")
+if(hit)
+  message(FATAL_ERROR "the core library refers to Qt: ${hit}")
+endif()
+message(STATUS "core library is free of Qt")

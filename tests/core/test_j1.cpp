@@ -1,0 +1,98 @@
+#include "engine/J1.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+namespace ondix {
+namespace {
+
+class J1Test : public ::testing::Test {
+protected:
+    test::TempDir dir;
+    J1Tables tables = BuildJ1Tables(dir / "J1");
+};
+
+TEST(J1Series, MaximumFirstZeroAndUpperEnd)
+{
+    EXPECT_NEAR(J1Series(1.8412), 0.58187, 5e-6);
+    EXPECT_NEAR(J1Series(3.8317), 0.0, 1e-5);
+    EXPECT_NEAR(J1Series(7.0), -0.0046829, 5e-8);
+}
+
+TEST_F(J1Test, ScratchFileHoldsExactlyTheTableText)
+{
+    std::ifstream in(dir / "J1", std::ios::binary);
+    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(content.size(), 564u);
+    EXPECT_EQ(content.substr(0, 18), "-0.0050.02520.0543");
+    EXPECT_EQ(content.substr(558), "0.0335");
+    EXPECT_EQ(content.find('\n'), std::string::npos);
+    EXPECT_EQ(content, J1TableText());
+}
+
+TEST_F(J1Test, ScratchFileIsReplacedNotAppended)
+{
+    std::ofstream(dir / "J1") << "garbage that was there before, longer than nothing";
+    BuildJ1Tables(dir / "J1");
+    EXPECT_EQ(std::filesystem::file_size(dir / "J1"), 564u);
+}
+
+TEST_F(J1Test, TablesHoldTheReadBackValuesAndSlopes)
+{
+    EXPECT_NEAR(tables.valueAt(70), -0.005, 1e-12);
+    EXPECT_NEAR(tables.valueAt(163), 0.0335, 1e-12);
+    EXPECT_NEAR(tables.slopeAt(154), (0.1672 - 0.1784) * 10, 1e-11);
+}
+
+TEST_F(J1Test, ValueSwitchesFromSeriesToTableAboveSeven)
+{
+    EXPECT_EQ(J1Value(tables, 7.0), J1Series(7.0));
+    // Just above 7 the table starts from its entry −0.005: a jump of about 0.0003.
+    EXPECT_NEAR(J1Value(tables, 7.0 + 1e-9), -0.005, 1e-8);
+    EXPECT_NEAR(J1Value(tables, 7.0 + 1e-9) - J1Value(tables, 7.0), -0.0003, 0.00002);
+}
+
+TEST_F(J1Test, ValueInterpolatesInTheTable)
+{
+    EXPECT_NEAR(J1Value(tables, 15.45), 0.1728, 1e-9);
+    EXPECT_NEAR(J1Value(tables, 16.1), 0.0720, 1e-9);
+}
+
+TEST_F(J1Test, ValueOutsideTheTablesStaysInsideThem)
+{
+    // Callers never ask for these; a damaged input must still not read outside the tables.
+    EXPECT_TRUE(std::isfinite(J1Value(tables, 1.0e6)));
+    EXPECT_TRUE(std::isnan(J1Value(tables, std::nan(""))) || std::isfinite(J1Value(tables, std::nan(""))));
+}
+
+TEST_F(J1Test, AgreesWithTheStandardLibrary)
+{
+    for (double x = 0.01; x <= 16.1; x += 0.01) {
+        const double expected = std::cyl_bessel_j(1.0, x);
+        // The fourteen-term series agrees to rounding up to 6; towards 7 its first omitted term
+        // (about 5e-8 at 7) shows. The table holds four (three) decimals above 7.
+        const double tolerance = x <= 6.0 ? 1e-9 : x <= 7.0 ? 1e-7 : 6e-4;
+        EXPECT_NEAR(J1Value(tables, x), expected, tolerance) << "x = " << x;
+    }
+}
+
+TEST(J1Tables, UnwritableScratchFileNamesTheFileAndReason)
+{
+    test::TempDir dir;
+    const auto missingFolder = dir / "no-such-folder" / "J1";
+    try {
+        BuildJ1Tables(missingFolder);
+        FAIL() << "expected a scratch file error";
+    } catch (const ScratchFileError &error) {
+        EXPECT_EQ(error.file(), missingFolder);
+        EXPECT_NE(std::string(error.what()).find(missingFolder.string()), std::string::npos);
+        EXPECT_NE(error.reason().find("No such file"), std::string::npos) << error.reason();
+    }
+}
+
+} // namespace
+} // namespace ondix
