@@ -1,0 +1,69 @@
+#include "engine/PatternRaster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ondix {
+
+PatternRaster::PatternRaster(int width, int height)
+    : m_width(std::max(width, 0))
+    , m_height(std::max(height, 0))
+    , m_bytes(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) * 3, 0)
+{
+}
+
+void PatternRaster::setPixel(int x, int y, Rgb colour)
+{
+    if (!contains(x, y))
+        return;
+    const std::size_t at = offset(x, y);
+    m_bytes[at] = colour.r;
+    m_bytes[at + 1] = colour.g;
+    m_bytes[at + 2] = colour.b;
+}
+
+Rgb PatternRaster::pixel(int x, int y) const
+{
+    if (!contains(x, y))
+        return {};
+    const std::size_t at = offset(x, y);
+    return {m_bytes[at], m_bytes[at + 1], m_bytes[at + 2]};
+}
+
+void PatternRaster::drawVerticalLine(int x, int y0, int y1, Rgb colour)
+{
+    if (x < 0 || x >= m_width)
+        return;
+    for (int y = std::max(y0, 0); y < std::min(y1, m_height); ++y)
+        setPixel(x, y, colour);
+}
+
+void PatternRaster::fillDisc(int cx, int cy, int r, Rgb colour)
+{
+    const double radiusSquared = static_cast<double>(r) * r;
+    const int top = std::max(cy - r, 0);
+    const int bottom = std::min(cy + r, m_height - 1);
+    for (int y = top; y <= bottom; ++y) {
+        const double dy = y + 0.5 - cy;
+        const double rest = radiusSquared - dy * dy;
+        if (rest < 0)
+            continue;
+        // Columns with (x + 0.5 − cx)² ≤ rest form one run; find its ends exactly.
+        const double half = std::sqrt(rest);
+        int left = static_cast<int>(std::ceil(cx - 0.5 - half));
+        int right = static_cast<int>(std::floor(cx - 0.5 + half));
+        auto inside = [&](int x) { const double dx = x + 0.5 - cx; return dx * dx <= rest; };
+        while (left <= right && !inside(left))
+            ++left;
+        while (inside(left - 1))
+            --left;
+        while (right >= left && !inside(right))
+            --right;
+        while (inside(right + 1))
+            ++right;
+        for (int x = std::max(left, 0); x <= std::min(right, m_width - 1); ++x)
+            setPixel(x, y, colour);
+    }
+}
+
+} // namespace ondix

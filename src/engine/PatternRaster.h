@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace ondix {
+
+/// A colour of the pattern raster: red, green and blue bytes.
+struct Rgb {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    friend bool operator==(const Rgb &, const Rgb &) = default;
+};
+
+/// The picture the engine paints: width × height pixels of three bytes, x from the left edge, y from the
+/// top edge downwards, black when created. Writes outside the raster are ignored and reads outside it
+/// give black, so a dot that falls off the edge has no effect.
+class PatternRaster {
+public:
+    PatternRaster(int width, int height);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
+
+    void setPixel(int x, int y, Rgb colour);
+    Rgb pixel(int x, int y) const;
+
+    /// The one-pixel vertical line at column x covering rows y0 .. y1 − 1 (the end point is not drawn).
+    void drawVerticalLine(int x, int y0, int y1, Rgb colour);
+
+    /// The filled disc whose bounding square runs from (cx − r, cy − r) to (cx + r, cy + r): it covers
+    /// pixel (x, y) exactly when (x + 0.5 − cx)² + (y + 0.5 − cy)² ≤ r².
+    void fillDisc(int cx, int cy, int r, Rgb colour);
+
+    /// The pixels row by row, three bytes (red, green, blue) each, no padding.
+    const std::vector<std::uint8_t> &bytes() const { return m_bytes; }
+
+private:
+    std::size_t offset(int x, int y) const
+    {
+        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)) * 3;
+    }
+
+    int m_width;
+    int m_height;
+    std::vector<std::uint8_t> m_bytes;
+};
+
+} // namespace ondix
