@@ -43,6 +43,9 @@ run_tests() { # run_tests DIR
 }
 
 case "${1:-}" in
+  deps)
+    install_missing
+    ;;
   run)
     install_missing
     build build
@@ -58,7 +61,7 @@ case "${1:-}" in
     ASAN_OPTIONS=detect_leaks=0:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-sanitize
     ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|deps" >&2
     exit 2
     ;;
 esac

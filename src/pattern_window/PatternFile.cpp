@@ -1,0 +1,162 @@
+#include "pattern_window/PatternFile.h"
+
+#include "frame/Rounding.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <system_error>
+
+namespace ondix {
+
+namespace {
+
+std::uint16_t low16(std::int64_t value)
+{
+    return static_cast<std::uint16_t>(static_cast<std::uint64_t>(value) & 0xFFFFu);
+}
+
+std::uint16_t micrometres(double metres)
+{
+    return low16(Round(metres * 1000000));
+}
+
+void putRecord(std::array<std::uint8_t, kPatternFileSize> &bytes, int index, std::uint16_t value)
+{
+    bytes[static_cast<std::size_t>(2 * index)] = static_cast<std::uint8_t>(value & 0xFF);
+    bytes[static_cast<std::size_t>(2 * index + 1)] = static_cast<std::uint8_t>(value >> 8);
+}
+
+void applyPercent(std::int32_t &percent, std::int32_t &graphOn, std::uint16_t value)
+{
+    percent = value;
+    graphOn = value > 0 ? 1 : -1;
+}
+
+// Splits a chosen name into its folder part (kept as written) and its last component.
+std::pair<std::string, std::string> splitLastComponent(const std::string &chosen)
+{
+    const std::size_t slash = chosen.find_last_of("/\\");
+    if (slash == std::string::npos)
+        return {std::string(), chosen};
+    return {chosen.substr(0, slash + 1), chosen.substr(slash + 1)};
+}
+
+std::string withReplacedEnd(const std::string &chosen, const std::optional<char> letter, const char *extension)
+{
+    auto [folder, name] = splitLastComponent(chosen);
+    if (name.size() < 5)
+        name += ".BPE";
+    if (letter)
+        name[name.size() - 5] = *letter;
+    name.replace(name.size() - 3, 3, extension);
+    return folder + name;
+}
+
+std::filesystem::path temporaryBeside(const std::filesystem::path &file)
+{
+    std::random_device device;
+    return file.parent_path() / ("." + file.filename().string() + ".tmp-" + std::to_string(device()));
+}
+
+} // namespace
+
+std::array<std::uint8_t, kPatternFileSize> EncodePatternFile(const SimulationState &state)
+{
+    const std::uint16_t records[] = {
+        low16(state.Magnification), low16(state.ExposureTime), low16(state.RedPercent), low16(state.GreenPercent),
+        low16(state.BluePercent),   micrometres(state.dhor),    micrometres(state.dver), micrometres(state.Dhor),
+        micrometres(state.Dver),    low16(state.Nhor),          low16(state.Nver),       low16(state.ApertureKind),
+        state.PatternKind,          kPatternEndMark,
+    };
+    std::array<std::uint8_t, kPatternFileSize> bytes{};
+    for (int i = 0; i < 14; ++i)
+        putRecord(bytes, i, records[i]);
+    return bytes;
+}
+
+std::vector<std::uint16_t> DecodePatternRecords(std::span<const std::uint8_t> bytes)
+{
+    std::vector<std::uint16_t> records;
+    for (std::size_t at = 0; at + 1 < bytes.size() && records.size() < kPatternRecordCount; at += 2)
+        records.push_back(static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8)));
+    return records;
+}
+
+void ApplyPatternRecord(SimulationState &state, int index, std::uint16_t value)
+{
+    const double metres = value / 1000000.0;
+    switch (index) {
+    case 0:
+        state.Magnification = value;
+        state.PixelsPerMetre = PixelsPerMetreFor(value);
+        break;
+    case 1: state.ExposureTime = value; break;
+    case 2: applyPercent(state.RedPercent, state.RedGraphOn, value); break;
+    case 3: applyPercent(state.GreenPercent, state.GreenGraphOn, value); break;
+    case 4: applyPercent(state.BluePercent, state.BlueGraphOn, value); break;
+    case 5: state.dhor = metres; break;
+    case 6: state.dver = metres; break;
+    case 7: state.Dhor = metres; break;
+    case 8: state.Dver = metres; break;
+    case 9: state.Nhor = value; break;
+    case 10: state.Nver = value; break;
+    case 11: state.ApertureKind = value; break;
+    case 12: state.PatternKind = static_cast<std::uint8_t>(value & 0xFF); break;
+    default: break;
+    }
+}
+
+PatternFileRead ReadPatternFile(const std::filesystem::path &file)
+{
+    PatternFileRead result;
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        result.error = "is a folder, not a pattern file";
+        return result;
+    }
+    errno = 0;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        result.error = errno != 0 ? std::strerror(errno) : "cannot be opened";
+        return result;
+    }
+    std::array<std::uint8_t, 2 * kPatternRecordCount> bytes{};
+    in.read(reinterpret_cast<char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    result.opened = true;
+    result.records = DecodePatternRecords(std::span(bytes.data(), static_cast<std::size_t>(in.gcount())));
+    return result;
+}
+
+PatternWriteStatus WritePatternFile(const std::filesystem::path &file, const SimulationState &state)
+{
+    const auto bytes = EncodePatternFile(state);
+    const std::filesystem::path temporary = temporaryBeside(file);
+    std::FILE *out = std::fopen(temporary.c_str(), "wb");
+    if (!out)
+        return PatternWriteStatus::CannotCreate;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    const bool closed = std::fclose(out) == 0;
+    std::error_code error;
+    if (written && closed)
+        std::filesystem::rename(temporary, file, error);
+    if (!written || !closed || error) {
+        std::filesystem::remove(temporary, error);
+        return PatternWriteStatus::WriteFailed;
+    }
+    return PatternWriteStatus::Written;
+}
+
+std::string PatternFileName(const std::string &chosen)
+{
+    return withReplacedEnd(chosen, std::nullopt, "BPE");
+}
+
+std::string PictureFileName(const std::string &chosen, bool bigSize)
+{
+    return withReplacedEnd(chosen, bigSize ? 'B' : 'M', "BMP");
+}
+
+} // namespace ondix

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "frame/SimulationState.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace ondix {
+
+/// A pattern file holds fourteen 16-bit little-endian records: magnification, exposure time, the red, green and
+/// blue percentages, dhor, dver, Dhor, Dver in whole micrometres, Nhor, Nver, the aperture kind, the picture type
+/// and the end mark 999. Only the first thirteen are read back.
+inline constexpr std::size_t kPatternFileSize = 28;
+inline constexpr int kPatternRecordCount = 13;
+inline constexpr std::uint16_t kPatternEndMark = 999;
+
+/// The 28 bytes of the pattern file for the state (each record the low 16 bits of its integer; lengths as
+/// Round(metres × 1 000 000)).
+std::array<std::uint8_t, kPatternFileSize> EncodePatternFile(const SimulationState &state);
+
+/// The complete records the bytes hold, at most thirteen; a short file gives fewer, and anything after the
+/// thirteenth record is ignored.
+std::vector<std::uint16_t> DecodePatternRecords(std::span<const std::uint8_t> bytes);
+
+/// Stores record `index` (0 = magnification … 12 = picture type) into the state as it was saved, with no range
+/// check: lengths become value / 1 000 000 metres, the magnification also sets PixelsPerMetre, a percentage also
+/// sets its colour's graph switch, and the picture type takes the record's low byte.
+void ApplyPatternRecord(SimulationState &state, int index, std::uint16_t value);
+
+/// What reading a pattern file from disk gave.
+struct PatternFileRead {
+    bool opened = false;                ///< false: the file could not be opened or read at all
+    std::vector<std::uint16_t> records; ///< the complete records, at most thirteen
+    std::string error;                  ///< the system's reason when not opened
+};
+
+/// Reads the first thirteen records of a pattern file. Never throws.
+PatternFileRead ReadPatternFile(const std::filesystem::path &file);
+
+/// Result of writing a pattern file, in the three cases the user is told about.
+enum class PatternWriteStatus {
+    Written,      ///< all fourteen records are in place
+    CannotCreate, ///< the file could not be created (folder missing or not writable)
+    WriteFailed,  ///< a record could not be written
+};
+
+/// Writes the pattern file safely: the records go to a temporary file beside the target, which replaces the
+/// target only when it is complete, so a failure never destroys a file that was there before.
+PatternWriteStatus WritePatternFile(const std::filesystem::path &file, const SimulationState &state);
+
+/// The pattern file's name for the name chosen in the dialog: its last three characters become "BPE".
+/// Only the last component of the path is changed; a component shorter than five characters first gets the
+/// dialog's default extension ".BPE", so that short names keep their folder and never reach into it.
+std::string PatternFileName(const std::string &chosen);
+
+/// The picture file's name: the character five places from the end (just before the extension) becomes "M"
+/// for a normal-size or "B" for a big-size pattern, and the last three characters "BMP" (LU2.BPE gives LUM.BMP
+/// or LUB.BMP). Short names are handled as in PatternFileName.
+std::string PictureFileName(const std::string &chosen, bool bigSize);
+
+} // namespace ondix
