@@ -136,17 +136,29 @@ const std::string &J1TableText()
     return text;
 }
 
-J1Tables BuildJ1Tables(const std::filesystem::path &scratchFile)
-{
-    writeScratchFile(scratchFile);
-    const std::string text = readScratchFile(scratchFile);
+namespace {
 
+J1Tables parseTables(const std::string &text, const std::filesystem::path &source)
+{
     J1Tables tables;
     for (int i = 0; i < kEntries; ++i)
-        tables.value[static_cast<std::size_t>(i)] = Real6(parseField(text.substr(i * kFieldWidth, kFieldWidth), scratchFile));
+        tables.value[static_cast<std::size_t>(i)] = Real6(parseField(text.substr(i * kFieldWidth, kFieldWidth), source));
     for (std::size_t i = 0; i < tables.slope.size(); ++i)
         tables.slope[i] = Real6((tables.value[i + 1] - tables.value[i]) * 10.0);
     return tables;
+}
+
+} // namespace
+
+J1Tables BuildJ1Tables(const std::filesystem::path &scratchFile)
+{
+    writeScratchFile(scratchFile);
+    return parseTables(readScratchFile(scratchFile), scratchFile);
+}
+
+J1Tables J1TablesInMemory()
+{
+    return parseTables(J1TableText(), "J1");
 }
 
 double J1Value(const J1Tables &tables, double u)

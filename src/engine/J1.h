@@ -42,6 +42,10 @@ const std::string &J1TableText();
 /// slopes. Throws ScratchFileError naming the file and the reason when it cannot be written or read.
 J1Tables BuildJ1Tables(const std::filesystem::path &scratchFile);
 
+/// The same tables as BuildJ1Tables gives when its scratch file is written and read back intact, formed
+/// without touching the disk (for tools that make one picture and should leave no scratch file behind).
+J1Tables J1TablesInMemory();
+
 /// J1(u) as the circle pattern and graphs use it: the series up to 7, linear interpolation in the
 /// tables above (callers keep u ≤ 16.1). Arguments beyond the tables use the last interval, so a damaged
 /// input never reads outside them.

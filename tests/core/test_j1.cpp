@@ -34,6 +34,13 @@ TEST_F(J1Test, ScratchFileHoldsExactlyTheTableText)
     EXPECT_EQ(content, J1TableText());
 }
 
+TEST_F(J1Test, InMemoryTablesEqualTheTablesReadBackFromDisk)
+{
+    const J1Tables inMemory = J1TablesInMemory();
+    EXPECT_EQ(inMemory.value, tables.value);
+    EXPECT_EQ(inMemory.slope, tables.slope);
+}
+
 TEST_F(J1Test, ScratchFileIsReplacedNotAppended)
 {
     std::ofstream(dir / "J1") << "garbage that was there before, longer than nothing";
