@@ -47,10 +47,16 @@ std::pair<std::string, std::string> splitLastComponent(const std::string &chosen
 std::string withReplacedEnd(const std::string &chosen, const std::optional<char> letter, const char *extension)
 {
     auto [folder, name] = splitLastComponent(chosen);
+    // A name too short to hold a letter and an extension gets the dialog's default extension first, so the
+    // replacements below stay inside the name and never reach into the folder part.
     if (name.size() < 5)
         name += ".BPE";
-    if (letter)
-        name[name.size() - 5] = *letter;
+    if (letter) {
+        if (name.size() < 5)
+            name.insert(name.begin(), *letter); // nothing before the extension: the letter is the whole stem
+        else
+            name[name.size() - 5] = *letter;
+    }
     name.replace(name.size() - 3, 3, extension);
     return folder + name;
 }
@@ -59,6 +65,19 @@ std::filesystem::path temporaryBeside(const std::filesystem::path &file)
 {
     std::random_device device;
     return file.parent_path() / ("." + file.filename().string() + ".tmp-" + std::to_string(device()));
+}
+
+// Creates a new temporary file beside the target; "x" refuses to reuse (or follow a link at) an existing name.
+std::FILE *createTemporary(const std::filesystem::path &file, std::filesystem::path &temporary)
+{
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        temporary = temporaryBeside(file);
+        if (std::FILE *out = std::fopen(temporary.c_str(), "wbx"))
+            return out;
+        if (errno != EEXIST)
+            return nullptr;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -113,8 +132,14 @@ PatternFileRead ReadPatternFile(const std::filesystem::path &file)
 {
     PatternFileRead result;
     std::error_code error;
-    if (std::filesystem::is_directory(file, error)) {
+    const auto status = std::filesystem::status(file, error);
+    if (std::filesystem::is_directory(status)) {
         result.error = "is a folder, not a pattern file";
+        return result;
+    }
+    // A pipe or a device could block the program for ever or never end; a pattern file is a plain file.
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        result.error = "is not a regular file";
         return result;
     }
     errno = 0;
@@ -133,13 +158,18 @@ PatternFileRead ReadPatternFile(const std::filesystem::path &file)
 PatternWriteStatus WritePatternFile(const std::filesystem::path &file, const SimulationState &state)
 {
     const auto bytes = EncodePatternFile(state);
-    const std::filesystem::path temporary = temporaryBeside(file);
-    std::FILE *out = std::fopen(temporary.c_str(), "wb");
+    std::filesystem::path temporary;
+    std::FILE *out = createTemporary(file, temporary);
     if (!out)
         return PatternWriteStatus::CannotCreate;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
     const bool closed = std::fclose(out) == 0;
     std::error_code error;
+    // A file that is replaced keeps its permissions; a new one gets those the user's umask allows.
+    const auto previous = std::filesystem::status(file, error);
+    if (!error && std::filesystem::is_regular_file(previous))
+        std::filesystem::permissions(temporary, previous.permissions(), error);
+    error.clear();
     if (written && closed)
         std::filesystem::rename(temporary, file, error);
     if (!written || !closed || error) {

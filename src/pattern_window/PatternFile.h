@@ -39,7 +39,8 @@ struct PatternFileRead {
     std::string error;                  ///< the system's reason when not opened
 };
 
-/// Reads the first thirteen records of a pattern file. Never throws.
+/// Reads the first thirteen records of a pattern file. Never throws; a folder, a pipe or a device is refused
+/// rather than read, so no chosen name can make the program wait for ever.
 PatternFileRead ReadPatternFile(const std::filesystem::path &file);
 
 /// Result of writing a pattern file, in the three cases the user is told about.
@@ -55,12 +56,14 @@ PatternWriteStatus WritePatternFile(const std::filesystem::path &file, const Sim
 
 /// The pattern file's name for the name chosen in the dialog: its last three characters become "BPE".
 /// Only the last component of the path is changed; a component shorter than five characters first gets the
-/// dialog's default extension ".BPE", so that short names keep their folder and never reach into it.
+/// dialog's default extension ".BPE", so that short names keep their folder and never reach into it
+/// ("a" gives "a.BPE").
 std::string PatternFileName(const std::string &chosen);
 
 /// The picture file's name: the character five places from the end (just before the extension) becomes "M"
 /// for a normal-size or "B" for a big-size pattern, and the last three characters "BMP" (LU2.BPE gives LUM.BMP
-/// or LUB.BMP). Short names are handled as in PatternFileName.
+/// or LUB.BMP). Short names are handled as in PatternFileName ("ab" gives "aM.BMP"); an empty name, which has
+/// no character before the extension, gives "M.BMP".
 std::string PictureFileName(const std::string &chosen, bool bigSize);
 
 } // namespace ondix

@@ -1,0 +1,89 @@
+#include "frame/Startup.h"
+#include "pattern_window/Caption.h"
+
+#include <gtest/gtest.h>
+
+namespace ondix {
+namespace {
+
+SimulationState startUpState()
+{
+    SimulationState state;
+    InitialiseState(state, StartupLayout{});
+    return state;
+}
+
+std::vector<std::string> texts(const std::vector<CaptionLine> &lines)
+{
+    std::vector<std::string> result;
+    for (const CaptionLine &line : lines)
+        result.push_back(line.text);
+    return result;
+}
+
+TEST(Caption, LinesOfTheThreeApertureKinds)
+{
+    struct Case {
+        const char *name;
+        std::int32_t kind;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"slit", kSlit,
+         {"diffraction pattern...",
+          "on slit (aperture), illuminated with20 % red light, 50 % green light, 100 % blue light.",
+          "N hor = 3 (relativni)čas = 3 (t0)", "d hor =100um", "D hor =500um"}},
+        {"circle", kCircle,
+         {"diffraction pattern...",
+          "on circle (aperture), illuminated with20 % red light, 50 % green light, 100 % blue light.",
+          "N hor = 3, N ver = 2, čas = 3 (t0)", "radius =50um", "D hor =500um, D ver =240um"}},
+        {"rectangle", kRectangle,
+         {"diffraction pattern...",
+          "on rectangle (aperture), illuminated with20 % red light, 50 % green light, 100 % blue light.",
+          "N hor = 3, N ver = 2, čas = 3 (t0)", "d hor =100um, d ver =60um", "D hor =500um, D ver =240um"}},
+        {"kind from a foreign file", 7,
+         {"diffraction pattern...", "on  (aperture), illuminated with20 % red light, 50 % green light, 100 % blue light.",
+          "N hor = 3, N ver = 2, čas = 3 (t0)", "D hor =500um, D ver =240um"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulationState state = startUpState();
+        state.ApertureKind = c.kind;
+        state.Nhor = 3;
+        state.Nver = 2;
+        state.RedPercent = 20;
+        state.GreenPercent = 50;
+        state.BluePercent = 100;
+        state.dver = 3 * 20.0e-6;
+        state.Dver = 4 * state.dver;
+        EXPECT_EQ(texts(CaptionLines(state)), c.lines);
+    }
+}
+
+TEST(Caption, LinesSitBelowThePictureAtTheirFixedDistances)
+{
+    SimulationState state = startUpState();
+    std::vector<int> offsets;
+    for (const CaptionLine &line : CaptionLines(state))
+        offsets.push_back(line.offset);
+    EXPECT_EQ(offsets, (std::vector<int>{20, 60, 120, 180, 240}));
+
+    state.ApertureKind = 3;
+    offsets.clear();
+    for (const CaptionLine &line : CaptionLines(state))
+        offsets.push_back(line.offset);
+    EXPECT_EQ(offsets, (std::vector<int>{20, 60, 120, 240})); // no size line, the others stay in place
+}
+
+TEST(Caption, SizesAreRoundedToWholeMicrometresTiesToEven)
+{
+    SimulationState state = startUpState();
+    state.ApertureKind = kCircle;
+    state.dhor = 25.0e-6; // radius 12.5 µm prints as 12
+    EXPECT_EQ(CaptionLines(state)[3].text, "radius =12um");
+    state.dhor = 35.0e-6; // 17.5 µm prints as 18
+    EXPECT_EQ(CaptionLines(state)[3].text, "radius =18um");
+}
+
+} // namespace
+} // namespace ondix

@@ -1,0 +1,216 @@
+#include "frame/Rounding.h"
+#include "frame/Startup.h"
+#include "pattern_window/PatternFile.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace ondix {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+SimulationState startUpState()
+{
+    SimulationState state;
+    InitialiseState(state, StartupLayout{});
+    return state;
+}
+
+Bytes readAll(const std::filesystem::path &file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeAll(const std::filesystem::path &file, const Bytes &bytes)
+{
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The start-up state: magnification 3, time 3, no light, 100 µm slits 500 µm apart, one of them, PHOTO, end mark.
+const Bytes kStartUpFile = {0x03, 0x00, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x64, 0x00, 0x64, 0x00,
+                            0xF4, 0x01, 0xF4, 0x01, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0xE7, 0x03};
+
+TEST(PatternFile, StartUpStateGivesTheKnown28Bytes)
+{
+    const auto bytes = EncodePatternFile(startUpState());
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.end()), kStartUpFile);
+}
+
+TEST(PatternFile, RecordsKeepTheLow16BitsAndTheLowByteOfThePictureType)
+{
+    SimulationState state = startUpState();
+    state.Nhor = 65536 + 7;
+    state.ApertureKind = -1;
+    state.dhor = 0.0001149999; // 114.9999 µm rounds to 115
+    const auto bytes = EncodePatternFile(state);
+    EXPECT_EQ(bytes[18], 7);
+    EXPECT_EQ(bytes[19], 0);
+    EXPECT_EQ(bytes[22], 0xFF);
+    EXPECT_EQ(bytes[23], 0xFF);
+    EXPECT_EQ(bytes[10], 115);
+
+    const auto records = DecodePatternRecords(std::vector<std::uint8_t>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                                        0, 0, 0, 0, 0, 0, 0, 0, 0, 0x02, 0x01});
+    ASSERT_EQ(records.size(), 13u);
+    SimulationState loaded;
+    ApplyPatternRecord(loaded, 12, records[12]);
+    EXPECT_EQ(loaded.PatternKind, 2); // only the low byte of 0x0102 is the picture type
+}
+
+TEST(PatternFile, SavedStartUpStateReadsBackIntoAnEmptyState)
+{
+    test::TempDir dir;
+    const SimulationState saved = startUpState();
+    ASSERT_EQ(WritePatternFile(dir / "LU2.BPE", saved), PatternWriteStatus::Written);
+    EXPECT_EQ(readAll(dir / "LU2.BPE"), kStartUpFile);
+
+    const PatternFileRead read = ReadPatternFile(dir / "LU2.BPE");
+    ASSERT_TRUE(read.opened);
+    ASSERT_EQ(read.records.size(), 13u);
+    SimulationState loaded;
+    for (int i = 0; i < 13; ++i)
+        ApplyPatternRecord(loaded, i, read.records[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(loaded.Magnification, 3);
+    EXPECT_EQ(static_cast<double>(loaded.PixelsPerMetre), 19998.0);
+    EXPECT_EQ(loaded.ExposureTime, 3);
+    EXPECT_EQ(loaded.RedPercent, 0);
+    EXPECT_EQ(loaded.RedGraphOn, -1);
+    EXPECT_EQ(loaded.dhor.bytes(), saved.dhor.bytes()); // 100 / 1 000 000 is the same Real6 as 1.0e-4
+    EXPECT_EQ(loaded.dver.bytes(), saved.dver.bytes());
+    EXPECT_EQ(Round(loaded.Dhor * 1000000), 500);
+    EXPECT_EQ(Round(loaded.Dver * 1000000), 500);
+    EXPECT_EQ(loaded.Nhor, 1);
+    EXPECT_EQ(loaded.Nver, 1);
+    EXPECT_EQ(loaded.ApertureKind, kSlit);
+    EXPECT_EQ(loaded.PatternKind, kPhoto);
+}
+
+TEST(PatternFile, ValuesAreTakenAsStored)
+{
+    SimulationState state = startUpState();
+    ApplyPatternRecord(state, 2, 40); // a colour that is on turns its graph on
+    ApplyPatternRecord(state, 5, 115); // off the 20 µm grid
+    ApplyPatternRecord(state, 9, 65535);
+    ApplyPatternRecord(state, 0, 12);
+    EXPECT_EQ(state.RedPercent, 40);
+    EXPECT_EQ(state.RedGraphOn, 1);
+    EXPECT_EQ(Round(state.dhor * 1000000), 115);
+    EXPECT_EQ(state.Nhor, 65535);
+    EXPECT_EQ(static_cast<double>(state.PixelsPerMetre), 12 * 6666.0);
+}
+
+TEST(PatternFile, FileLengthDecidesHowManyRecordsAreRead)
+{
+    struct Case {
+        const char *name;
+        std::size_t length;
+        std::size_t records;
+    };
+    const Case cases[] = {
+        {"empty", 0, 0},        {"one byte", 1, 0},        {"half a record", 7, 3},
+        {"no end mark", 26, 13}, {"half an end mark", 27, 13}, {"complete", 28, 13},
+        {"trailing bytes", 64, 13},
+    };
+    test::TempDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes bytes = kStartUpFile;
+        bytes.resize(c.length, 0xAB);
+        writeAll(dir / "p.BPE", bytes);
+        const PatternFileRead read = ReadPatternFile(dir / "p.BPE");
+        EXPECT_TRUE(read.opened);
+        ASSERT_EQ(read.records.size(), c.records);
+        if (c.records == 13)
+            EXPECT_EQ(read.records[12], 1); // the picture type, whatever follows it
+    }
+}
+
+TEST(PatternFile, ThingsThatAreNoPatternFileAreRefusedWithAReason)
+{
+    test::TempDir dir;
+    ASSERT_EQ(mkfifo((dir / "pipe.BPE").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir / "folder.BPE");
+    for (const char *name : {"missing.BPE", "folder.BPE", "pipe.BPE"}) {
+        SCOPED_TRACE(name);
+        const PatternFileRead read = ReadPatternFile(dir / name); // a pipe must not block
+        EXPECT_FALSE(read.opened);
+        EXPECT_FALSE(read.error.empty());
+        EXPECT_TRUE(read.records.empty());
+    }
+}
+
+TEST(PatternFile, SavingReplacesAnOldFileWholeAndLeavesNoTemporaryFile)
+{
+    test::TempDir dir;
+    writeAll(dir / "old.BPE", Bytes(100, 0x55));
+    std::filesystem::permissions(dir / "old.BPE", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                                      std::filesystem::perms::group_read);
+    ASSERT_EQ(WritePatternFile(dir / "old.BPE", startUpState()), PatternWriteStatus::Written);
+    EXPECT_EQ(readAll(dir / "old.BPE"), kStartUpFile);
+    EXPECT_EQ(std::filesystem::status(dir / "old.BPE").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
+}
+
+TEST(PatternFile, SavingWhereNoFileCanBeCreatedReportsIt)
+{
+    test::TempDir dir;
+    writeAll(dir / "plain", Bytes{1, 2, 3});
+    // A folder that is really a file stops the write even for root, who ignores permission bits.
+    EXPECT_EQ(WritePatternFile(dir / "plain" / "x.BPE", startUpState()), PatternWriteStatus::CannotCreate);
+    EXPECT_EQ(WritePatternFile(dir / "no" / "such" / "x.BPE", startUpState()), PatternWriteStatus::CannotCreate);
+    EXPECT_EQ(readAll(dir / "plain"), (Bytes{1, 2, 3}));
+}
+
+TEST(PatternFile, SavingIntoAReadOnlyFolderKeepsTheOldFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders; the plain-file parent case covers the failure";
+    test::TempDir dir;
+    writeAll(dir / "old.BPE", Bytes{9, 9});
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_EQ(WritePatternFile(dir / "old.BPE", startUpState()), PatternWriteStatus::CannotCreate);
+    EXPECT_EQ(readAll(dir / "old.BPE"), (Bytes{9, 9}));
+}
+
+TEST(PatternFile, NamesForEveryLengthOfName)
+{
+    struct Case {
+        const char *chosen;
+        const char *pattern;
+        const char *normalPicture;
+        const char *bigPicture;
+    };
+    const Case cases[] = {
+        {"LU2.BPE", "LU2.BPE", "LUM.BMP", "LUB.BMP"},
+        {"/data/normal/LU2.BPE", "/data/normal/LU2.BPE", "/data/normal/LUM.BMP", "/data/normal/LUB.BMP"},
+        {"C:\\ondix\\big\\LU2.BPE", "C:\\ondix\\big\\LU2.BPE", "C:\\ondix\\big\\LUM.BMP", "C:\\ondix\\big\\LUB.BMP"},
+        {"slit.txt", "slit.BPE", "sliM.BMP", "sliB.BMP"}, // a foreign extension is replaced
+        {"", ".BPE", "M.BMP", "B.BMP"},
+        {"/tmp/", "/tmp/.BPE", "/tmp/M.BMP", "/tmp/B.BMP"},
+        {"a", "a.BPE", "M.BMP", "B.BMP"},
+        {"ab", "ab.BPE", "aM.BMP", "aB.BMP"},
+        {"abc", "abc.BPE", "abM.BMP", "abB.BMP"},
+        {"x.y/abcd", "x.y/abcd.BPE", "x.y/abcM.BMP", "x.y/abcB.BMP"},
+        {"a.BPE", "a.BPE", "M.BMP", "B.BMP"},
+        {"abcde", "abBPE", "MbBMP", "BbBMP"}, // five characters, no extension: the fifth from the end is the letter
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.chosen);
+        EXPECT_EQ(PatternFileName(c.chosen), c.pattern);
+        EXPECT_EQ(PictureFileName(c.chosen, false), c.normalPicture);
+        EXPECT_EQ(PictureFileName(c.chosen, true), c.bigPicture);
+    }
+}
+
+} // namespace
+} // namespace ondix
