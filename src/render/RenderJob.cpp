@@ -1,0 +1,84 @@
+#include "render/RenderJob.h"
+
+#include "engine/Patterns.h"
+#include "frame/Rounding.h"
+#include "frame/Simulation.h"
+#include "frame/Startup.h"
+#include "pattern_window/PatternFile.h"
+#include "render/ImageOutput.h"
+
+#include <QString>
+
+namespace ondix::render {
+namespace {
+
+void applyPatternFile(const std::string &fileName, SimulationState &state)
+{
+    const PatternFileRead read = ReadPatternFile(fileName);
+    if (!read.opened)
+        throw RenderError(fileName + ": cannot be read: " + read.error);
+    if (read.records.size() < kPatternRecordCount)
+        throw RenderError(fileName + ": is not a pattern file: it holds " + std::to_string(read.records.size()) +
+                          " of the " + std::to_string(kPatternRecordCount) + " values one must hold");
+    for (int index = 0; index < kPatternRecordCount; ++index)
+        ApplyPatternRecord(state, index, read.records[static_cast<std::size_t>(index)]);
+}
+
+void checkOutputNames(const RenderOptions &options)
+{
+    if (options.output && !ImageFormatFor(QString::fromStdString(*options.output)))
+        throw UsageError("-o " + *options.output + ": the picture must end in .bmp, .png or .ppm");
+}
+
+PatternRaster makePattern(Simulation &simulation, bool bigSize)
+{
+    const SimulationState &state = simulation.state;
+    const int width = bigSize ? static_cast<int>(Round(state.NormalPatternWidth * 1.4)) : state.NormalPatternWidth;
+    const int height = bigSize ? static_cast<int>(Round(state.NormalPatternHeight * 1.4)) : state.NormalPatternHeight;
+    PatternRaster raster(width, height);
+    MakePattern(simulation.state, raster, simulation.random, simulation.j1);
+    return raster;
+}
+
+void writePicture(const QImage &picture, const std::string &fileName)
+{
+    const QString error = WriteImageFile(picture, QString::fromStdString(fileName));
+    if (!error.isEmpty())
+        throw RenderError(error.toStdString());
+}
+
+void writePatternFile(const std::string &fileName, const SimulationState &state)
+{
+    switch (WritePatternFile(fileName, state)) {
+    case PatternWriteStatus::Written:
+        return;
+    case PatternWriteStatus::CannotCreate:
+        throw RenderError(fileName + ": cannot be created");
+    case PatternWriteStatus::WriteFailed:
+        throw RenderError(fileName + ": cannot be written");
+    }
+}
+
+} // namespace
+
+void RunRender(const RenderOptions &options)
+{
+    checkOutputNames(options);
+
+    // One picture per process: the random source starts from seed 0 as in a freshly started program.
+    Simulation simulation;
+    InitialiseState(simulation.state, StartupLayout{});
+    simulation.j1 = J1TablesInMemory();
+    if (options.patternFile)
+        applyPatternFile(*options.patternFile, simulation.state);
+    ApplyRenderOptions(options, simulation.state);
+
+    const PatternRaster raster = makePattern(simulation, options.bigSize);
+    const QImage picture = RasterToImage(raster);
+    if (options.output)
+        writePicture(picture, *options.output);
+    if (options.patternFileOut)
+        writePatternFile(*options.patternFileOut, simulation.state);
+}
+
+} // namespace ondix::render

@@ -1,0 +1,242 @@
+#include "render/RenderOptions.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace ondix::render {
+namespace {
+
+// A pattern file stores every value as a 16-bit record, so the renderer accepts the same range: what a
+// file can bring, the command line can bring too.
+constexpr int kLargestValue = 65535;
+
+int parseInteger(const std::string &option, const std::string &text, int lowest, int highest)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw UsageError(option + " needs a whole number, not \"" + text + "\"");
+    if (value < lowest || value > highest)
+        throw UsageError(option + " must lie between " + std::to_string(lowest) + " and " + std::to_string(highest) +
+                         ", not " + text);
+    return value;
+}
+
+int parseChoice(const std::string &option, const std::string &text, const std::map<std::string, int> &choices)
+{
+    const auto found = choices.find(text);
+    if (found != choices.end())
+        return found->second;
+    std::string names;
+    for (const auto &[name, value] : choices)
+        names += (names.empty() ? "" : ", ") + name;
+    throw UsageError(option + " takes one of " + names + ", not \"" + text + "\"");
+}
+
+void parseSection(const std::string &text, RenderOptions &options)
+{
+    const auto comma = text.find(',');
+    if (comma == std::string::npos)
+        throw UsageError("--section needs X,Y in pixels from the centre, not \"" + text + "\"");
+    options.sectionX = parseInteger("--section", text.substr(0, comma), -kLargestValue, kLargestValue);
+    options.sectionY = parseInteger("--section", text.substr(comma + 1), -kLargestValue, kLargestValue);
+}
+
+using ValueHandler = std::function<void(const std::string &option, const std::string &value, RenderOptions &)>;
+
+ValueHandler integerInto(std::optional<int> RenderOptions::*field, int lowest = 0, int highest = kLargestValue)
+{
+    return [=](const std::string &option, const std::string &value, RenderOptions &options) {
+        options.*field = parseInteger(option, value, lowest, highest);
+    };
+}
+
+ValueHandler textInto(std::optional<std::string> RenderOptions::*field)
+{
+    return [=](const std::string &, const std::string &value, RenderOptions &options) { options.*field = value; };
+}
+
+const std::map<std::string, ValueHandler> &optionsWithValue()
+{
+    static const std::map<std::string, ValueHandler> handlers = {
+        {"-o", textInto(&RenderOptions::output)},
+        {"--aperture",
+         [](const std::string &option, const std::string &value, RenderOptions &options) {
+             options.apertureKind =
+                 parseChoice(option, value, {{"slit", kSlit}, {"circle", kCircle}, {"rectangle", kRectangle}});
+         }},
+        {"--nhor", integerInto(&RenderOptions::nhor)},
+        {"--nver", integerInto(&RenderOptions::nver)},
+        {"--dhor", integerInto(&RenderOptions::dhorMicrometres)},
+        {"--dver", integerInto(&RenderOptions::dverMicrometres)},
+        {"--Dhor", integerInto(&RenderOptions::DhorMicrometres)},
+        {"--Dver", integerInto(&RenderOptions::DverMicrometres)},
+        {"--red", integerInto(&RenderOptions::redPercent)},
+        {"--green", integerInto(&RenderOptions::greenPercent)},
+        {"--blue", integerInto(&RenderOptions::bluePercent)},
+        {"--magnification", integerInto(&RenderOptions::magnification)},
+        {"--exposure", integerInto(&RenderOptions::exposureTime)},
+        {"--type",
+         [](const std::string &option, const std::string &value, RenderOptions &options) {
+             options.patternKind = parseChoice(option, value, {{"photo", kPhoto}, {"dot", kDot}});
+         }},
+        {"--curves",
+         [](const std::string &option, const std::string &value, RenderOptions &options) {
+             options.graphKind =
+                 parseChoice(option, value, {{"intensity", 0}, {"form", 1}, {"grating", 2}, {"average", 4}});
+         }},
+        {"--section", [](const std::string &, const std::string &value, RenderOptions &options) {
+             parseSection(value, options);
+         }},
+        {"--scale",
+         [](const std::string &option, const std::string &value, RenderOptions &options) {
+             options.graphScalePercent = parseChoice(option, value, {{"100", 100}, {"10", 10}});
+         }},
+        {"--csv", textInto(&RenderOptions::csvFile)},
+        {"--graphs", textInto(&RenderOptions::graphsPrefix)},
+        {"--pdf", textInto(&RenderOptions::pdfFile)},
+        {"--print-size",
+         [](const std::string &option, const std::string &value, RenderOptions &options) {
+             options.printSize = parseInteger(option, value, 1, 10);
+         }},
+        {"--save-bpe", textInto(&RenderOptions::patternFileOut)},
+    };
+    return handlers;
+}
+
+bool asksForOutput(const RenderOptions &options)
+{
+    return options.output || options.csvFile || options.graphsPrefix || options.pdfFile || options.patternFileOut;
+}
+
+void checkConsistency(const RenderOptions &options)
+{
+    if (options.help)
+        return;
+    if (!asksForOutput(options))
+        throw UsageError("nothing to write: give -o OUT (or --csv, --graphs, --pdf, --save-bpe)");
+    if ((options.csvFile || options.graphsPrefix) && !options.graphKind)
+        throw UsageError("--csv and --graphs need --curves to say which graph to draw");
+    if ((options.csvFile || options.graphsPrefix || options.pdfFile) && options.bigSize)
+        throw UsageError("graphs and printing work on the normal-size picture: leave out --big");
+}
+
+} // namespace
+
+RenderOptions ParseRenderOptions(const std::vector<std::string> &arguments)
+{
+    RenderOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string &argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--big") {
+            options.bigSize = true;
+        } else if (argument == "--noise-filter") {
+            options.noiseFilter = true;
+        } else if (const auto handler = optionsWithValue().find(argument); handler != optionsWithValue().end()) {
+            if (i + 1 == arguments.size())
+                throw UsageError(argument + " needs a value");
+            handler->second(argument, arguments[++i], options);
+        } else if (!argument.empty() && argument[0] == '-') {
+            throw UsageError("unknown option \"" + argument + "\"");
+        } else if (!options.patternFile) {
+            options.patternFile = argument;
+        } else {
+            throw UsageError("only one pattern file can be given, not also \"" + argument + "\"");
+        }
+    }
+    checkConsistency(options);
+    return options;
+}
+
+void ApplyRenderOptions(const RenderOptions &options, SimulationState &state)
+{
+    const auto set = [](const std::optional<int> &value, auto &field) {
+        if (value)
+            field = *value;
+    };
+    const auto setLength = [](const std::optional<int> &micrometres, Real6 &field) {
+        if (micrometres)
+            field = *micrometres / 1000000.0;
+    };
+    set(options.apertureKind, state.ApertureKind);
+    set(options.nhor, state.Nhor);
+    set(options.nver, state.Nver);
+    setLength(options.dhorMicrometres, state.dhor);
+    setLength(options.dverMicrometres, state.dver);
+    setLength(options.DhorMicrometres, state.Dhor);
+    setLength(options.DverMicrometres, state.Dver);
+    set(options.redPercent, state.RedPercent);
+    set(options.greenPercent, state.GreenPercent);
+    set(options.bluePercent, state.BluePercent);
+    set(options.exposureTime, state.ExposureTime);
+    if (options.magnification) {
+        state.Magnification = *options.magnification;
+        state.PixelsPerMetre = PixelsPerMetreFor(state.Magnification);
+    }
+    if (options.patternKind)
+        state.PatternKind = static_cast<std::uint8_t>(*options.patternKind);
+    if (options.noiseFilter)
+        state.NoiseFilter = 1;
+
+    set(options.graphKind, state.GraphKind);
+    state.SectionX = options.sectionX;
+    state.SectionY = options.sectionY;
+    state.GraphScalePercent = options.graphScalePercent;
+    state.RedGraphOn = state.RedPercent > 0 ? 1 : -1;
+    state.GreenGraphOn = state.GreenPercent > 0 ? 1 : -1;
+    state.BlueGraphOn = state.BluePercent > 0 ? 1 : -1;
+}
+
+std::string RenderUsage()
+{
+    return R"(Usage: ondix-render [PATTERN.BPE] [options] -o OUT
+
+Makes one Fraunhofer diffraction pattern, as the pattern window's MAKE command would, and writes it as a
+picture. The parameters start from the program's start-up values (one slit of 100 um, magnification 3,
+exposure 3, PHOTO, and all three lights at 0 %, which gives a dark picture), then take the thirteen values
+of PATTERN.BPE if one is given, then the options below.
+
+Example: ondix-render --aperture circle --nhor 2 --nver 2 --red 100 --green 50 -o circles.png
+
+Output
+  -o OUT                 the pattern picture; BMP, PNG or PPM by the extension of OUT
+  --big                  the big picture (470 x 416) instead of the normal one (336 x 297)
+
+Apertures
+  --aperture KIND        slit, rectangle or circle
+  --nhor N, --nver N     number of apertures across and down (the window offers 1 to 5)
+  --dhor UM, --dver UM   width and height of one aperture in micrometres (the circle's diameter is dhor)
+  --Dhor UM, --Dver UM   distance of neighbouring aperture centres in micrometres
+
+Light and picture
+  --red P, --green P, --blue P
+                         intensity of the 800 nm, 500 nm and 400 nm light in percent (0 to 100)
+  --magnification M      magnification of the picture (1 to 10)
+  --exposure T           relative exposure time (1 to 10)
+  --type TYPE            photo (continuous colour) or dot (grain of coloured dots)
+  --noise-filter         leave out the background noise of DOT rectangles and circles
+
+Cross-section graphs (normal size only)
+  --curves KIND          intensity, form, grating or average
+  --section X,Y          the section point in pixels from the pattern centre (default 0,0)
+  --scale S              100 (whole curve) or 10 (the weak parts magnified ten times)
+  --csv FILE             the plotted values, one row per sample:
+                         axis,distance,red,green,blue,average
+  --graphs PREFIX        the graph pictures PREFIX-x.png and PREFIX-y.png
+
+Printing and saving
+  --pdf FILE             a one-page PDF with the picture and its caption, as "Print" lays it out
+  --print-size S         size of the printed picture, 1 to 10 (default 8)
+  --save-bpe FILE        the pattern file of the resulting settings
+
+  -h, --help             this text
+
+Numbers are whole numbers from 0 to 65535, the range a pattern file can hold. On a bad argument or an
+unreadable pattern file ondix-render says why on standard error, writes nothing and exits with status 2.
+)";
+}
+
+} // namespace ondix::render

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "frame/SimulationState.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace ondix::render {
+
+/// The command line was wrong; the message says what and how to fix it.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Everything ondix-render was asked to do. Parameters left unset keep the value the start-up state or
+/// the pattern file gave them.
+struct RenderOptions {
+    bool help = false;
+    std::optional<std::string> patternFile; ///< a .BPE file whose thirteen values are applied first
+    std::optional<std::string> output;      ///< the pattern picture: .bmp, .png or .ppm
+    bool bigSize = false;
+
+    std::optional<int> apertureKind;
+    std::optional<int> nhor, nver;
+    std::optional<int> dhorMicrometres, dverMicrometres, DhorMicrometres, DverMicrometres;
+    std::optional<int> redPercent, greenPercent, bluePercent;
+    std::optional<int> magnification, exposureTime;
+    std::optional<int> patternKind;
+    bool noiseFilter = false;
+
+    // Cross-section graphs through the section point.
+    std::optional<int> graphKind; ///< 0 intensity, 1 form factor, 2 grating factor, 4 average
+    int sectionX = 0;
+    int sectionY = 0;
+    int graphScalePercent = 100;
+    std::optional<std::string> csvFile;
+    std::optional<std::string> graphsPrefix;
+
+    // Printing and saving.
+    std::optional<std::string> pdfFile;
+    int printSize = 8;
+    std::optional<std::string> patternFileOut;
+};
+
+/// Reads the arguments after the program name. Throws UsageError on anything it does not understand,
+/// on a number out of range, and when no output was asked for.
+RenderOptions ParseRenderOptions(const std::vector<std::string> &arguments);
+
+/// Stores the options' parameters into the state as the controls would hold them: lengths in metres
+/// (micrometres / 1 000 000), PixelsPerMetre with the magnification, the section point and graph scale; a
+/// colour's graph switch is on exactly when its percentage is above 0.
+void ApplyRenderOptions(const RenderOptions &options, SimulationState &state);
+
+/// The text of --help.
+std::string RenderUsage();
+
+} // namespace ondix::render

@@ -1,0 +1,52 @@
+// ondix-render: one diffraction pattern from the command line, for worksheets and scripts.
+
+#include "render/RenderJob.h"
+#include "render/RenderOptions.h"
+
+#include <QGuiApplication>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kFailure = 2;
+
+int fail(const std::string &message, bool suggestHelp)
+{
+    std::cerr << "ondix-render: " << message << '\n';
+    if (suggestHelp)
+        std::cerr << "Try 'ondix-render --help'.\n";
+    return kFailure;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    using namespace ondix::render;
+    RenderOptions options;
+    try {
+        options = ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError &error) {
+        return fail(error.what(), true);
+    }
+    if (options.help) {
+        std::cout << RenderUsage();
+        return 0;
+    }
+
+    // Drawing text for graphs and pages needs a GUI application, but never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    try {
+        RunRender(options);
+    } catch (const UsageError &error) {
+        return fail(error.what(), true);
+    } catch (const RenderError &error) {
+        return fail(error.what(), false);
+    }
+    return 0;
+}

@@ -1,0 +1,174 @@
+#include "../core/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ondix::test::TempDir;
+
+std::string quoted(const std::string &text)
+{
+    std::string result = "'";
+    for (char c : text)
+        result += (c == '\'') ? std::string("'\\''") : std::string(1, c);
+    return result + "'";
+}
+
+struct Run {
+    int exitStatus = -1;
+    std::string errors;
+};
+
+Run render(const TempDir &dir, const std::vector<std::string> &arguments)
+{
+    std::string command = quoted(ONDIX_RENDER_EXECUTABLE);
+    for (const auto &argument : arguments)
+        command += ' ' + quoted(argument);
+    const auto errorFile = dir / "stderr.txt";
+    command += " > /dev/null 2> " + quoted(errorFile.string());
+    const int status = std::system(command.c_str());
+    std::ifstream in(errorFile);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+            std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>())};
+}
+
+std::string contents(const std::filesystem::path &file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+/// A binary PPM (P6) as the renderer writes it.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::string pixels;
+    int red(int x, int y) const { return static_cast<unsigned char>(pixels[(y * width + x) * 3]); }
+    int green(int x, int y) const { return static_cast<unsigned char>(pixels[(y * width + x) * 3 + 1]); }
+    int blue(int x, int y) const { return static_cast<unsigned char>(pixels[(y * width + x) * 3 + 2]); }
+};
+
+Picture readPpm(const std::filesystem::path &file)
+{
+    std::istringstream in(contents(file));
+    std::string magic;
+    int maximum = 0;
+    Picture picture;
+    in >> magic >> picture.width >> picture.height >> maximum;
+    in.get();
+    EXPECT_EQ(magic, "P6");
+    EXPECT_EQ(maximum, 255);
+    picture.pixels.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    EXPECT_EQ(picture.pixels.size(), static_cast<std::size_t>(picture.width * picture.height * 3));
+    return picture;
+}
+
+TEST(RenderCli, RedSlitShowsTheWorkedCentreValue)
+{
+    // One 100 µm slit in red light at exposure 3 and magnification 3: the centre columns have I = 0.5,
+    // which the colour rule turns into 150; green and blue stay dark.
+    TempDir dir;
+    ASSERT_EQ(render(dir, {"--red", "100", "-o", (dir / "slit.ppm").string()}).exitStatus, 0);
+    const Picture picture = readPpm(dir / "slit.ppm");
+    ASSERT_EQ(picture.width, 336);
+    ASSERT_EQ(picture.height, 297);
+    EXPECT_EQ(picture.red(168, 0), 150);
+    EXPECT_EQ(picture.red(168, 296), 150);
+    EXPECT_EQ(picture.green(168, 148), 0);
+    EXPECT_EQ(picture.blue(168, 148), 0);
+}
+
+TEST(RenderCli, FormatFollowsTheExtensionAndBigSizeIsLarger)
+{
+    TempDir dir;
+    ASSERT_EQ(render(dir, {"--green", "60", "-o", (dir / "a.BMP").string()}).exitStatus, 0);
+    ASSERT_EQ(render(dir, {"--green", "60", "-o", (dir / "a.png").string()}).exitStatus, 0);
+    ASSERT_EQ(render(dir, {"--green", "60", "--big", "-o", (dir / "big.ppm").string()}).exitStatus, 0);
+    EXPECT_EQ(contents(dir / "a.BMP").substr(0, 2), "BM");
+    EXPECT_EQ(contents(dir / "a.png").substr(1, 3), "PNG");
+    const Picture big = readPpm(dir / "big.ppm");
+    EXPECT_EQ(big.width, 470);
+    EXPECT_EQ(big.height, 416);
+}
+
+TEST(RenderCli, SavedPatternFileRendersTheSamePicture)
+{
+    TempDir dir;
+    const std::vector<std::string> settings = {"--aperture", "circle", "--nhor", "2",   "--nver",  "3",
+                                               "--dhor",     "60",     "--Dhor", "180", "--Dver",  "240",
+                                               "--red",      "80",     "--blue", "40",  "--exposure", "5"};
+    std::vector<std::string> direct = settings;
+    direct.insert(direct.end(), {"-o", (dir / "direct.ppm").string(), "--save-bpe", (dir / "CIRC.BPE").string()});
+    ASSERT_EQ(render(dir, direct).exitStatus, 0);
+    EXPECT_EQ(contents(dir / "CIRC.BPE").size(), 28u);
+
+    ASSERT_EQ(render(dir, {(dir / "CIRC.BPE").string(), "-o", (dir / "loaded.ppm").string()}).exitStatus, 0);
+    EXPECT_EQ(contents(dir / "loaded.ppm"), contents(dir / "direct.ppm"));
+}
+
+TEST(RenderCli, SameSettingsGiveTheSameDotPictureEveryRun)
+{
+    TempDir dir;
+    const std::vector<std::string> settings = {"--aperture", "rectangle", "--type", "dot", "--red", "100", "--green", "50"};
+    for (const char *name : {"one.ppm", "two.ppm"}) {
+        std::vector<std::string> arguments = settings;
+        arguments.insert(arguments.end(), {"-o", (dir / name).string()});
+        ASSERT_EQ(render(dir, arguments).exitStatus, 0);
+    }
+    EXPECT_EQ(contents(dir / "one.ppm"), contents(dir / "two.ppm"));
+}
+
+TEST(RenderCli, FailuresExplainThemselvesAndWriteNothing)
+{
+    TempDir dir;
+    {
+        std::ofstream(dir / "short.BPE", std::ios::binary) << std::string("\x03\x00\x03\x00", 4);
+    }
+    const std::string out = (dir / "out.png").string();
+    const struct {
+        const char *name;
+        std::vector<std::string> arguments;
+        const char *reasonMentions;
+    } cases[] = {
+        {"unknown option", {"--colour", "red", "-o", out}, "--colour"},
+        {"bad number", {"--nhor", "many", "-o", out}, "--nhor"},
+        {"unknown extension", {"-o", (dir / "out.gif").string()}, ".bmp"},
+        {"missing pattern file", {(dir / "none.BPE").string(), "-o", out}, "none.BPE"},
+        {"damaged pattern file", {(dir / "short.BPE").string(), "-o", out}, "short.BPE"},
+    };
+    for (const auto &testCase : cases) {
+        const Run run = render(dir, testCase.arguments);
+        EXPECT_EQ(run.exitStatus, 2) << testCase.name;
+        EXPECT_NE(run.errors.find(testCase.reasonMentions), std::string::npos) << testCase.name << ": " << run.errors;
+        EXPECT_FALSE(std::filesystem::exists(out)) << testCase.name;
+    }
+}
+
+TEST(RenderCli, UnwritableOutputKeepsTheOldFile)
+{
+    TempDir dir;
+    {
+        std::ofstream(dir / "blocker") << "a regular file, so nothing can be created below it";
+    }
+    const Run run = render(dir, {"--red", "50", "-o", (dir / "blocker" / "out.png").string()});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_NE(run.errors.find("out.png"), std::string::npos) << run.errors;
+    EXPECT_EQ(contents(dir / "blocker"), "a regular file, so nothing can be created below it");
+}
+
+TEST(RenderCli, HelpSucceeds)
+{
+    TempDir dir;
+    EXPECT_EQ(render(dir, {"--help"}).exitStatus, 0);
+}
+
+} // namespace
