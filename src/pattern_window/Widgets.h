@@ -1,0 +1,63 @@
+#pragma once
+
+// Small drawing controls shared by the two windows: a picture that keeps its own bitmap and reports the
+// pointer, and a filled or dashed shape (colour swatches, section lines).
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+namespace ondix {
+
+/// A picture control: shows a kept bitmap at its top-left corner, the background colour elsewhere. The
+/// bitmap is null ("empty") until something is drawn or loaded into it. Pointer moves (also without a
+/// pressed button) and presses are reported in the control's own coordinates.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget *parent, const QColor &background = Qt::black);
+
+    /// The kept bitmap; null while the picture is empty.
+    const QImage &image() const { return m_image; }
+    bool isEmpty() const { return m_image.isNull(); }
+    /// Replaces the kept bitmap (any size) and repaints.
+    void setImage(const QImage &image);
+    /// The kept bitmap for drawing into it; call update() afterwards. Creates a bitmap of the control's
+    /// size in the background colour if the picture was empty.
+    QImage &canvas();
+    QColor background() const { return m_background; }
+    void setBackground(const QColor &colour);
+
+signals:
+    void mouseMoved(int x, int y);
+    void mousePressed(Qt::MouseButton button, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    QImage m_image;
+    QColor m_background;
+};
+
+/// A shape control: a rectangle filled with a brush colour, or (dashed) a dashed line pattern along its
+/// longer side. It lets the pointer through to what lies below.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    explicit Shape(QWidget *parent, const QColor &brush = Qt::black, bool dashed = false);
+
+    QColor brushColor() const { return m_brush; }
+    void setBrushColor(const QColor &colour);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_brush;
+    bool m_dashed;
+};
+
+} // namespace ondix

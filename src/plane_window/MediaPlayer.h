@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QMediaPlayer;
+class QAudioOutput;
+
+namespace ondix {
+
+/// A small player for the recorded help: three coloured buttons (Play, Pause, Stop) and one file name.
+/// A pressed button is first reported (buttonPressed) and then performed, so a handler connected to the
+/// report runs before the player acts.
+class MediaPlayer : public QWidget {
+    Q_OBJECT
+public:
+    enum class Button { Play, Pause, Stop };
+
+    explicit MediaPlayer(QWidget *parent);
+    ~MediaPlayer() override;
+
+    QString fileName() const { return m_fileName; }
+    void setFileName(const QString &fileName) { m_fileName = fileName; }
+    /// Opens the named file, closing (and so rewinding) one already open. Returns false with
+    /// errorString() set when the file does not exist or cannot be read.
+    bool open();
+    void close();
+    bool isOpen() const { return m_open; }
+    QString errorString() const { return m_error; }
+
+    void play();
+    void pause();
+    void stop();
+
+signals:
+    void buttonPressed(ondix::MediaPlayer::Button button);
+
+private:
+    void press(Button button);
+    QMediaPlayer *player();
+
+    QString m_fileName;
+    QString m_error;
+    bool m_open = false;
+    QMediaPlayer *m_player = nullptr;
+    QAudioOutput *m_output = nullptr;
+};
+
+} // namespace ondix

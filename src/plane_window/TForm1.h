@@ -1,0 +1,256 @@
+#pragma once
+
+// The aperture-plane window, the program's main window: the to-scale picture of the apertures, the
+// Dimensions and Light panels, the button column with the pop-out groups, the information text, the help
+// controls and the main menu. Opens the pattern window modally or not, the About window, and ends the
+// program.
+
+#include "frame/Simulation.h"
+#include "pattern_window/Widgets.h"
+#include "plane_window/DragPanel.h"
+#include "plane_window/MediaPlayer.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QColorDialog;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+
+class TForm3;
+class TAboutBox;
+
+/// Window class of the aperture-plane window (objectName "Form1"). Every control is a public member
+/// whose objectName is its member name.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(ondix::Simulation &simulation, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    /// The other two windows, set once by the program after all three exist.
+    void setWindows(TForm3 *form3, TAboutBox *aboutBox);
+    TForm3 *form3() const { return m_form3; }
+    TAboutBox *aboutBox() const { return m_aboutBox; }
+    ondix::Simulation &simulation() { return m_sim; }
+    ondix::SimulationState &state() { return m_sim.state; }
+
+    /// Client size as laid out (start-up takes the panel limits from it, before the window is maximised).
+    static constexpr int kLayoutWidth = 644;
+    static constexpr int kLayoutHeight = 484;
+
+    /// Redraws the picture of the apertures from the state and sets the two warning labels.
+    void DrawApertures();
+    /// Closes the two pop-out groups of the button column.
+    void CloseButtonGroups();
+    /// Hides the pattern window's pattern and graph pictures (they no longer match the settings).
+    void HidePatternPictures();
+
+    /// The colour component of a light percentage: p × 2.55 rounded to the nearest integer, ties to even,
+    /// computed exactly (50 gives 128, 90 gives 230).
+    static int PercentColour(int percent);
+
+    // ---- Controls (objectName = member name) ----
+    QWidget *client = nullptr;         ///< the client area below the menu
+    ondix::PictureBox *Image1 = nullptr; ///< picture of the apertures, 473 × 409
+    QLabel *Label14 = nullptr;         ///< ".. Y direction !"
+    QLabel *Label15 = nullptr;         ///< ".. X direction !"
+
+    ondix::DragPanel *Panel3 = nullptr; ///< Dimensions panel
+    QScrollBar *ScrollBar1 = nullptr;   ///< Dhor multiple 2..5
+    QScrollBar *ScrollBar2 = nullptr;   ///< Dver multiple 2..5
+    QScrollBar *ScrollBar3 = nullptr;   ///< dhor 1..8 × 20 um
+    QScrollBar *ScrollBar4 = nullptr;   ///< dver 1..8 × 20 um
+    QScrollBar *ScrollBar5 = nullptr;   ///< Nhor 1..5
+    QScrollBar *ScrollBar6 = nullptr;   ///< Nver 1..5
+    QLabel *Label5 = nullptr;           ///< Dver
+    QLabel *Label6 = nullptr;           ///< Dhor
+    QLabel *Label7 = nullptr;           ///< dver
+    QLabel *Label8 = nullptr;           ///< dhor
+    QLabel *Label9 = nullptr;           ///< Nver
+    QLabel *Label10 = nullptr;          ///< Nhor
+
+    ondix::DragPanel *Panel2 = nullptr; ///< Light panel
+    QScrollBar *ScrollBar7 = nullptr;   ///< red 0..100 %
+    QScrollBar *ScrollBar8 = nullptr;   ///< green 0..100 %
+    QScrollBar *ScrollBar10 = nullptr;  ///< blue 0..100 %
+    QScrollBar *ScrollBar9 = nullptr;   ///< magnification 1..10
+    QScrollBar *ScrollBar11 = nullptr;  ///< exposure time 1..10
+    QLabel *Label1 = nullptr;           ///< red percentage
+    QLabel *Label2 = nullptr;           ///< green percentage
+    QLabel *Label3 = nullptr;           ///< blue percentage
+    QLabel *Label4 = nullptr;           ///< magnification
+    QLabel *Label13 = nullptr;          ///< exposure time
+    ondix::Shape *Shape1 = nullptr;     ///< red swatch
+    ondix::Shape *Shape2 = nullptr;     ///< green swatch
+    ondix::Shape *Shape3 = nullptr;     ///< blue swatch
+    ondix::Shape *Shape4 = nullptr;     ///< mixed colour, symbolic pattern size
+
+    QFrame *Panel1 = nullptr;                   ///< button column
+    ondix::MediaPlayer *MediaPlayer1 = nullptr; ///< sound help player
+    QPushButton *BitBtn1 = nullptr;  ///< "Help"
+    QPushButton *BitBtn12 = nullptr; ///< "Contents"
+    QPushButton *BitBtn5 = nullptr;  ///< "Author"
+    QPushButton *BitBtn2 = nullptr;  ///< "Aperture"
+    QPushButton *BitBtn6 = nullptr;  ///< "Slit"
+    QPushButton *BitBtn7 = nullptr;  ///< "Rectan."
+    QPushButton *BitBtn8 = nullptr;  ///< "Circle"
+    QLabel *Label12 = nullptr;       ///< aperture kind
+    QPushButton *BitBtn9 = nullptr;  ///< "Pattern type"
+    QPushButton *BitBtn10 = nullptr; ///< "DOT"
+    QPushButton *BitBtn11 = nullptr; ///< "PHOTO"
+    QLabel *Label11 = nullptr;       ///< picture type
+    QPushButton *BitBtn3 = nullptr;  ///< "Make diff.p."
+    QPushButton *BitBtn4 = nullptr;  ///< "EXIT"
+
+    QPlainTextEdit *Memo1 = nullptr; ///< information text
+    QColorDialog *ColorDialog1 = nullptr;
+
+    // Main menu.
+    QMenu *Datoteka1 = nullptr;   ///< "&File"
+    QAction *Izhod1 = nullptr;    ///< "Exit"
+    QMenu *Slika1 = nullptr;      ///< "&Picture type"
+    QAction *Foto1 = nullptr;     ///< "Photo"
+    QAction *Pikasta1 = nullptr;  ///< "Dot"
+    QMenu *Odprtina1 = nullptr;   ///< "&Aperture"
+    QAction *Reza1 = nullptr;     ///< "Slit"
+    QAction *Pravokotnik1 = nullptr; ///< "Rectangle"
+    QAction *Krog1 = nullptr;     ///< "Circle"
+    QAction *Razsenosti1 = nullptr; ///< "&Size.."
+    QMenu *Svetloba1 = nullptr;   ///< "&Light"
+    QAction *Barve1 = nullptr;    ///< "Color"
+    QAction *Osvetlitev1 = nullptr; ///< "Intensity"
+    QMenu *Uklon1 = nullptr;      ///< "&Diffraction pattern"
+    QAction *Uklonskaslika1 = nullptr; ///< "..Diff. patt. form"
+    QAction *Enobrazec1 = nullptr;     ///< "1 opened form"
+    QMenu *Pomoc1 = nullptr;      ///< "&Help"
+    QAction *Zvok1 = nullptr;     ///< "Sound help" (hidden)
+    QAction *Vsebina1 = nullptr;  ///< "Contents"
+    QAction *Avtor1 = nullptr;    ///< "Author"
+
+    // Help pop-up menus of the scroll bars (PopupMenu1 and PopupMenu10 are attached to the "Aperture" and
+    // "Pattern type" buttons).
+    QMenu *PopupMenu1 = nullptr, *PopupMenu2 = nullptr, *PopupMenu3 = nullptr, *PopupMenu4 = nullptr,
+          *PopupMenu5 = nullptr, *PopupMenu6 = nullptr, *PopupMenu7 = nullptr, *PopupMenu8 = nullptr,
+          *PopupMenu9 = nullptr, *PopupMenu10 = nullptr, *PopupMenu11 = nullptr;
+    QAction *listentothehelp1 = nullptr, *listentothehelp2 = nullptr, *listentothehelp3 = nullptr,
+            *listentothehelp4 = nullptr, *listentothehelp5 = nullptr, *listentothehelp6 = nullptr,
+            *listentothehelp7 = nullptr, *listentothehelp8 = nullptr, *listentothehelp9 = nullptr,
+            *listentothehelp10 = nullptr, *listentothehelpfortype1 = nullptr;
+    QAction *readthehelp1 = nullptr, *readthehelp2 = nullptr, *readthehelp3 = nullptr, *readthehelp4 = nullptr,
+            *readthehelp5 = nullptr, *readthehelp6 = nullptr, *readthehelp7 = nullptr, *readthehelp8 = nullptr,
+            *readthehelp9 = nullptr, *readthehelp10 = nullptr, *readthehelpfortype1 = nullptr;
+
+    // State of the movable panels: 2 / −2 the Light panel held / released, 1 / −1 the Dimensions panel.
+    int PanelDragState = 0;
+    int LightPanelLeft = 0;
+    int LightPanelTop = 0;
+    int DimensionsPanelLeft = 0;
+    int DimensionsPanelTop = 0;
+
+    // ---- Members added by the help commands go below, in their own block ----
+
+public slots:
+    // Aperture and pattern-type controls.
+    void ScrollBar1Change();
+    void ScrollBar2Change();
+    void ScrollBar3Change();
+    void ScrollBar4Change();
+    void ScrollBar5Change();
+    void ScrollBar6Change();
+    void BitBtn2Click(); ///< open the aperture group
+    void BitBtn9Click(); ///< open the pattern-type group
+    void BitBtn6Click(); ///< slit
+    void BitBtn7Click(); ///< rectangle
+    void BitBtn8Click(); ///< circle
+    void BitBtn10Click(); ///< DOT
+    void BitBtn11Click(); ///< PHOTO
+    void Razsenosti1Click(); ///< "&Size.."
+
+    // Light controls.
+    void ScrollBar7Change();
+    void ScrollBar8Change();
+    void ScrollBar10Change();
+    void ScrollBar9Change();
+    void ScrollBar11Change();
+    void Barve1Click();      ///< "Color"
+    void Osvetlitev1Click(); ///< "Intensity"
+
+    // Window shell.
+    void Panel2MouseDown(Qt::MouseButton button, int X, int Y);
+    void Panel2MouseMove(int X, int Y);
+    void Panel2MouseUp(Qt::MouseButton button, int X, int Y);
+    void Panel2DblClick();
+    void Panel2Click();
+    void Panel3MouseDown(Qt::MouseButton button, int X, int Y);
+    void Panel3MouseMove(int X, int Y);
+    void Panel3MouseUp(Qt::MouseButton button, int X, int Y);
+    void Panel3DblClick();
+    void Panel3Click();
+    void memo1Click();
+    void memo1Change();
+    void Memo1DblClick();
+    void BitBtn3Click(); ///< "Make diff.p."
+    void BitBtn4Click(); ///< "EXIT"
+    void BitBtn5Click(); ///< "Author"
+    void Enobrazec1Click(); ///< "1 opened form"
+    void FormPaint();
+
+    // Help (HelpCommands.cpp).
+    void ShowMediaPlayer();
+    void listentothehelp1Click();
+    void listentothehelp2Click();
+    void listentothehelp3Click();
+    void listentothehelp4Click();
+    void listentothehelp5Click();
+    void listentothehelp6Click();
+    void listentothehelp7Click();
+    void listentothehelp8Click();
+    void listentothehelp9Click();
+    void listentothehelp10Click();
+    void helpfottype1Click();
+    void readthehelp1Click();
+    void readthehelp2Click();
+    void readthehelp3Click();
+    void readthehelp4Click();
+    void readthehelp5Click();
+    void readthehelp6Click();
+    void readthehelp7Click();
+    void readthehelp8Click();
+    void readthehelp9Click();
+    void readthehelp10Click();
+    void readthehelpfortype1Click();
+    void bitbtn1Click();  ///< "Help" button and "Sound help"
+    void MediaPlayer1Click(ondix::MediaPlayer::Button button);
+    void BitBtn12Click(); ///< "Contents"
+    /// F1: text help at the context number of the focused control (property "helpContext").
+    void ContextHelp(QWidget *focused);
+    /// Tells the help viewer to quit (the program ends).
+    void QuitHelp();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void createPopupMenus();
+    void connectControls();
+    void showLength(QLabel *label, const char *prefix, double metres);
+    void lightChanged(QScrollBar *bar, QLabel *label, ondix::Shape *swatch, int &percent, int &graphOn, int channel);
+    void switchChannel(int channel, bool on);
+    void applyDialogPercent(int channel, int percent);
+    void updateMixedSwatch();
+    void dragPanel(QWidget *panel, int &left, int &top, int X, int Y);
+    void setPatternWindowMenuCaptions(bool accelerators);
+
+    ondix::Simulation &m_sim;
+    TForm3 *m_form3 = nullptr;
+    TAboutBox *m_aboutBox = nullptr;
+    QColor m_dialogColour = Qt::black;
+};
