@@ -12,30 +12,21 @@ PatternRaster::PatternRaster(int width, int height)
 {
 }
 
-void PatternRaster::setPixel(int x, int y, Rgb colour)
-{
-    if (!contains(x, y))
-        return;
-    const std::size_t at = offset(x, y);
-    m_bytes[at] = colour.r;
-    m_bytes[at + 1] = colour.g;
-    m_bytes[at + 2] = colour.b;
-}
-
-Rgb PatternRaster::pixel(int x, int y) const
-{
-    if (!contains(x, y))
-        return {};
-    const std::size_t at = offset(x, y);
-    return {m_bytes[at], m_bytes[at + 1], m_bytes[at + 2]};
-}
-
 void PatternRaster::drawVerticalLine(int x, int y0, int y1, Rgb colour)
 {
     if (x < 0 || x >= m_width)
         return;
-    for (int y = std::max(y0, 0); y < std::min(y1, m_height); ++y)
-        setPixel(x, y, colour);
+    const std::size_t stride = static_cast<std::size_t>(m_width) * 3;
+    const int end = std::min(y1, m_height);
+    int y = std::max(y0, 0);
+    if (y >= end)
+        return;
+    std::uint8_t *at = m_bytes.data() + offset(x, y);
+    for (; y < end; ++y, at += stride) {
+        at[0] = colour.r;
+        at[1] = colour.g;
+        at[2] = colour.b;
+    }
 }
 
 void PatternRaster::fillDisc(int cx, int cy, int r, Rgb colour)

@@ -22,10 +22,30 @@ public:
 
     int width() const { return m_width; }
     int height() const { return m_height; }
-    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
+    bool contains(int x, int y) const
+    {
+        // One unsigned comparison per axis also rejects negative coordinates.
+        return static_cast<unsigned>(x) < static_cast<unsigned>(m_width)
+            && static_cast<unsigned>(y) < static_cast<unsigned>(m_height);
+    }
 
-    void setPixel(int x, int y, Rgb colour);
-    Rgb pixel(int x, int y) const;
+    void setPixel(int x, int y, Rgb colour)
+    {
+        if (!contains(x, y))
+            return;
+        std::uint8_t *at = m_bytes.data() + offset(x, y);
+        at[0] = colour.r;
+        at[1] = colour.g;
+        at[2] = colour.b;
+    }
+
+    Rgb pixel(int x, int y) const
+    {
+        if (!contains(x, y))
+            return {};
+        const std::uint8_t *at = m_bytes.data() + offset(x, y);
+        return {at[0], at[1], at[2]};
+    }
 
     /// The one-pixel vertical line at column x covering rows y0 .. y1 − 1 (the end point is not drawn).
     void drawVerticalLine(int x, int y0, int y1, Rgb colour);

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "engine/PatternRaster.h"
+#include "frame/SimulationState.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+namespace ondix {
+
+/// The three lights, in the order in which every routine treats them.
+enum class Light : int { Red = 0, Green = 1, Blue = 2 };
+inline constexpr std::array<Light, 3> kLights = {Light::Red, Light::Green, Light::Blue};
+
+/// The pure colours of the pictures.
+namespace colours {
+inline constexpr Rgb Red{255, 0, 0};
+inline constexpr Rgb Green{0, 255, 0};
+inline constexpr Rgb Blue{0, 0, 255};
+inline constexpr Rgb Yellow{255, 255, 0};
+inline constexpr Rgb Magenta{255, 0, 255};
+inline constexpr Rgb Cyan{0, 255, 255};
+inline constexpr Rgb White{255, 255, 255};
+inline constexpr Rgb Black{0, 0, 0};
+/// Only the background noise of DOT pictures uses it; no dot ever mixes with it.
+inline constexpr Rgb NoiseGreen{0, 128, 0};
+} // namespace colours
+
+/// Wavenumber k = 2π / λ of a light, per metre (800, 500 and 400 nm).
+inline double Wavenumber(const SimulationState &state, Light light)
+{
+    switch (light) {
+    case Light::Red:
+        return state.WavenumberRed;
+    case Light::Green:
+        return state.WavenumberGreen;
+    case Light::Blue:
+        break;
+    }
+    return state.WavenumberBlue;
+}
+
+/// Relative intensity of a light in percent (used unscaled as a weight).
+inline std::int32_t Percent(const SimulationState &state, Light light)
+{
+    switch (light) {
+    case Light::Red:
+        return state.RedPercent;
+    case Light::Green:
+        return state.GreenPercent;
+    case Light::Blue:
+        break;
+    }
+    return state.BluePercent;
+}
+
+/// Diffraction angle, in radians, of a point n pixels from the pattern centre along X or Y:
+/// arctan(n / (ScreenDistance × PixelsPerMetre)).
+inline double PixelAngle(const SimulationState &state, std::int64_t n)
+{
+    return std::atan(static_cast<double>(n) / (state.ScreenDistance * state.PixelsPerMetre));
+}
+
+/// Round (nearest integer, a tie to the even neighbour) of a value in [0, 2^31), the range of channel
+/// products and pixel radii; the same result as ondix::Round, without its general guards.
+inline int RoundSmall(double value)
+{
+    const double whole = std::floor(value);
+    const double rest = value - whole;
+    int result = static_cast<int>(whole);
+    if (rest > 0.5 || (rest == 0.5 && (result & 1) != 0))
+        ++result;
+    return result;
+}
+
+/// The channel value 0..255 of intensity I of a light with weight P at exposure E, as film saturates:
+/// 255 when (I × P) × E exceeds 255, otherwise Round((I × P) × E), ties to even. An intensity that is not
+/// a number (only damaged settings produce one) gives 0, as does a negative product.
+inline int ChannelValue(double intensity, std::int32_t percent, std::int32_t exposureTime)
+{
+    const double product = (intensity * percent) * exposureTime;
+    if (product > 255.0)
+        return 255;
+    if (!(product > 0.0))
+        return 0;
+    return RoundSmall(product);
+}
+
+inline int ChannelValue(const SimulationState &state, double intensity, Light light)
+{
+    return ChannelValue(intensity, Percent(state, light), state.ExposureTime);
+}
+
+/// Sets the four mirrored pixels (cx − i, cy − j), (cx − i, cy + j), (cx + i, cy − j), (cx + i, cy + j), in
+/// this order, to the colour; the centre is PatternCentreX, PatternCentreY.
+inline void PlotQuadPixel(const SimulationState &state, PatternRaster &raster, int i, int j, Rgb colour)
+{
+    const int cx = state.PatternCentreX;
+    const int cy = state.PatternCentreY;
+    raster.setPixel(cx - i, cy - j, colour);
+    raster.setPixel(cx - i, cy + j, colour);
+    raster.setPixel(cx + i, cy - j, colour);
+    raster.setPixel(cx + i, cy + j, colour);
+}
+
+/// Round(n × 0.5) for a raster size n ≥ 0: the pattern centre (168, 148 at 336 × 297).
+inline int CentreOf(int size)
+{
+    // Halves go to the even neighbour: 297 × 0.5 = 148.5 gives 148.
+    const int half = size / 2;
+    return (size % 2 != 0 && half % 2 != 0) ? half + 1 : half;
+}
+
+/// The angle beyond which the walks over columns and rows stop (never reached inside a raster).
+inline constexpr double kWalkAngleLimit = 1.1;
+
+} // namespace ondix

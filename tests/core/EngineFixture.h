@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/J1.h"
+#include "engine/PatternRaster.h"
+#include "engine/RandomSource.h"
+#include "frame/Startup.h"
+
+namespace ondix::test {
+
+inline constexpr int kNormalWidth = 336;
+inline constexpr int kNormalHeight = 297;
+inline constexpr int kBigWidth = 470;
+inline constexpr int kBigHeight = 416;
+
+/// The state as the program starts, with the light and picture settings a test names.
+inline SimulationState StartState(int red, int green, int blue, int exposure = 3, int magnification = 3)
+{
+    SimulationState state;
+    InitialiseState(state, StartupLayout{});
+    state.RedPercent = red;
+    state.GreenPercent = green;
+    state.BluePercent = blue;
+    state.ExposureTime = exposure;
+    state.Magnification = magnification;
+    state.PixelsPerMetre = PixelsPerMetreFor(magnification);
+    return state;
+}
+
+/// Sets the aperture sizes in micrometres: width, height, centre distances as multiples of the sizes.
+inline void SetApertures(SimulationState &state, int kind, int nhor, int nver, int widthMicrons, int heightMicrons,
+                         int distanceFactorX = 5, int distanceFactorY = 5)
+{
+    state.ApertureKind = kind;
+    state.Nhor = nhor;
+    state.Nver = nver;
+    state.dhor = widthMicrons * 1e-6;
+    state.dver = heightMicrons * 1e-6;
+    state.Dhor = distanceFactorX * state.dhor;
+    state.Dver = distanceFactorY * state.dver;
+}
+
+inline const J1Tables &Tables()
+{
+    static const J1Tables tables = J1TablesInMemory();
+    return tables;
+}
+
+} // namespace ondix::test
