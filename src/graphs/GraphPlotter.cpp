@@ -1,0 +1,295 @@
+#include "graphs/GraphPlotter.h"
+
+#include "frame/Rounding.h"
+#include "graphs/SectionCsv.h"
+
+#include <algorithm>
+
+namespace ondix {
+namespace {
+
+/// Coordinates are held within ±2^20 pixels: far beyond any canvas, so the visible pixels of a line do
+/// not change, and the stepping arithmetic stays well inside 64 bits whatever value was plotted.
+constexpr long long kCoordinateLimit = 1LL << 20;
+
+long long Clamp(long long v)
+{
+    return std::clamp(v, -kCoordinateLimit, kCoordinateLimit);
+}
+
+/// Whether a styled pen draws at the given step along its line (dash 18 on, 6 off; dot 3 on, 3 off;
+/// dash-dot 9 on, 6 off, 3 on, 6 off).
+bool PatternOn(PenStyle style, long long position)
+{
+    switch (style) {
+    case PenStyle::Solid:
+        return true;
+    case PenStyle::Dash:
+        return position % 24 < 18;
+    case PenStyle::Dot:
+        return position % 6 < 3;
+    case PenStyle::DashDot: {
+        const long long p = position % 24;
+        return p < 9 || (p >= 15 && p < 18);
+    }
+    }
+    return true;
+}
+
+} // namespace
+
+GraphCanvas::GraphCanvas(QSize size) : m_image(size, QImage::Format_RGB32)
+{
+    m_image.fill(graph_colours::kSilver);
+}
+
+void GraphCanvas::plot(long long x, long long y)
+{
+    auto set = [this](long long px, long long py) {
+        if (px >= 0 && py >= 0 && px < m_image.width() && py < m_image.height())
+            m_image.setPixel(int(px), int(py), m_pen.colour);
+    };
+    set(x, y);
+    if (m_pen.width >= 2) {
+        set(x - 1, y);
+        set(x, y - 1);
+        set(x - 1, y - 1);
+    }
+}
+
+void GraphCanvas::line(long long x0, long long y0, long long x1, long long y1)
+{
+    long long position = 0;
+    line(x0, y0, x1, y1, position);
+}
+
+void GraphCanvas::line(long long x0, long long y0, long long x1, long long y1, long long &patternPosition)
+{
+    x0 = Clamp(x0);
+    y0 = Clamp(y0);
+    x1 = Clamp(x1);
+    y1 = Clamp(y1);
+    const long long adx = x1 > x0 ? x1 - x0 : x0 - x1;
+    const long long ady = y1 > y0 ? y1 - y0 : y0 - y1;
+    const long long sx = x1 >= x0 ? 1 : -1;
+    const long long sy = y1 >= y0 ? 1 : -1;
+    const bool xMajor = adx >= ady;
+    const long long steps = xMajor ? adx : ady;
+    if (steps == 0)
+        return; // a line to its own start point draws nothing
+    const long long minorLength = xMajor ? ady : adx;
+
+    // Only the steps whose major coordinate can touch the canvas are walked (a bold pixel reaches one back).
+    const long long major0 = xMajor ? x0 : y0;
+    const long long majorSign = xMajor ? sx : sy;
+    const long long majorSize = xMajor ? m_image.width() : m_image.height();
+    long long first = majorSign > 0 ? -major0 : major0 - majorSize;
+    long long last = majorSign > 0 ? majorSize - major0 : major0;
+    first = std::max(first, 0LL);
+    last = std::min(last, steps - 1);
+
+    for (long long k = first; k <= last; ++k) {
+        if (!PatternOn(m_pen.style, patternPosition + k))
+            continue;
+        // The minor coordinate follows the ideal line, rounded half up: floor((2 k minor + steps) / (2 steps)).
+        const long long offset = (2 * k * minorLength + steps) / (2 * steps);
+        if (xMajor)
+            plot(x0 + sx * k, y0 + sy * offset);
+        else
+            plot(x0 + sx * offset, y0 + sy * k);
+    }
+    patternPosition += steps;
+}
+
+void GraphCanvas::clearWhite()
+{
+    m_image.fill(graph_colours::kWhite);
+    // The rectangle reaches beyond the canvas on the right and at the bottom: only its top and left
+    // edges are seen.
+    line(0, 0, m_image.width() + 2, 0);
+    line(0, 0, 0, m_image.height() + 2);
+}
+
+GraphPlotter::GraphPlotter() : m_x(kXCanvasSize), m_y(kYCanvasSize) {}
+
+void GraphPlotter::clearToBackground()
+{
+    m_x.fill(graph_colours::kSilver);
+    m_y.fill(graph_colours::kSilver);
+}
+
+void GraphPlotter::clearWhite()
+{
+    m_x.clearWhite();
+    m_y.clearWhite();
+}
+
+QRgb CurveColour(int c)
+{
+    return c == kRed ? graph_colours::kRed : c == kGreen ? graph_colours::kGreen : graph_colours::kBlue;
+}
+
+PenStyle CurveStyle(std::int32_t kind)
+{
+    switch (kind) {
+    case kFormFactorGraph:
+        return PenStyle::Dash;
+    case kGratingFactorGraph:
+        return PenStyle::DashDot;
+    default:
+        return PenStyle::Solid;
+    }
+}
+
+void GraphPlotter::plotStep(GraphCanvas &canvas, GraphAxis axis, int curve, QRgb colour, double value, int distance)
+{
+    canvas.pen().colour = colour;
+    // A value of 1 lies on the edge next to the pattern, 0 one pixel beyond the far edge.
+    const double extent = axis == GraphAxis::X ? canvas.height() : canvas.width();
+    const long long next = Round((1 - value) * extent);
+    auto &position = m_patternPosition[static_cast<std::size_t>(curve)];
+    long long &previous = m_previous[static_cast<std::size_t>(curve)];
+    if (distance == 1) {
+        previous = next;
+        position = {0, 0};
+    }
+    // Both halves of the symmetric pattern, stepping outwards from the centre.
+    if (axis == GraphAxis::X) {
+        canvas.line(m_centreX - distance + 1, previous, m_centreX - distance, next, position[0]);
+        canvas.line(m_centreX + distance - 1, previous, m_centreX + distance, next, position[1]);
+    } else {
+        canvas.line(previous, m_centreY - distance + 1, next, m_centreY - distance, position[0]);
+        canvas.line(previous, m_centreY + distance - 1, next, m_centreY + distance, position[1]);
+    }
+    previous = next;
+}
+
+void GraphPlotter::drawCurves(const SimulationState &state, const SectionCurves &curves, std::int32_t kind)
+{
+    if (!curves.computed)
+        return;
+    m_centreX = curves.centreX;
+    m_centreY = curves.centreY;
+
+    auto drawLine = [&](GraphCanvas &canvas, GraphAxis axis, const std::vector<SectionSample> &samples) {
+        for (const SectionSample &sample : samples) {
+            canvas.pen().style = CurveStyle(kind);
+            if (kind == kAverageGraph) {
+                if (IsCurveDrawn(state, sample, kind, 0))
+                    plotStep(canvas, axis, 3, graph_colours::kBlack, PlottedValue(state, sample, kind, 0),
+                             sample.distance);
+                continue;
+            }
+            if (kind != kIntensityGraph && kind != kFormFactorGraph && kind != kGratingFactorGraph)
+                continue;
+            for (int c = 0; c < 3; ++c) {
+                if (IsCurveDrawn(state, sample, kind, c))
+                    plotStep(canvas, axis, c, CurveColour(c), PlottedValue(state, sample, kind, c), sample.distance);
+            }
+        }
+    };
+    drawLine(m_x, GraphAxis::X, curves.XSamples);
+    drawLine(m_y, GraphAxis::Y, curves.YSamples);
+
+    if (curves.SlitSample && DrawsSlitYLine(kind)) {
+        // The slit's pattern is the same on every row: its Y graph is one vertical line per curve, drawn in
+        // the style of the kind (solid) so that it does not take over the grid's dots.
+        const SectionSample &sample = *curves.SlitSample;
+        m_y.pen().style = CurveStyle(kind);
+        auto vertical = [&](QRgb colour, double value) {
+            m_y.pen().colour = colour;
+            const long long x = Round((1 - value) * m_y.width());
+            m_y.line(x, m_y.height(), x, 0);
+        };
+        if (kind == kAverageGraph) {
+            if (IsCurveDrawn(state, sample, kind, 0))
+                vertical(graph_colours::kBlack, PlottedValue(state, sample, kind, 0));
+        } else {
+            for (int c = 0; c < 3; ++c) {
+                if (IsCurveDrawn(state, sample, kind, c))
+                    vertical(CurveColour(c), PlottedValue(state, sample, kind, c));
+            }
+        }
+    }
+
+    if (!curves.EndedAtTableLimit)
+        drawGrid(state);
+}
+
+void GraphPlotter::drawGrid(const SimulationState &state)
+{
+    for (GraphCanvas *canvas : {&m_x, &m_y})
+        canvas->pen() = GraphPen{graph_colours::kPurple, PenStyle::Dot, 1};
+    for (GraphCanvas *canvas : {&m_x, &m_y}) {
+        for (int k = 1; k <= 9; ++k) {
+            const long long y = Round(k * canvas->height() * 0.1);
+            canvas->line(0, y, canvas->width(), y);
+        }
+    }
+    for (GraphCanvas *canvas : {&m_x, &m_y}) {
+        for (int k = 1; k <= 9; ++k) {
+            const long long x = Round(k * canvas->width() * 0.1);
+            canvas->line(x, 0, x, canvas->height());
+        }
+    }
+    if (state.BoldYGraph == -1)
+        setBold(GraphAxis::Y, true);
+    if (state.BoldXGraph == -1)
+        setBold(GraphAxis::X, true);
+}
+
+void GraphPlotter::copyInto(GraphAxis axis, QImage &picture, bool add, QSize pictureSize) const
+{
+    if (picture.isNull()) {
+        picture = QImage(pictureSize, QImage::Format_RGB32);
+        picture.fill(graph_colours::kWhite);
+    } else if (picture.format() != QImage::Format_RGB32) {
+        picture = picture.convertToFormat(QImage::Format_RGB32);
+    }
+    const QImage &source = canvas(axis).image();
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        const bool rowInside = y < source.height();
+        const auto *sourceRow = rowInside ? reinterpret_cast<const QRgb *>(source.constScanLine(y)) : nullptr;
+        for (int x = 0; x < picture.width(); ++x) {
+            const bool inside = rowInside && x < source.width();
+            if (add) {
+                if (inside)
+                    row[x] &= sourceRow[x];
+            } else {
+                row[x] = inside ? sourceRow[x] : graph_colours::kWhite;
+            }
+        }
+    }
+}
+
+QString ScaleLabelText(GraphAxis axis, int centre, double pixelsPerMetre)
+{
+    const QString prefix = axis == GraphAxis::X ? QStringLiteral("Xmax=") : QStringLiteral("Ymax=");
+    if (!(pixelsPerMetre > 0))
+        return prefix;
+    // Tenths of a millimetre, rounded half to even, so that 168 pixels at 19998 per metre read 8.4 mm.
+    const long long tenths = Round(centre / pixelsPerMetre * 10000);
+    return prefix + QString::number(tenths / 10.0, 'f', 1) + QStringLiteral("mm");
+}
+
+GraphPictures RenderGraphPictures(SimulationState &state, const J1Tables &j1, std::int32_t kind)
+{
+    GraphPlotter plotter;
+    plotter.setBold(GraphAxis::X, state.BoldXGraph == -1);
+    plotter.setBold(GraphAxis::Y, state.BoldYGraph == -1);
+    state.GraphKind = kind;
+    const SectionCurves curves = ComputeSectionCurves(state, j1, state.NormalPatternWidth, state.NormalPatternHeight);
+    if (curves.computed) {
+        state.PatternCentreX = curves.centreX;
+        state.PatternCentreY = curves.centreY;
+    }
+    plotter.clearToBackground();
+    plotter.drawCurves(state, curves, kind);
+    GraphPictures pictures;
+    plotter.copyInto(GraphAxis::X, pictures.x, state.AddXGraph == 1, GraphPlotter::kXPictureSize);
+    plotter.copyInto(GraphAxis::Y, pictures.y, state.AddYGraph == 1, GraphPlotter::kYPictureSize);
+    return pictures;
+}
+
+} // namespace ondix
