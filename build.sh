@@ -38,6 +38,17 @@ build() { # build DIR [cmake options...]
   cmake --build "$dir" -j "$(jobs)"
 }
 
+fuzz() { # a bounded libFuzzer run of the pattern-file reader with the engine, built with clang in build-fuzz
+  build build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DONDIX_BUILD_FUZZERS=ON \
+    -DONDIX_BUILD_GUI=OFF -DONDIX_BUILD_TESTS=OFF -DONDIX_BUILD_BENCHMARKS=OFF
+  mkdir -p build-fuzz/corpus
+  cp -n fuzz/corpus/* build-fuzz/corpus/
+  build-fuzz/fuzz/fuzz_pattern_file -max_total_time=60 -timeout=10 -max_len=64 -rss_limit_mb=2048 \
+    -artifact_prefix=build-fuzz/ build-fuzz/corpus > build-fuzz/fuzz.log 2>&1 \
+    || { tail -60 build-fuzz/fuzz.log; echo "fuzzing found a fault; the input is in build-fuzz/" >&2; return 1; }
+  grep -E "^Done [0-9]+ runs" build-fuzz/fuzz.log
+}
+
 run_tests() { # run_tests DIR
   QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure -j "$(jobs)" --timeout 300
 }
@@ -59,6 +70,8 @@ case "${1:-}" in
     echo "== AddressSanitizer and UndefinedBehaviorSanitizer build"
     build build-sanitize -DONDIX_SANITIZE=ON -DONDIX_BUILD_BENCHMARKS=OFF
     ASAN_OPTIONS=detect_leaks=0:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-sanitize
+    echo "== fuzzing the pattern-file reader with the engine (60 s)"
+    fuzz
     ;;
   *)
     echo "usage: $0 run|test|deps" >&2
