@@ -1,20 +1,45 @@
-// Start-up of the simulator: fills the state, builds the J1 tables through the scratch file and reads
-// the directory file, then reports what it found. The windows are built on top of this.
+// The simulator's main procedure: the application, the three windows, the start-up of the simulation
+// state (J1 tables through the scratch file, the base directory from "slike"), then the event loop.
 #include "frame/Startup.h"
+#include "pattern_window/TForm3.h"
+#include "plane_window/TAboutBox.h"
+#include "plane_window/TForm1.h"
+
+#include <QApplication>
+#include <QMessageBox>
 
 #include <filesystem>
-#include <iostream>
 
-int main()
+int main(int argc, char *argv[])
 {
-    ondix::SimulationState state;
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ONDIX099"));
+    QApplication::setApplicationDisplayName(QStringLiteral("ONDIX099"));
+
+    ondix::Simulation simulation;
+    // The windows first: start-up reads the sizes of their controls as they were laid out.
+    TForm1 form1(simulation);
+    TForm3 form3(simulation);
+    TAboutBox aboutBox;
+    form1.setWindows(&form3, &aboutBox);
+    form3.setWindows(&form1, &aboutBox);
+
+    ondix::StartupLayout layout;
+    layout.patternAreaWidth = form3.ListBox1->width();
+    layout.patternAreaHeight = form3.ListBox1->height();
+    layout.mainWindowWidth = TForm1::kLayoutWidth;
+    layout.mainWindowHeight = TForm1::kLayoutHeight;
     try {
-        ondix::StartUp(state, ondix::StartupLayout{}, std::filesystem::current_path(), ONDIX_DATA_DIR);
+        simulation.j1 = ondix::StartUp(simulation.state, layout, std::filesystem::current_path(), ONDIX_DATA_DIR);
     } catch (const ondix::ScratchFileError &error) {
-        std::cerr << "Ondix cannot start: " << error.what() << '\n';
+        QMessageBox::critical(nullptr, QStringLiteral("ONDIX099"),
+                              QStringLiteral("Ondix cannot start: the scratch file %1 could not be written "
+                                             "and read back (%2).")
+                                  .arg(QString::fromStdString(error.file().string()),
+                                       QString::fromStdString(error.reason())));
         return 1;
     }
-    std::cout << "Ondix 0.99 started: base directory " << state.BaseDir << ", pattern centre (" << state.PatternCentreX
-              << ", " << state.PatternCentreY << ")\n";
-    return 0;
+
+    form1.showMaximized();
+    return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 // graphs/GraphCommands.cpp.
 
 #include "frame/Simulation.h"
+#include "graphs/GraphPlotter.h"
 #include "pattern_window/Widgets.h"
 
 #include <QDialog>
@@ -163,6 +164,18 @@ public:
 
     // ---- Members added by the file, print and graph commands go below, each in its own block ----
 
+    // ---- Cross-section graphs (graphs/GraphCommands.cpp) ----
+    /// Draws one graph kind (0 intensity, 1 form factor, 2 grating factor, 4 average) through the section
+    /// point: Label4 takes the caption, the menu item of the kind is ticked.
+    void RunGraphCommand(std::int32_t kind, const QString &caption, QAction *menuItem);
+    /// Paints both graphs white, whatever the add mode; with toggleScale the 10 % / 100 % switch comes in
+    /// between.
+    void ClearGraphs(bool toggleScale = false);
+    /// The working canvases of the two graphs with their pens, which last as long as the window.
+    ondix::GraphPlotter &graphPlotter() { return m_graphPlotter; }
+    const ondix::GraphPlotter &graphPlotter() const { return m_graphPlotter; }
+    // ---- end of the graph block ----
+
 public slots:
     // Pattern window commands (TForm3.cpp).
     void BitBtn14Click(); ///< "MAKE d.patt.!"
@@ -221,4 +234,5 @@ private:
     ondix::Simulation &m_sim;
     TForm1 *m_form1 = nullptr;
     TAboutBox *m_aboutBox = nullptr;
+    ondix::GraphPlotter m_graphPlotter; ///< the graphs' working canvases and pens
 };

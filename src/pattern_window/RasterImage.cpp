@@ -1,0 +1,18 @@
+#include "pattern_window/RasterImage.h"
+
+namespace ondix {
+
+QImage ToImage(const PatternRaster &raster)
+{
+    QImage image(raster.width(), raster.height(), QImage::Format_RGB32);
+    const auto &bytes = raster.bytes();
+    for (int y = 0; y < raster.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        const std::uint8_t *source = bytes.data() + static_cast<std::size_t>(y) * raster.width() * 3;
+        for (int x = 0; x < raster.width(); ++x, source += 3)
+            line[x] = qRgb(source[0], source[1], source[2]);
+    }
+    return image;
+}
+
+} // namespace ondix

@@ -1,0 +1,91 @@
+#include "pattern_window/Widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ondix {
+
+PictureBox::PictureBox(QWidget *parent, const QColor &background) : QWidget(parent), m_background(background)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+void PictureBox::setImage(const QImage &image)
+{
+    m_image = image;
+    update();
+}
+
+QImage &PictureBox::canvas()
+{
+    if (m_image.isNull()) {
+        m_image = QImage(size(), QImage::Format_RGB32);
+        m_image.fill(m_background);
+    }
+    return m_image;
+}
+
+void PictureBox::setBackground(const QColor &colour)
+{
+    m_background = colour;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_background);
+    if (!m_image.isNull())
+        painter.drawImage(0, 0, m_image);
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    emit mouseMoved(p.x(), p.y());
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    emit mousePressed(event->button(), p.x(), p.y());
+}
+
+Shape::Shape(QWidget *parent, const QColor &brush, bool dashed) : QWidget(parent), m_brush(brush), m_dashed(dashed)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::setBrushColor(const QColor &colour)
+{
+    m_brush = colour;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (!m_dashed) {
+        painter.fillRect(rect(), m_brush);
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        return;
+    }
+    // A dashed outline, as a thin dashed rectangle: two dashed lines along the longer side, the first of
+    // them through the point that was clicked.
+    const bool horizontal = width() >= height();
+    const int length = horizontal ? width() : height();
+    for (int start = 0; start < length; start += 8) {
+        const int dash = qMin(4, length - start);
+        if (horizontal) {
+            painter.fillRect(QRect(start, 0, dash, 1), m_brush);
+            painter.fillRect(QRect(start, height() - 1, dash, 1), m_brush);
+        } else {
+            painter.fillRect(QRect(0, start, 1, dash), m_brush);
+            painter.fillRect(QRect(width() - 1, start, 1, dash), m_brush);
+        }
+    }
+}
+
+} // namespace ondix

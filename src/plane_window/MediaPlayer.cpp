@@ -1,0 +1,111 @@
+#include "plane_window/MediaPlayer.h"
+
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMediaPlayer>
+#include <QToolButton>
+#include <QUrl>
+
+namespace ondix {
+
+MediaPlayer::MediaPlayer(QWidget *parent) : QWidget(parent)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    struct Key {
+        Button button;
+        const char *name;
+        const char *caption;
+        QColor colour;
+    };
+    const Key keys[] = {{Button::Play, "PlayButton", "\u25B6", QColor(0, 128, 0)},
+                        {Button::Pause, "PauseButton", "\u2016", QColor(128, 128, 0)},
+                        {Button::Stop, "StopButton", "\u25A0", QColor(128, 0, 0)}};
+    for (const Key &key : keys) {
+        auto *tool = new QToolButton(this);
+        tool->setObjectName(QString::fromLatin1(key.name));
+        tool->setText(QString::fromUtf8(key.caption));
+        QPalette palette = tool->palette();
+        palette.setColor(QPalette::ButtonText, key.colour);
+        tool->setPalette(palette);
+        tool->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        layout->addWidget(tool);
+        const Button button = key.button;
+        connect(tool, &QToolButton::clicked, this, [this, button] { press(button); });
+    }
+}
+
+MediaPlayer::~MediaPlayer() = default;
+
+QMediaPlayer *MediaPlayer::player()
+{
+    // The sound system starts only when a recording is first opened.
+    if (!m_player) {
+        m_player = new QMediaPlayer(this);
+        m_output = new QAudioOutput(this);
+        m_player->setAudioOutput(m_output);
+    }
+    return m_player;
+}
+
+bool MediaPlayer::open()
+{
+    close();
+    const QFileInfo file(m_fileName);
+    if (!file.isFile() || !file.isReadable()) {
+        m_error = QStringLiteral("Cannot open the recording %1: the file does not exist or cannot be read.")
+                      .arg(m_fileName);
+        return false;
+    }
+    player()->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+    m_open = true;
+    m_error.clear();
+    return true;
+}
+
+void MediaPlayer::close()
+{
+    if (m_player) {
+        m_player->stop();
+        m_player->setSource(QUrl());
+    }
+    m_open = false;
+}
+
+void MediaPlayer::play()
+{
+    if (m_open)
+        player()->play();
+}
+
+void MediaPlayer::pause()
+{
+    if (m_open)
+        player()->pause();
+}
+
+void MediaPlayer::stop()
+{
+    if (m_open)
+        player()->stop();
+}
+
+void MediaPlayer::press(Button button)
+{
+    emit buttonPressed(button); // the window's handler runs first
+    switch (button) {
+    case Button::Play:
+        play();
+        break;
+    case Button::Pause:
+        pause();
+        break;
+    case Button::Stop:
+        stop();
+        break;
+    }
+}
+
+} // namespace ondix

@@ -1,0 +1,1077 @@
+#include "plane_window/TForm1.h"
+
+#include "frame/Rounding.h"
+#include "pattern_window/TForm3.h"
+#include "pattern_window/WindowStyle.h"
+#include "plane_window/InfoText.h"
+#include "plane_window/TAboutBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+using namespace ondix;
+
+namespace {
+
+// The picture of the apertures is drawn at 5 micrometres per pixel.
+constexpr double kAperturePixelsPerMetre = 200000.0;
+
+int toPixels(double metres)
+{
+    return static_cast<int>(Round(metres * kAperturePixelsPerMetre));
+}
+
+void setShown(std::initializer_list<QWidget *> widgets, bool visible)
+{
+    for (QWidget *widget : widgets)
+        widget->setVisible(visible);
+}
+
+QScrollBar *makeBar(QWidget *parent, const char *name, Qt::Orientation orientation, const QRect &geometry, int min,
+                    int max, int position, const QString &hint)
+{
+    auto *bar = new QScrollBar(orientation, parent);
+    Place(bar, name, geometry, hint);
+    bar->setRange(min, max);
+    bar->setValue(position);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    return bar;
+}
+
+QAction *makeAction(QMenu *menu, const char *name, const QString &caption, const QString &hint = {},
+                    bool checkable = false, bool checked = false)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setCheckable(checkable);
+    action->setChecked(checked);
+    if (!hint.isEmpty()) {
+        action->setToolTip(hint);
+        action->setStatusTip(hint);
+    }
+    return action;
+}
+
+QString micrometres(const char *prefix, double metres)
+{
+    return QString::fromLatin1(prefix) + QString::number(Round(metres * 1000000.0)) + QStringLiteral(" um");
+}
+
+const QString kInformation = QStringLiteral(
+    "\n"
+    "ONDIX 0.99 - Fraunhofer diffraction of light\n"
+    "\n"
+    "This is the plane of apertures: an opaque screen with one or more small holes, lit by red, green and "
+    "blue light. The program shows the diffraction pattern that the holes make on a screen 1 m away.\n"
+    "\n"
+    "How to start:\n"
+    "1. Double-click this text to close it.\n"
+    "2. Switch the light on: move the red, green and blue bars in the Light panel (all three start at 0 %, "
+    "so a pattern made now would be dark).\n"
+    "3. Choose the aperture (\"Aperture\": slit, rectangle or circle) and set its size, the number of "
+    "apertures and their distance in the Dimensions panel.\n"
+    "4. Choose PHOTO (a continuous picture) or DOT (coloured grains) under \"Pattern type\".\n"
+    "5. Press \"Make diff.p.\", then \"MAKE d.patt.!\" in the pattern window.\n"
+    "6. Click on the pattern to fix a point, then \"Type of graph\" draws cross-sections through it.\n"
+    "\n"
+    "Try: a slit of 100 um in red light, then two or three slits; then a circle. Where are the dark "
+    "places, and how do they move when you change the size or the colour?\n"
+    "\n"
+    "The panels move when you click, hold and move them, and close on a double-click; \"Size..\" and "
+    "\"Light - Intensity\" bring them back. A right click on a scroll bar offers its help.\n");
+
+} // namespace
+
+TForm1::TForm1(Simulation &simulation, QWidget *parent) : QMainWindow(parent), m_sim(simulation)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("ONDIX 0.99(eng) - plane of apertures"));
+    createControls();
+    createMenus();
+    createPopupMenus();
+    connectControls();
+    resize(kLayoutWidth, kLayoutHeight);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setWindows(TForm3 *form3, TAboutBox *aboutBox)
+{
+    m_form3 = form3;
+    m_aboutBox = aboutBox;
+}
+
+int TForm1::PercentColour(int percent)
+{
+    // p × 2.55 = p × 255 / 100, rounded to the nearest integer with a tie going to the even neighbour; in
+    // integers, because the double product 50 × 2.55 falls just below 127.5.
+    const long long scaled = static_cast<long long>(percent) * 255;
+    long long quotient = scaled / 100;
+    long long remainder = scaled % 100;
+    if (remainder < 0) {
+        remainder += 100;
+        quotient -= 1;
+    }
+    if (remainder > 50 || (remainder == 50 && quotient % 2 != 0))
+        quotient += 1;
+    return static_cast<int>(qBound(0LL, quotient, 255LL));
+}
+
+void TForm1::createControls()
+{
+    client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    MakeBlack(client);
+    setCentralWidget(client);
+    QFont font = client->font();
+    font.setBold(true);
+    font.setItalic(true);
+    QWidget *c = client;
+
+    Image1 = new PictureBox(c, Qt::black);
+    Place(Image1, "Image1", QRect(24, 8, 473, 409), QStringLiteral("aperture(s) in a big, opaque screen"));
+    Image1->setCursor(Qt::UpArrowCursor);
+    Image1->setMouseTracking(false);
+    Label15 = MakeLabel(c, "Label15", QStringLiteral(".. X direction !"), QRect(377, 10, 118, 16), colours::kLime,
+                        QStringLiteral("..some details missing (X direction) !"));
+    Label14 = MakeLabel(c, "Label14", QStringLiteral(".. Y direction !"), QRect(26, 399, 118, 16), colours::kLime,
+                        QStringLiteral("..some details missing (Y direction) !"));
+    Label14->hide();
+    Label15->hide();
+
+    // The information text lies over most of the picture until it is closed.
+    Memo1 = new InfoText(c);
+    Place(Memo1, "Memo1", QRect(17, -16, 473, 313), QStringLiteral("doubleclick to close"));
+    SetGroundColour(Memo1, Qt::black);
+    SetTextColour(Memo1, colours::kLime);
+    Memo1->setFont(font);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setFocusPolicy(Qt::ClickFocus);
+    Memo1->setPlainText(kInformation);
+
+    // Dimensions panel.
+    Panel3 = new DragPanel(c);
+    Place(Panel3, "Panel3", QRect(16, 304, 305, 113),
+          QStringLiteral("Dimensions..(doubleclick to close, click, hold and move to move)"));
+    MakeBlack(Panel3);
+    ScrollBar1 = makeBar(Panel3, "ScrollBar1", Qt::Horizontal, QRect(8, 8, 89, 17), 2, 5, 5,
+                         QStringLiteral("distance between centres of apertures in X direction"));
+    ScrollBar3 = makeBar(Panel3, "ScrollBar3", Qt::Horizontal, QRect(104, 8, 97, 17), 1, 8, 5,
+                         QStringLiteral("size of aperture(s) in X direction  (diameter in the case of circle)"));
+    ScrollBar5 = makeBar(Panel3, "ScrollBar5", Qt::Horizontal, QRect(208, 9, 94, 17), 1, 5, 1,
+                         QStringLiteral("number of apertures in  X direction"));
+    ScrollBar2 = makeBar(Panel3, "ScrollBar2", Qt::Vertical, QRect(8, 48, 17, 45), 2, 5, 5,
+                         QStringLiteral("distance between centres of apertures in Y direction "));
+    ScrollBar4 = makeBar(Panel3, "ScrollBar4", Qt::Vertical, QRect(107, 40, 17, 53), 1, 8, 5,
+                         QStringLiteral("size of aperture(s) in Y direction "));
+    ScrollBar6 = makeBar(Panel3, "ScrollBar6", Qt::Vertical, QRect(283, 41, 17, 52), 1, 5, 1,
+                         QStringLiteral("number of apertures in Y direction"));
+    Label6 = MakeLabel(Panel3, "Label6", QStringLiteral("Dhor = 500 um"), QRect(8, 27, 96, 16));
+    Label8 = MakeLabel(Panel3, "Label8", QStringLiteral("dhor = 100 um"), QRect(104, 27, 100, 16));
+    Label10 = MakeLabel(Panel3, "Label10", QStringLiteral("Nhor = 1"), QRect(208, 27, 94, 16));
+    Label5 = MakeLabel(Panel3, "Label5", QStringLiteral("Dver = 500 um"), QRect(8, 95, 96, 16));
+    Label7 = MakeLabel(Panel3, "Label7", QStringLiteral("dver = 100 um"), QRect(107, 95, 100, 16));
+    Label9 = MakeLabel(Panel3, "Label9", QStringLiteral("Nver = 1"), QRect(208, 95, 94, 16));
+    Label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setShown({ScrollBar1, ScrollBar2, ScrollBar4, ScrollBar6, Label6, Label5, Label7, Label9}, false);
+
+    // Light panel.
+    Panel2 = new DragPanel(c);
+    Place(Panel2, "Panel2", QRect(352, 296, 193, 121),
+          QStringLiteral("Light..(doubleclick to close, click, hold and move to move)"));
+    MakeBlack(Panel2);
+    Label4 = MakeLabel(Panel2, "Label4", QStringLiteral("magnification=3"), QRect(8, 1, 124, 16));
+    ScrollBar9 = makeBar(Panel2, "ScrollBar9", Qt::Horizontal, QRect(8, 17, 121, 15), 1, 10, 3,
+                         QStringLiteral("magnification of diff. pattern"));
+    Label13 = MakeLabel(Panel2, "Label13", QStringLiteral("(relative) time = 3"), QRect(8, 33, 180, 16));
+    ScrollBar11 = makeBar(Panel2, "ScrollBar11", Qt::Horizontal, QRect(8, 50, 121, 15), 1, 10, 3,
+                          QStringLiteral("(relative) time of exposure"));
+    ScrollBar7 = makeBar(Panel2, "ScrollBar7", Qt::Horizontal, QRect(8, 68, 121, 15), 0, 100, 0,
+                         QStringLiteral("(relative) j (red light)"));
+    ScrollBar8 = makeBar(Panel2, "ScrollBar8", Qt::Horizontal, QRect(8, 84, 121, 15), 0, 100, 0,
+                         QStringLiteral("(relative) j  (green light)"));
+    ScrollBar10 = makeBar(Panel2, "ScrollBar10", Qt::Horizontal, QRect(8, 100, 121, 15), 0, 100, 0,
+                          QStringLiteral("(relative) j (blue light)"));
+    Shape1 = new Shape(Panel2, Qt::black);
+    Place(Shape1, "Shape1", QRect(133, 68, 15, 15), QStringLiteral("red color"));
+    Shape2 = new Shape(Panel2, Qt::black);
+    Place(Shape2, "Shape2", QRect(133, 84, 15, 15), QStringLiteral("green color"));
+    Shape3 = new Shape(Panel2, Qt::black);
+    Place(Shape3, "Shape3", QRect(133, 100, 15, 15), QStringLiteral("blue color"));
+    Shape4 = new Shape(Panel2, Qt::black);
+    Place(Shape4, "Shape4", QRect(133, 6, 15, 15), QStringLiteral("(symbolic) size of diff. pattern"));
+    for (Shape *swatch : {Shape1, Shape2, Shape3, Shape4})
+        swatch->setAttribute(Qt::WA_TransparentForMouseEvents, false); // they show their hints
+    Label1 = MakeLabel(Panel2, "Label1", QStringLiteral("0 %"), QRect(150, 68, 40, 15), Qt::black,
+                       QStringLiteral("..of red color.."));
+    Label2 = MakeLabel(Panel2, "Label2", QStringLiteral("0 % "), QRect(150, 84, 40, 15), Qt::black,
+                       QStringLiteral("..of green color.."));
+    Label3 = MakeLabel(Panel2, "Label3", QStringLiteral("0 % "), QRect(150, 100, 40, 15), colours::kYellow,
+                       QStringLiteral("..of blue color.."));
+    SetGroundColour(Label1, colours::kRed);
+    SetGroundColour(Label2, colours::kLime);
+    SetGroundColour(Label3, colours::kBlue);
+
+    // Button column.
+    Panel1 = new QFrame(c);
+    Place(Panel1, "Panel1", QRect(521, 0, 96, 361));
+    MakeBlack(Panel1);
+    MediaPlayer1 = new MediaPlayer(Panel1);
+    Place(MediaPlayer1, "MediaPlayer1", QRect(2, 2, 92, 26), QStringLiteral("play/pause/stop-return"));
+    MediaPlayer1->hide();
+    BitBtn1 = MakeButton(Panel1, "BitBtn1", QStringLiteral("Help"), QRect(2, 30, 92, 26),
+                         QStringLiteral("sound 'wave' help"));
+    BitBtn12 = MakeButton(Panel1, "BitBtn12", QStringLiteral("Contents"), QRect(2, 58, 92, 26),
+                          QStringLiteral("contents of text help"));
+    BitBtn5 = MakeButton(Panel1, "BitBtn5", QStringLiteral("Author"), QRect(2, 86, 92, 26), QStringLiteral("..."));
+    BitBtn6 = MakeButton(Panel1, "BitBtn6", QStringLiteral("Slit"), QRect(2, 120, 92, 16));
+    BitBtn7 = MakeButton(Panel1, "BitBtn7", QStringLiteral("Rectan."), QRect(2, 136, 92, 16));
+    BitBtn8 = MakeButton(Panel1, "BitBtn8", QStringLiteral("Circle"), QRect(2, 152, 92, 16));
+    BitBtn2 = MakeButton(Panel1, "BitBtn2", QStringLiteral("Aperture"), QRect(2, 120, 92, 48),
+                         QStringLiteral("type of aperture"));
+    Label12 = MakeLabel(Panel1, "Label12", QStringLiteral("slit"), QRect(2, 170, 92, 16));
+    BitBtn10 = MakeButton(Panel1, "BitBtn10", QStringLiteral("DOT"), QRect(2, 192, 92, 24),
+                          QStringLiteral("DOT type of diffraction pattern"));
+    BitBtn11 = MakeButton(Panel1, "BitBtn11", QStringLiteral("PHOTO"), QRect(2, 216, 92, 24),
+                          QStringLiteral("PHOTOrealistic type of diffraction pattern"));
+    BitBtn9 = MakeButton(Panel1, "BitBtn9", QStringLiteral("Pattern type"), QRect(2, 192, 92, 48));
+    Label11 = MakeLabel(Panel1, "Label11", QStringLiteral("PHOTO"), QRect(2, 242, 92, 16));
+    BitBtn3 = MakeButton(Panel1, "BitBtn3", QStringLiteral("Make diff.p."), QRect(2, 266, 92, 44),
+                         QStringLiteral("go to 'diff. pattern' form"));
+    BitBtn4 = MakeButton(Panel1, "BitBtn4", QStringLiteral("EXIT"), QRect(2, 316, 92, 40),
+                         QStringLiteral("exit the program"));
+    setShown({BitBtn6, BitBtn7, BitBtn8, BitBtn10, BitBtn11}, false);
+
+    ColorDialog1 = new QColorDialog(this);
+    ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
+    ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
+
+    // Help context numbers for F1.
+    const std::pair<QWidget *, int> contexts[] = {
+        {ScrollBar1, 3}, {ScrollBar2, 4}, {ScrollBar3, 5},   {ScrollBar4, 6},    {ScrollBar5, 888},
+        {ScrollBar6, 999}, {ScrollBar9, 7}, {ScrollBar11, 110}, {ScrollBar7, 2}, {ScrollBar8, 2},
+        {ScrollBar10, 2}, {BitBtn2, 1},   {BitBtn9, 111},     {BitBtn1, 100},     {BitBtn12, 100},
+        {MediaPlayer1, 100}};
+    for (const auto &[widget, context] : contexts)
+        widget->setProperty("helpContext", context);
+}
+
+void TForm1::createMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    Datoteka1 = bar->addMenu(QStringLiteral("&File"));
+    Datoteka1->setObjectName(QStringLiteral("Datoteka1"));
+    Izhod1 = makeAction(Datoteka1, "Izhod1", QStringLiteral("Exit"));
+
+    Slika1 = bar->addMenu(QStringLiteral("&Picture type"));
+    Slika1->setObjectName(QStringLiteral("Slika1"));
+    Foto1 = makeAction(Slika1, "Foto1", QStringLiteral("Photo"), {}, true, true);
+    Pikasta1 = makeAction(Slika1, "Pikasta1", QStringLiteral("Dot"), {}, true, false);
+
+    Odprtina1 = bar->addMenu(QStringLiteral("&Aperture"));
+    Odprtina1->setObjectName(QStringLiteral("Odprtina1"));
+    Reza1 = makeAction(Odprtina1, "Reza1", QStringLiteral("Slit"), {}, true, true);
+    Pravokotnik1 = makeAction(Odprtina1, "Pravokotnik1", QStringLiteral("Rectangle"), {}, true, false);
+    Krog1 = makeAction(Odprtina1, "Krog1", QStringLiteral("Circle"), {}, true, false);
+
+    Razsenosti1 = bar->addAction(QStringLiteral("&Size.."));
+    Razsenosti1->setObjectName(QStringLiteral("Razsenosti1"));
+
+    Svetloba1 = bar->addMenu(QStringLiteral("&Light"));
+    Svetloba1->setObjectName(QStringLiteral("Svetloba1"));
+    Barve1 = makeAction(Svetloba1, "Barve1", QStringLiteral("Color"));
+    Osvetlitev1 = makeAction(Svetloba1, "Osvetlitev1", QStringLiteral("Intensity"));
+
+    Uklon1 = bar->addMenu(QStringLiteral("&Diffraction pattern"));
+    Uklon1->setObjectName(QStringLiteral("Uklon1"));
+    Uklon1->setToolTipsVisible(true);
+    Uklonskaslika1 = makeAction(Uklon1, "Uklonskaslika1", QStringLiteral("..Diff. patt. form"),
+                                QStringLiteral("make diffraction pattern"));
+    Enobrazec1 = makeAction(Uklon1, "Enobrazec1", QStringLiteral("1 opened form"),
+                            QStringLiteral("only one form opened "), true, true);
+
+    Pomoc1 = bar->addMenu(QStringLiteral("&Help"));
+    Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
+    Pomoc1->setToolTipsVisible(true);
+    Zvok1 = makeAction(Pomoc1, "Zvok1", QStringLiteral("Sound help"), QStringLiteral("enable sound help buttons"),
+                       true, false);
+    Zvok1->setVisible(false);
+    Vsebina1 = makeAction(Pomoc1, "Vsebina1", QStringLiteral("Contents"), QStringLiteral("show help text"));
+    Avtor1 = makeAction(Pomoc1, "Avtor1", QStringLiteral("Author"), QStringLiteral("about.."));
+}
+
+void TForm1::createPopupMenus()
+{
+    struct Entry {
+        QMenu **menu;
+        const char *menuName;
+        QAction **sound;
+        const char *soundName;
+        const char *soundCaption;
+        QAction **text;
+        const char *textName;
+    };
+    const Entry entries[] = {
+        {&PopupMenu1, "PopupMenu1", &listentothehelpfortype1, "listentothehelpfortype1", "(sound) help ",
+         &readthehelpfortype1, "readthehelpfortype1"},
+        {&PopupMenu2, "PopupMenu2", &listentothehelp1, "listentothehelp1", "(sound) help ", &readthehelp1,
+         "readthehelp1"},
+        {&PopupMenu3, "PopupMenu3", &listentothehelp2, "listentothehelp2", "(sound) help ", &readthehelp2,
+         "readthehelp2"},
+        {&PopupMenu4, "PopupMenu4", &listentothehelp3, "listentothehelp3", "(sound) help ", &readthehelp3,
+         "readthehelp3"},
+        {&PopupMenu5, "PopupMenu5", &listentothehelp4, "listentothehelp4", "(sound) help ", &readthehelp4,
+         "readthehelp4"},
+        {&PopupMenu6, "PopupMenu6", &listentothehelp5, "listentothehelp5", "(sound) help  ", &readthehelp5,
+         "readthehelp5"},
+        {&PopupMenu7, "PopupMenu7", &listentothehelp6, "listentothehelp6", "(sound) help ", &readthehelp6,
+         "readthehelp6"},
+        {&PopupMenu8, "PopupMenu8", &listentothehelp7, "listentothehelp7", "(sound) help ", &readthehelp7,
+         "readthehelp7"},
+        {&PopupMenu9, "PopupMenu9", &listentothehelp8, "listentothehelp8", "(sound) help ", &readthehelp8,
+         "readthehelp8"},
+        {&PopupMenu10, "PopupMenu10", &listentothehelp10, "listentothehelp10", "(sound) help ", &readthehelp10,
+         "readthehelp10"},
+        {&PopupMenu11, "PopupMenu11", &listentothehelp9, "listentothehelp9", "(sound) help ", &readthehelp9,
+         "readthehelp9"},
+    };
+    for (const Entry &entry : entries) {
+        *entry.menu = new QMenu(this);
+        (*entry.menu)->setObjectName(QString::fromLatin1(entry.menuName));
+        *entry.sound = makeAction(*entry.menu, entry.soundName, QString::fromLatin1(entry.soundCaption));
+        *entry.text = makeAction(*entry.menu, entry.textName, QStringLiteral("(text) help"));
+    }
+
+    // Each help menu opens on a right click of its control. The aperture and pattern-type menus go to the
+    // buttons that carry their help numbers, so that their help can be reached.
+    const std::pair<QWidget *, QMenu *> attached[] = {
+        {ScrollBar1, PopupMenu2}, {ScrollBar2, PopupMenu3},   {ScrollBar3, PopupMenu4}, {ScrollBar4, PopupMenu5},
+        {ScrollBar5, PopupMenu6}, {ScrollBar6, PopupMenu7},   {ScrollBar9, PopupMenu8}, {ScrollBar11, PopupMenu9},
+        {ScrollBar7, PopupMenu11}, {ScrollBar8, PopupMenu11}, {ScrollBar10, PopupMenu11}, {BitBtn2, PopupMenu1},
+        {BitBtn9, PopupMenu10}};
+    for (const auto &[widget, menu] : attached) {
+        widget->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(widget, &QWidget::customContextMenuRequested, this,
+                [widget, menu](const QPoint &pos) { menu->popup(widget->mapToGlobal(pos)); });
+    }
+}
+
+void TForm1::connectControls()
+{
+    auto bar = [this](QScrollBar *scrollBar, void (TForm1::*handler)()) {
+        // The change handler runs whenever the position changes, by the user or by a program step.
+        connect(scrollBar, &QScrollBar::valueChanged, this, [this, handler] { (this->*handler)(); });
+    };
+    auto click = [this](QPushButton *button, void (TForm1::*handler)()) {
+        connect(button, &QPushButton::clicked, this, handler);
+    };
+    auto menu = [this](QAction *action, void (TForm1::*handler)()) {
+        connect(action, &QAction::triggered, this, handler);
+    };
+
+    bar(ScrollBar1, &TForm1::ScrollBar1Change);
+    bar(ScrollBar2, &TForm1::ScrollBar2Change);
+    bar(ScrollBar3, &TForm1::ScrollBar3Change);
+    bar(ScrollBar4, &TForm1::ScrollBar4Change);
+    bar(ScrollBar5, &TForm1::ScrollBar5Change);
+    bar(ScrollBar6, &TForm1::ScrollBar6Change);
+    bar(ScrollBar7, &TForm1::ScrollBar7Change);
+    bar(ScrollBar8, &TForm1::ScrollBar8Change);
+    bar(ScrollBar10, &TForm1::ScrollBar10Change);
+    bar(ScrollBar9, &TForm1::ScrollBar9Change);
+    bar(ScrollBar11, &TForm1::ScrollBar11Change);
+
+    click(BitBtn2, &TForm1::BitBtn2Click);
+    connect(Odprtina1, &QMenu::aboutToShow, this, &TForm1::BitBtn2Click);
+    click(BitBtn9, &TForm1::BitBtn9Click);
+    connect(Slika1, &QMenu::aboutToShow, this, &TForm1::BitBtn9Click);
+    click(BitBtn6, &TForm1::BitBtn6Click);
+    menu(Reza1, &TForm1::BitBtn6Click);
+    click(BitBtn7, &TForm1::BitBtn7Click);
+    menu(Pravokotnik1, &TForm1::BitBtn7Click);
+    click(BitBtn8, &TForm1::BitBtn8Click);
+    menu(Krog1, &TForm1::BitBtn8Click);
+    click(BitBtn10, &TForm1::BitBtn10Click);
+    menu(Pikasta1, &TForm1::BitBtn10Click);
+    click(BitBtn11, &TForm1::BitBtn11Click);
+    menu(Foto1, &TForm1::BitBtn11Click);
+    menu(Razsenosti1, &TForm1::Razsenosti1Click);
+    menu(Barve1, &TForm1::Barve1Click);
+    menu(Osvetlitev1, &TForm1::Osvetlitev1Click);
+
+    connect(Panel2, &DragPanel::mouseDown, this, &TForm1::Panel2MouseDown);
+    connect(Panel2, &DragPanel::mouseMove, this, &TForm1::Panel2MouseMove);
+    connect(Panel2, &DragPanel::mouseUp, this, &TForm1::Panel2MouseUp);
+    connect(Panel2, &DragPanel::doubleClicked, this, &TForm1::Panel2DblClick);
+    connect(Panel2, &DragPanel::clicked, this, &TForm1::Panel2Click);
+    connect(Panel3, &DragPanel::mouseDown, this, &TForm1::Panel3MouseDown);
+    connect(Panel3, &DragPanel::mouseMove, this, &TForm1::Panel3MouseMove);
+    connect(Panel3, &DragPanel::mouseUp, this, &TForm1::Panel3MouseUp);
+    connect(Panel3, &DragPanel::doubleClicked, this, &TForm1::Panel3DblClick);
+    connect(Panel3, &DragPanel::clicked, this, &TForm1::Panel3Click);
+
+    auto *info = static_cast<InfoText *>(Memo1);
+    connect(info, &InfoText::clicked, this, &TForm1::memo1Click);
+    connect(info, &InfoText::doubleClicked, this, &TForm1::Memo1DblClick);
+    connect(Memo1, &QPlainTextEdit::textChanged, this, &TForm1::memo1Change);
+
+    click(BitBtn3, &TForm1::BitBtn3Click);
+    menu(Uklonskaslika1, &TForm1::BitBtn3Click);
+    click(BitBtn4, &TForm1::BitBtn4Click);
+    menu(Izhod1, &TForm1::BitBtn4Click);
+    click(BitBtn5, &TForm1::BitBtn5Click);
+    menu(Avtor1, &TForm1::BitBtn5Click);
+    menu(Enobrazec1, &TForm1::Enobrazec1Click);
+
+    // Help.
+    click(BitBtn1, &TForm1::bitbtn1Click);
+    menu(Zvok1, &TForm1::bitbtn1Click);
+    click(BitBtn12, &TForm1::BitBtn12Click);
+    menu(Vsebina1, &TForm1::BitBtn12Click);
+    connect(MediaPlayer1, &MediaPlayer::buttonPressed, this, &TForm1::MediaPlayer1Click);
+    menu(listentothehelp1, &TForm1::listentothehelp1Click);
+    menu(listentothehelp2, &TForm1::listentothehelp2Click);
+    menu(listentothehelp3, &TForm1::listentothehelp3Click);
+    menu(listentothehelp4, &TForm1::listentothehelp4Click);
+    menu(listentothehelp5, &TForm1::listentothehelp5Click);
+    menu(listentothehelp6, &TForm1::listentothehelp6Click);
+    menu(listentothehelp7, &TForm1::listentothehelp7Click);
+    menu(listentothehelp8, &TForm1::listentothehelp8Click);
+    menu(listentothehelp9, &TForm1::listentothehelp9Click);
+    menu(listentothehelp10, &TForm1::listentothehelp10Click);
+    menu(listentothehelpfortype1, &TForm1::helpfottype1Click);
+    menu(readthehelp1, &TForm1::readthehelp1Click);
+    menu(readthehelp2, &TForm1::readthehelp2Click);
+    menu(readthehelp3, &TForm1::readthehelp3Click);
+    menu(readthehelp4, &TForm1::readthehelp4Click);
+    menu(readthehelp5, &TForm1::readthehelp5Click);
+    menu(readthehelp6, &TForm1::readthehelp6Click);
+    menu(readthehelp7, &TForm1::readthehelp7Click);
+    menu(readthehelp8, &TForm1::readthehelp8Click);
+    menu(readthehelp9, &TForm1::readthehelp9Click);
+    menu(readthehelp10, &TForm1::readthehelp10Click);
+    menu(readthehelpfortype1, &TForm1::readthehelpfortype1Click);
+}
+
+// ---- Drawing of the aperture plane ----
+
+void TForm1::DrawApertures()
+{
+    const SimulationState &state = m_sim.state;
+    QImage &picture = Image1->canvas();
+    const int W = picture.width();
+    const int H = picture.height();
+    picture.fill(Qt::black);
+    const QColor light(PercentColour(state.RedPercent), PercentColour(state.GreenPercent),
+                       PercentColour(state.BluePercent));
+    const int a = toPixels(state.Dhor);
+    const int b = toPixels(state.Dver);
+    const int w = toPixels(state.dhor);
+    const int h = toPixels(state.dver);
+
+    QPainter painter(&picture);
+    // A shape from (x1, y1) to (x2, y2) covers x1 <= x < x2, y1 <= y < y2: a one-pixel black outline and
+    // the interior in the light's colour.
+    auto rectangle = [&](long long x1, long long y1, long long x2, long long y2) {
+        if (x2 <= x1 || y2 <= y1)
+            return;
+        const QRect box(QPoint(int(x1), int(y1)), QPoint(int(x2) - 1, int(y2) - 1));
+        painter.fillRect(box, Qt::black);
+        painter.fillRect(box.adjusted(1, 1, -1, -1), light);
+    };
+    auto ellipse = [&](long long x1, long long y1, long long x2, long long y2) {
+        if (x2 <= x1 || y2 <= y1)
+            return;
+        painter.setPen(QPen(Qt::black, 0));
+        painter.setBrush(light);
+        painter.drawEllipse(QRect(QPoint(int(x1), int(y1)), QPoint(int(x2) - 2, int(y2) - 2)));
+    };
+    // Shapes that start beyond the picture are clipped away entirely, so the loops stop there; an array
+    // read from a damaged pattern file (thousands of apertures, or a zero distance) then still draws at once.
+    auto visibleCount = [](int count, int step, int extent) {
+        if (count <= 0)
+            return 0;
+        if (step <= 0)
+            return 1;
+        return static_cast<int>(qMin<long long>(count, extent / step + 1));
+    };
+    auto beyond = [](int count, int step, int size, int extent) {
+        return static_cast<long long>(count - 1) * step + size > extent;
+    };
+
+    switch (state.ApertureKind) {
+    case kSlit: {
+        Label14->hide();
+        const int columns = visibleCount(state.Nhor, a, W);
+        for (int i = 0; i < columns; ++i)
+            rectangle(static_cast<long long>(i) * a, 5, static_cast<long long>(i) * a + w, H - 5);
+        Label15->setVisible(beyond(state.Nhor, a, w, W));
+        break;
+    }
+    case kCircle:
+    case kRectangle: {
+        const int rows = visibleCount(state.Nver, b, H);
+        const int columns = visibleCount(state.Nhor, a, W);
+        for (int j = 0; j < rows; ++j)
+            for (int i = 0; i < columns; ++i) {
+                const long long x = static_cast<long long>(i) * a;
+                const long long y = static_cast<long long>(j) * b;
+                if (state.ApertureKind == kCircle)
+                    ellipse(x, y, x + w, y + h);
+                else
+                    rectangle(x, y, x + w, y + h);
+            }
+        Label14->setVisible(beyond(state.Nver, b, h, H));
+        Label15->setVisible(beyond(state.Nhor, a, w, W));
+        break;
+    }
+    default:
+        break; // an unknown kind leaves the screen black and the labels as they are
+    }
+    painter.end();
+    Image1->update();
+}
+
+void TForm1::CloseButtonGroups()
+{
+    setShown({BitBtn6, BitBtn7, BitBtn8, BitBtn10, BitBtn11}, false);
+    BitBtn2->show();
+    BitBtn9->show();
+}
+
+void TForm1::HidePatternPictures()
+{
+    if (!m_form3)
+        return;
+    setShown({m_form3->Image1, m_form3->Image4, m_form3->Image2, m_form3->Image3}, false);
+}
+
+// ---- Aperture and pattern-type controls ----
+
+namespace {
+struct Prologue {
+    explicit Prologue(TForm1 *form)
+    {
+        form->CloseButtonGroups();
+        form->MediaPlayer1->hide();
+        form->Memo1->hide();
+    }
+};
+} // namespace
+
+void TForm1::showLength(QLabel *label, const char *prefix, double metres)
+{
+    label->setText(micrometres(prefix, metres));
+}
+
+void TForm1::ScrollBar1Change()
+{
+    Prologue prologue(this);
+    SimulationState &state = m_sim.state;
+    state.Dhor = state.dhor * ScrollBar1->value();
+    showLength(Label6, "Dhor = ", state.Dhor);
+    DrawApertures();
+    HidePatternPictures();
+}
+
+void TForm1::ScrollBar2Change()
+{
+    Prologue prologue(this);
+    SimulationState &state = m_sim.state;
+    state.Dver = state.dver * ScrollBar2->value();
+    showLength(Label5, "Dver = ", state.Dver);
+    DrawApertures();
+    HidePatternPictures();
+}
+
+void TForm1::ScrollBar3Change()
+{
+    Prologue prologue(this);
+    SimulationState &state = m_sim.state;
+    state.dhor = ScrollBar3->value() * 2e-5;
+    showLength(Label8, "dhor = ", state.dhor);
+    state.Dhor = state.dhor * ScrollBar1->value();
+    showLength(Label6, "Dhor = ", state.Dhor);
+    if (state.ApertureKind == kCircle) {
+        state.dver = state.dhor;
+        state.Dver = state.dver * ScrollBar2->value();
+        showLength(Label5, "Dver = ", state.Dver);
+    }
+    DrawApertures();
+    HidePatternPictures();
+}
+
+void TForm1::ScrollBar4Change()
+{
+    Prologue prologue(this);
+    SimulationState &state = m_sim.state;
+    state.dver = ScrollBar4->value() * 2e-5;
+    showLength(Label7, "dver = ", state.dver);
+    state.Dver = state.dver * ScrollBar2->value();
+    showLength(Label5, "Dver = ", state.Dver);
+    DrawApertures();
+    HidePatternPictures();
+}
+
+void TForm1::ScrollBar5Change()
+{
+    Prologue prologue(this);
+    SimulationState &state = m_sim.state;
+    state.Nhor = ScrollBar5->value();
+    if (state.Nhor > 1)
+        setShown({Label6, ScrollBar1}, true);
+    if (state.Nhor == 1)
+        setShown({Label6, ScrollBar1}, false);
+    Label10->setText(QStringLiteral("Nhor = %1").arg(state.Nhor));
+    DrawApertures();
+    HidePatternPictures();
+}
+
+void TForm1::ScrollBar6Change()
+{
+    Prologue prologue(this);
+    SimulationState &state = m_sim.state;
+    state.Nver = ScrollBar6->value();
+    if (state.Nver > 1)
+        setShown({Label5, ScrollBar2}, true);
+    if (state.Nver == 1)
+        setShown({Label5, ScrollBar2}, false);
+    Label9->setText(QStringLiteral("Nver = %1").arg(state.Nver));
+    DrawApertures();
+    HidePatternPictures();
+}
+
+void TForm1::BitBtn2Click()
+{
+    Prologue prologue(this);
+    BitBtn2->hide();
+    setShown({BitBtn6, BitBtn7, BitBtn8}, true);
+}
+
+void TForm1::BitBtn9Click()
+{
+    Prologue prologue(this);
+    BitBtn9->hide();
+    setShown({BitBtn10, BitBtn11}, true);
+}
+
+void TForm1::BitBtn6Click()
+{
+    SimulationState &state = m_sim.state;
+    CloseButtonGroups();
+    setShown({BitBtn6, BitBtn7, BitBtn8}, false);
+    BitBtn2->show();
+    Label12->setText(QStringLiteral("slit              "));
+    state.ApertureKind = kSlit;
+    if (state.Nhor == 1)
+        setShown({ScrollBar1, Label6}, false);
+    setShown({ScrollBar2, Label5, ScrollBar4, Label7, ScrollBar6, Label9}, false);
+    DrawApertures();
+    if (m_form3)
+        setShown({m_form3->GroupBox1, m_form3->RadioButton3, m_form3->RadioButton4}, false);
+    HidePatternPictures();
+    Reza1->setChecked(true);
+    Pravokotnik1->setChecked(false);
+    Krog1->setChecked(false);
+}
+
+void TForm1::BitBtn7Click()
+{
+    SimulationState &state = m_sim.state;
+    CloseButtonGroups();
+    setShown({BitBtn6, BitBtn7, BitBtn8}, false);
+    BitBtn2->show();
+    Label12->setText(QStringLiteral("rectangle  "));
+    state.ApertureKind = kRectangle;
+    state.dver = ScrollBar4->value() * 2e-5;
+    state.Dver = state.dver * ScrollBar2->value();
+    showLength(Label5, "Dver = ", state.Dver);
+    setShown({ScrollBar1, Label6}, state.Nhor != 1);
+    setShown({ScrollBar2, Label5}, state.Nver != 1);
+    setShown({ScrollBar4, Label7, ScrollBar6, Label9}, true);
+    DrawApertures();
+    if (m_form3 && state.PatternKind == kDot)
+        setShown({m_form3->GroupBox1, m_form3->RadioButton3, m_form3->RadioButton4}, true);
+    HidePatternPictures();
+    Reza1->setChecked(false);
+    Pravokotnik1->setChecked(true);
+    Krog1->setChecked(false);
+}
+
+void TForm1::BitBtn8Click()
+{
+    SimulationState &state = m_sim.state;
+    CloseButtonGroups();
+    setShown({BitBtn6, BitBtn7, BitBtn8}, false);
+    BitBtn2->show();
+    Label12->setText(QStringLiteral("circle     "));
+    state.ApertureKind = kCircle;
+    state.dver = state.dhor;
+    state.Dver = state.dver * ScrollBar2->value();
+    showLength(Label5, "Dver = ", state.Dver);
+    setShown({ScrollBar1, Label6}, state.Nhor != 1);
+    setShown({ScrollBar2, Label5}, state.Nver != 1);
+    setShown({ScrollBar4, Label7}, false);
+    setShown({ScrollBar6, Label9}, true);
+    DrawApertures();
+    if (m_form3)
+        setShown({m_form3->GroupBox1, m_form3->RadioButton3, m_form3->RadioButton4}, false);
+    HidePatternPictures();
+    Reza1->setChecked(false);
+    Pravokotnik1->setChecked(false);
+    Krog1->setChecked(true);
+}
+
+void TForm1::BitBtn10Click()
+{
+    SimulationState &state = m_sim.state;
+    CloseButtonGroups();
+    setShown({BitBtn10, BitBtn11}, false);
+    BitBtn9->show();
+    Label11->setText(QStringLiteral("DOT    "));
+    state.PatternKind = kDot;
+    if (m_form3) {
+        if (state.ApertureKind == kRectangle)
+            setShown({m_form3->GroupBox1, m_form3->RadioButton3, m_form3->RadioButton4}, true);
+        setShown({m_form3->Image1, m_form3->Image4}, false);
+        m_form3->Label6->setText(QStringLiteral("DOT diff.patt."));
+    }
+    Pikasta1->setChecked(true);
+    Foto1->setChecked(false);
+}
+
+void TForm1::BitBtn11Click()
+{
+    SimulationState &state = m_sim.state;
+    CloseButtonGroups();
+    setShown({BitBtn11, BitBtn10}, false);
+    BitBtn9->show();
+    Label11->setText(QStringLiteral("PHOTO"));
+    state.PatternKind = kPhoto;
+    if (m_form3) {
+        setShown({m_form3->GroupBox1, m_form3->RadioButton3, m_form3->RadioButton4}, false);
+        setShown({m_form3->Image1, m_form3->Image4}, false);
+        m_form3->Label6->setText(QStringLiteral("PHOTO patt."));
+    }
+    Pikasta1->setChecked(false);
+    Foto1->setChecked(true);
+}
+
+void TForm1::Razsenosti1Click()
+{
+    Panel3->show();
+}
+
+// ---- Light controls ----
+
+// Switches a colour channel on or off in the pattern window: its menu item, its marker and its button.
+void TForm1::switchChannel(int channel, bool on)
+{
+    if (!m_form3)
+        return;
+    static const QColor onColours[] = {colours::kRed, colours::kGreen, colours::kBlue};
+    QAction *items[] = {m_form3->Rdea1, m_form3->Zelena1, m_form3->Modra1};
+    QLabel *markers[] = {m_form3->Label8, m_form3->Label9, m_form3->Label10};
+    QPushButton *buttons[] = {m_form3->Button15, m_form3->Button16, m_form3->Button17};
+    items[channel]->setEnabled(on);
+    SetGroundColour(markers[channel], on ? onColours[channel] : QColor(Qt::black));
+    buttons[channel]->setEnabled(on);
+}
+
+void TForm1::updateMixedSwatch()
+{
+    Shape4->setBrushColor(QColor(PercentColour(ScrollBar7->value()), PercentColour(ScrollBar8->value()),
+                                 PercentColour(ScrollBar10->value())));
+}
+
+void TForm1::lightChanged(QScrollBar *bar, QLabel *label, Shape *swatch, int &percent, int &graphOn, int channel)
+{
+    Prologue prologue(this);
+    label->setText(QStringLiteral("%1%").arg(bar->value()));
+    percent = bar->value();
+    graphOn = percent > 0 ? 1 : -1;
+    switchChannel(channel, percent > 0);
+    const int c = PercentColour(percent);
+    swatch->setBrushColor(channel == 0 ? QColor(c, 0, 0) : channel == 1 ? QColor(0, c, 0) : QColor(0, 0, c));
+    updateMixedSwatch();
+    DrawApertures();
+    HidePatternPictures();
+}
+
+void TForm1::ScrollBar7Change()
+{
+    lightChanged(ScrollBar7, Label1, Shape1, m_sim.state.RedPercent, m_sim.state.RedGraphOn, 0);
+}
+
+void TForm1::ScrollBar8Change()
+{
+    lightChanged(ScrollBar8, Label2, Shape2, m_sim.state.GreenPercent, m_sim.state.GreenGraphOn, 1);
+}
+
+void TForm1::ScrollBar10Change()
+{
+    lightChanged(ScrollBar10, Label3, Shape3, m_sim.state.BluePercent, m_sim.state.BlueGraphOn, 2);
+}
+
+void TForm1::ScrollBar9Change()
+{
+    Prologue prologue(this);
+    SimulationState &state = m_sim.state;
+    state.Magnification = ScrollBar9->value();
+    state.PixelsPerMetre = PixelsPerMetreFor(state.Magnification);
+    if (m_form3) {
+        m_form3->Label13->setText(
+            QStringLiteral("a=%1mm").arg(Round(state.PatternCentreX / state.PixelsPerMetre * 10000)));
+        m_form3->Label14->setText(
+            QStringLiteral("b=%1mm").arg(Round(state.PatternCentreY / state.PixelsPerMetre * 10000)));
+        m_form3->Label13->adjustSize();
+        m_form3->Label14->adjustSize();
+    }
+    Label4->setText(QStringLiteral("magnification = %1").arg(state.Magnification));
+    Shape4->resize(5 * state.Magnification, 5 * state.Magnification);
+    HidePatternPictures();
+}
+
+void TForm1::ScrollBar11Change()
+{
+    Prologue prologue(this);
+    m_sim.state.ExposureTime = ScrollBar11->value();
+    Label13->setText(QStringLiteral("(relative) time = %1").arg(m_sim.state.ExposureTime));
+    HidePatternPictures();
+}
+
+void TForm1::applyDialogPercent(int channel, int percent)
+{
+    static const char *suffixes[] = {" %red  ", " %green", " %blue"};
+    QLabel *labels[] = {Label1, Label2, Label3};
+    QScrollBar *bars[] = {ScrollBar7, ScrollBar8, ScrollBar10};
+    Shape *swatches[] = {Shape1, Shape2, Shape3};
+    int *graphOn[] = {&m_sim.state.RedGraphOn, &m_sim.state.GreenGraphOn, &m_sim.state.BlueGraphOn};
+
+    labels[channel]->setText(QString::number(percent) + QString::fromLatin1(suffixes[channel]));
+    bars[channel]->setValue(percent); // runs the bar's own handler when the position changes
+    *graphOn[channel] = percent > 0 ? 1 : -1;
+    if (m_form3) {
+        static const QColor onColours[] = {colours::kRed, colours::kGreen, colours::kBlue};
+        QLabel *markers[] = {m_form3->Label8, m_form3->Label9, m_form3->Label10};
+        QPushButton *buttons[] = {m_form3->Button15, m_form3->Button16, m_form3->Button17};
+        SetGroundColour(markers[channel], percent > 0 ? onColours[channel] : QColor(Qt::black));
+        buttons[channel]->setEnabled(percent > 0);
+    }
+    const int c = PercentColour(percent);
+    swatches[channel]->setBrushColor(channel == 0   ? QColor(c, 0, 0)
+                                     : channel == 1 ? QColor(0, c, 0)
+                                                    : QColor(0, 0, c));
+}
+
+void TForm1::Barve1Click()
+{
+    ColorDialog1->setCurrentColor(m_dialogColour);
+    // A cancelled dialog leaves the light as it was.
+    if (ColorDialog1->exec() != QDialog::Accepted)
+        return;
+    m_dialogColour = ColorDialog1->selectedColor();
+    // percent = round(component × 100 / 255); no component 0..255 gives a tie.
+    auto percentOf = [](int component) { return (component * 100 * 2 + 255) / (2 * 255); };
+    SimulationState &state = m_sim.state;
+    state.RedPercent = percentOf(m_dialogColour.red());
+    state.GreenPercent = percentOf(m_dialogColour.green());
+    state.BluePercent = percentOf(m_dialogColour.blue());
+    const int red = state.RedPercent;
+    const int green = state.GreenPercent;
+    const int blue = state.BluePercent;
+    Prologue prologue(this);
+    applyDialogPercent(0, red);
+    applyDialogPercent(1, green);
+    applyDialogPercent(2, blue);
+    Shape4->setBrushColor(QColor(PercentColour(state.RedPercent), PercentColour(state.GreenPercent),
+                                 PercentColour(state.BluePercent)));
+    DrawApertures();
+    HidePatternPictures();
+}
+
+void TForm1::Osvetlitev1Click()
+{
+    Panel2->show();
+}
+
+// ---- Window shell ----
+
+// One move of a held panel: the pointer's offset within the panel is added to the stored position, which
+// moves the panel while it stays within the limits and is clamped to them otherwise.
+void TForm1::dragPanel(QWidget *panel, int &left, int &top, int X, int Y)
+{
+    const SimulationState &state = m_sim.state;
+    left += X;
+    top += Y;
+    if (left >= 0 && left <= state.PanelMaxLeft)
+        panel->move(left, panel->y());
+    else
+        left = left < 0 ? 0 : state.PanelMaxLeft;
+    if (top >= 0 && top <= state.PanelMaxTop)
+        panel->move(panel->x(), top);
+    else
+        top = top < 0 ? 0 : state.PanelMaxTop;
+}
+
+void TForm1::Panel2MouseDown(Qt::MouseButton, int, int)
+{
+    PanelDragState = 2;
+}
+
+void TForm1::Panel2MouseMove(int X, int Y)
+{
+    if (PanelDragState == 2)
+        dragPanel(Panel2, LightPanelLeft, LightPanelTop, X, Y);
+}
+
+void TForm1::Panel2MouseUp(Qt::MouseButton, int, int)
+{
+    PanelDragState = -2;
+}
+
+void TForm1::Panel2DblClick()
+{
+    Panel2->hide();
+}
+
+void TForm1::Panel2Click() {}
+
+void TForm1::Panel3MouseDown(Qt::MouseButton, int, int)
+{
+    PanelDragState = 1;
+}
+
+void TForm1::Panel3MouseMove(int X, int Y)
+{
+    if (PanelDragState == 1)
+        dragPanel(Panel3, DimensionsPanelLeft, DimensionsPanelTop, X, Y);
+}
+
+void TForm1::Panel3MouseUp(Qt::MouseButton, int, int)
+{
+    PanelDragState = -1;
+}
+
+void TForm1::Panel3DblClick()
+{
+    Panel3->hide();
+}
+
+void TForm1::Panel3Click() {}
+
+void TForm1::memo1Click() {}
+
+void TForm1::memo1Change()
+{
+    MediaPlayer1->hide();
+}
+
+void TForm1::Memo1DblClick()
+{
+    MediaPlayer1->hide();
+    Memo1->hide();
+    DrawApertures();
+}
+
+void TForm1::setPatternWindowMenuCaptions(bool accelerators)
+{
+    const QString amp = accelerators ? QStringLiteral("&") : QString();
+    m_form3->Datoteka1->setTitle(amp + QStringLiteral("File"));
+    m_form3->Uklon1->setTitle(amp + QStringLiteral("Diffraction pattern"));
+    m_form3->Grafi1->setTitle(amp + QStringLiteral("Function"));
+    m_form3->Monosti1->setTitle(amp + QStringLiteral("Graphs"));
+    m_form3->Pomo1->setTitle(amp + QStringLiteral("Help"));
+}
+
+void TForm1::BitBtn3Click()
+{
+    Prologue prologue(this);
+    if (!m_form3)
+        return;
+    SimulationState &state = m_sim.state;
+    if (state.OneFormMode == 1) {
+        m_form3->close();
+        setPatternWindowMenuCaptions(true);
+        m_form3->exec(); // what follows takes effect at the next opening
+    } else {
+        setPatternWindowMenuCaptions(false);
+        m_form3->show();
+        m_form3->raise();
+        m_form3->activateWindow();
+    }
+    m_form3->Filterslike1->setEnabled(state.PatternKind == kDot && state.ApertureKind == kRectangle);
+    m_form3->placeFullScreen(4);
+    setShown({m_form3->ListBox2, m_form3->ListBox3, m_form3->Image2, m_form3->Image3}, false);
+    if (m_form3->ListBox1->width() != state.NormalPatternWidth)
+        m_form3->BitBtn5->hide();
+}
+
+void TForm1::BitBtn4Click()
+{
+    QMessageBox question(QMessageBox::Question, windowTitle(), QStringLiteral("Quit ?"),
+                         QMessageBox::Ok | QMessageBox::Cancel, this);
+    question.setObjectName(QStringLiteral("QuitQuestion"));
+    if (question.exec() != QMessageBox::Ok)
+        return;
+    CloseButtonGroups();
+    MediaPlayer1->hide();
+    QuitHelp();
+    close();
+}
+
+void TForm1::BitBtn5Click()
+{
+    Prologue prologue(this);
+    if (m_aboutBox)
+        m_aboutBox->exec();
+}
+
+void TForm1::Enobrazec1Click()
+{
+    SimulationState &state = m_sim.state;
+    Enobrazec1->setChecked(state.OneFormMode == -1);
+    state.OneFormMode = -state.OneFormMode;
+}
+
+void TForm1::FormPaint() {}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // The main window's end is the program's end: the other windows go with it.
+    if (m_form3)
+        m_form3->close();
+    if (m_aboutBox)
+        m_aboutBox->close();
+    QMainWindow::closeEvent(event);
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        ContextHelp(QApplication::focusWidget());
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    return QMainWindow::eventFilter(watched, event);
+}
