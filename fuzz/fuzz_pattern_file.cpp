@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     static const ondix::J1Tables j1 = ondix::J1TablesInMemory();
 
     ondix::SimulationState state;
-    ondix::InitialiseState(state, ondix::StartupLayout{});
+    ondix::InitialiseState(state, ondix::StartupLayout {});
     const auto records = ondix::DecodePatternRecords(std::span(data, size));
     for (std::size_t i = 0; i < records.size(); ++i)
         ondix::ApplyPatternRecord(state, static_cast<int>(i), records[i]);

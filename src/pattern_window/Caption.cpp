@@ -14,10 +14,14 @@ std::string micrometres(double metres, double perMetre)
 const char *apertureName(std::int32_t kind)
 {
     switch (kind) {
-    case kSlit: return "slit";
-    case kCircle: return "circle";
-    case kRectangle: return "rectangle";
-    default: return "";
+    case kSlit:
+        return "slit";
+    case kCircle:
+        return "circle";
+    case kRectangle:
+        return "rectangle";
+    default:
+        return "";
     }
 }
 
@@ -32,27 +36,29 @@ std::vector<CaptionLine> CaptionLines(const SimulationState &state)
     const std::string Dver = micrometres(state.Dver, 1000000);
 
     std::vector<CaptionLine> lines;
-    lines.push_back({20, "diffraction pattern..."});
-    lines.push_back({60, "on " + std::string(apertureName(kind)) + " (aperture), illuminated with" +
-                             to_string(state.RedPercent) + " % red light, " + to_string(state.GreenPercent) +
-                             " % green light, " + to_string(state.BluePercent) + " % blue light."});
+    lines.push_back({ 20, "diffraction pattern..." });
+    lines.push_back({ 60,
+        "on " + std::string(apertureName(kind)) + " (aperture), illuminated with" + to_string(state.RedPercent)
+            + " % red light, " + to_string(state.GreenPercent) + " % green light, " + to_string(state.BluePercent)
+            + " % blue light." });
     // A slit is one row of apertures, so its caption names neither a vertical count nor a vertical spacing.
     if (kind == kSlit)
-        lines.push_back({120, "N hor = " + to_string(state.Nhor) + " (relativni)čas = " +
-                                  to_string(state.ExposureTime) + " (t0)"});
+        lines.push_back({ 120,
+            "N hor = " + to_string(state.Nhor) + " (relativni)čas = " + to_string(state.ExposureTime) + " (t0)" });
     else
-        lines.push_back({120, "N hor = " + to_string(state.Nhor) + ", N ver = " + to_string(state.Nver) +
-                                  ", čas = " + to_string(state.ExposureTime) + " (t0)"});
+        lines.push_back({ 120,
+            "N hor = " + to_string(state.Nhor) + ", N ver = " + to_string(state.Nver)
+                + ", čas = " + to_string(state.ExposureTime) + " (t0)" });
     if (kind == kSlit)
-        lines.push_back({180, "d hor =" + dhor + "um"});
+        lines.push_back({ 180, "d hor =" + dhor + "um" });
     else if (kind == kCircle)
-        lines.push_back({180, "radius =" + micrometres(state.dhor, 500000) + "um"});
+        lines.push_back({ 180, "radius =" + micrometres(state.dhor, 500000) + "um" });
     else if (kind == kRectangle)
-        lines.push_back({180, "d hor =" + dhor + "um, d ver =" + micrometres(state.dver, 1000000) + "um"});
+        lines.push_back({ 180, "d hor =" + dhor + "um, d ver =" + micrometres(state.dver, 1000000) + "um" });
     if (kind == kSlit)
-        lines.push_back({240, "D hor =" + Dhor + "um"});
+        lines.push_back({ 240, "D hor =" + Dhor + "um" });
     else
-        lines.push_back({240, "D hor =" + Dhor + "um, D ver =" + Dver + "um"});
+        lines.push_back({ 240, "D hor =" + Dhor + "um, D ver =" + Dver + "um" });
     return lines;
 }
 

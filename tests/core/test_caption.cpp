@@ -9,7 +9,7 @@ namespace {
 SimulationState startUpState()
 {
     SimulationState state;
-    InitialiseState(state, StartupLayout{});
+    InitialiseState(state, StartupLayout {});
     return state;
 }
 
@@ -29,21 +29,22 @@ TEST(Caption, LinesOfTheThreeApertureKinds)
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"slit", kSlit,
-         {"diffraction pattern...",
-          "on slit (aperture), illuminated with20 % red light, 50 % green light, 100 % blue light.",
-          "N hor = 3 (relativni)čas = 3 (t0)", "d hor =100um", "D hor =500um"}},
-        {"circle", kCircle,
-         {"diffraction pattern...",
-          "on circle (aperture), illuminated with20 % red light, 50 % green light, 100 % blue light.",
-          "N hor = 3, N ver = 2, čas = 3 (t0)", "radius =50um", "D hor =500um, D ver =240um"}},
-        {"rectangle", kRectangle,
-         {"diffraction pattern...",
-          "on rectangle (aperture), illuminated with20 % red light, 50 % green light, 100 % blue light.",
-          "N hor = 3, N ver = 2, čas = 3 (t0)", "d hor =100um, d ver =60um", "D hor =500um, D ver =240um"}},
-        {"kind from a foreign file", 7,
-         {"diffraction pattern...", "on  (aperture), illuminated with20 % red light, 50 % green light, 100 % blue light.",
-          "N hor = 3, N ver = 2, čas = 3 (t0)", "D hor =500um, D ver =240um"}},
+        { "slit", kSlit,
+            { "diffraction pattern...",
+                "on slit (aperture), illuminated with20 % red light, 50 % green light, 100 % blue light.",
+                "N hor = 3 (relativni)čas = 3 (t0)", "d hor =100um", "D hor =500um" } },
+        { "circle", kCircle,
+            { "diffraction pattern...",
+                "on circle (aperture), illuminated with20 % red light, 50 % green light, 100 % blue light.",
+                "N hor = 3, N ver = 2, čas = 3 (t0)", "radius =50um", "D hor =500um, D ver =240um" } },
+        { "rectangle", kRectangle,
+            { "diffraction pattern...",
+                "on rectangle (aperture), illuminated with20 % red light, 50 % green light, 100 % blue light.",
+                "N hor = 3, N ver = 2, čas = 3 (t0)", "d hor =100um, d ver =60um", "D hor =500um, D ver =240um" } },
+        { "kind from a foreign file", 7,
+            { "diffraction pattern...",
+                "on  (aperture), illuminated with20 % red light, 50 % green light, 100 % blue light.",
+                "N hor = 3, N ver = 2, čas = 3 (t0)", "D hor =500um, D ver =240um" } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -66,13 +67,13 @@ TEST(Caption, LinesSitBelowThePictureAtTheirFixedDistances)
     std::vector<int> offsets;
     for (const CaptionLine &line : CaptionLines(state))
         offsets.push_back(line.offset);
-    EXPECT_EQ(offsets, (std::vector<int>{20, 60, 120, 180, 240}));
+    EXPECT_EQ(offsets, (std::vector<int> { 20, 60, 120, 180, 240 }));
 
     state.ApertureKind = 3;
     offsets.clear();
     for (const CaptionLine &line : CaptionLines(state))
         offsets.push_back(line.offset);
-    EXPECT_EQ(offsets, (std::vector<int>{20, 60, 120, 240})); // no size line, the others stay in place
+    EXPECT_EQ(offsets, (std::vector<int> { 20, 60, 120, 240 })); // no size line, the others stay in place
 }
 
 TEST(Caption, SizesAreRoundedToWholeMicrometresTiesToEven)

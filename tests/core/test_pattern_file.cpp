@@ -1,7 +1,7 @@
+#include "TempDir.h"
 #include "frame/Rounding.h"
 #include "frame/Startup.h"
 #include "pattern_window/PatternFile.h"
-#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ using Bytes = std::vector<std::uint8_t>;
 SimulationState startUpState()
 {
     SimulationState state;
-    InitialiseState(state, StartupLayout{});
+    InitialiseState(state, StartupLayout {});
     return state;
 }
 
@@ -36,8 +36,8 @@ void writeAll(const std::filesystem::path &file, const Bytes &bytes)
 }
 
 // The start-up state: magnification 3, time 3, no light, 100 µm slits 500 µm apart, one of them, PHOTO, end mark.
-const Bytes kStartUpFile = {0x03, 0x00, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x64, 0x00, 0x64, 0x00,
-                            0xF4, 0x01, 0xF4, 0x01, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0xE7, 0x03};
+const Bytes kStartUpFile = { 0x03, 0x00, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x64, 0x00, 0x64, 0x00, 0xF4,
+    0x01, 0xF4, 0x01, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0xE7, 0x03 };
 
 TEST(PatternFile, StartUpStateGivesTheKnown28Bytes)
 {
@@ -58,8 +58,8 @@ TEST(PatternFile, RecordsKeepTheLow16BitsAndTheLowByteOfThePictureType)
     EXPECT_EQ(bytes[23], 0xFF);
     EXPECT_EQ(bytes[10], 115);
 
-    const auto records = DecodePatternRecords(std::vector<std::uint8_t>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                                                        0, 0, 0, 0, 0, 0, 0, 0, 0, 0x02, 0x01});
+    const auto records = DecodePatternRecords(std::vector<std::uint8_t> {
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x02, 0x01 });
     ASSERT_EQ(records.size(), 13u);
     SimulationState loaded;
     ApplyPatternRecord(loaded, 12, records[12]);
@@ -116,9 +116,13 @@ TEST(PatternFile, FileLengthDecidesHowManyRecordsAreRead)
         std::size_t records;
     };
     const Case cases[] = {
-        {"empty", 0, 0},        {"one byte", 1, 0},        {"half a record", 7, 3},
-        {"no end mark", 26, 13}, {"half an end mark", 27, 13}, {"complete", 28, 13},
-        {"trailing bytes", 64, 13},
+        { "empty", 0, 0 },
+        { "one byte", 1, 0 },
+        { "half a record", 7, 3 },
+        { "no end mark", 26, 13 },
+        { "half an end mark", 27, 13 },
+        { "complete", 28, 13 },
+        { "trailing bytes", 64, 13 },
     };
     test::TempDir dir;
     for (const Case &c : cases) {
@@ -139,7 +143,7 @@ TEST(PatternFile, ThingsThatAreNoPatternFileAreRefusedWithAReason)
     test::TempDir dir;
     ASSERT_EQ(mkfifo((dir / "pipe.BPE").c_str(), 0600), 0);
     std::filesystem::create_directory(dir / "folder.BPE");
-    for (const char *name : {"missing.BPE", "folder.BPE", "pipe.BPE"}) {
+    for (const char *name : { "missing.BPE", "folder.BPE", "pipe.BPE" }) {
         SCOPED_TRACE(name);
         const PatternFileRead read = ReadPatternFile(dir / name); // a pipe must not block
         EXPECT_FALSE(read.opened);
@@ -152,23 +156,23 @@ TEST(PatternFile, SavingReplacesAnOldFileWholeAndLeavesNoTemporaryFile)
 {
     test::TempDir dir;
     writeAll(dir / "old.BPE", Bytes(100, 0x55));
-    std::filesystem::permissions(dir / "old.BPE", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                                                      std::filesystem::perms::group_read);
+    std::filesystem::permissions(dir / "old.BPE",
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
     ASSERT_EQ(WritePatternFile(dir / "old.BPE", startUpState()), PatternWriteStatus::Written);
     EXPECT_EQ(readAll(dir / "old.BPE"), kStartUpFile);
     EXPECT_EQ(std::filesystem::status(dir / "old.BPE").permissions(),
-              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
 }
 
 TEST(PatternFile, SavingWhereNoFileCanBeCreatedReportsIt)
 {
     test::TempDir dir;
-    writeAll(dir / "plain", Bytes{1, 2, 3});
+    writeAll(dir / "plain", Bytes { 1, 2, 3 });
     // A folder that is really a file stops the write even for root, who ignores permission bits.
     EXPECT_EQ(WritePatternFile(dir / "plain" / "x.BPE", startUpState()), PatternWriteStatus::CannotCreate);
     EXPECT_EQ(WritePatternFile(dir / "no" / "such" / "x.BPE", startUpState()), PatternWriteStatus::CannotCreate);
-    EXPECT_EQ(readAll(dir / "plain"), (Bytes{1, 2, 3}));
+    EXPECT_EQ(readAll(dir / "plain"), (Bytes { 1, 2, 3 }));
 }
 
 TEST(PatternFile, SavingIntoAReadOnlyFolderKeepsTheOldFile)
@@ -176,10 +180,10 @@ TEST(PatternFile, SavingIntoAReadOnlyFolderKeepsTheOldFile)
     if (geteuid() == 0)
         GTEST_SKIP() << "root writes into read-only folders; the plain-file parent case covers the failure";
     test::TempDir dir;
-    writeAll(dir / "old.BPE", Bytes{9, 9});
+    writeAll(dir / "old.BPE", Bytes { 9, 9 });
     std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_EQ(WritePatternFile(dir / "old.BPE", startUpState()), PatternWriteStatus::CannotCreate);
-    EXPECT_EQ(readAll(dir / "old.BPE"), (Bytes{9, 9}));
+    EXPECT_EQ(readAll(dir / "old.BPE"), (Bytes { 9, 9 }));
 }
 
 TEST(PatternFile, NamesForEveryLengthOfName)
@@ -191,18 +195,15 @@ TEST(PatternFile, NamesForEveryLengthOfName)
         const char *bigPicture;
     };
     const Case cases[] = {
-        {"LU2.BPE", "LU2.BPE", "LUM.BMP", "LUB.BMP"},
-        {"/data/normal/LU2.BPE", "/data/normal/LU2.BPE", "/data/normal/LUM.BMP", "/data/normal/LUB.BMP"},
-        {"C:\\ondix\\big\\LU2.BPE", "C:\\ondix\\big\\LU2.BPE", "C:\\ondix\\big\\LUM.BMP", "C:\\ondix\\big\\LUB.BMP"},
-        {"slit.txt", "slit.BPE", "sliM.BMP", "sliB.BMP"}, // a foreign extension is replaced
-        {"", ".BPE", "M.BMP", "B.BMP"},
-        {"/tmp/", "/tmp/.BPE", "/tmp/M.BMP", "/tmp/B.BMP"},
-        {"a", "a.BPE", "M.BMP", "B.BMP"},
-        {"ab", "ab.BPE", "aM.BMP", "aB.BMP"},
-        {"abc", "abc.BPE", "abM.BMP", "abB.BMP"},
-        {"x.y/abcd", "x.y/abcd.BPE", "x.y/abcM.BMP", "x.y/abcB.BMP"},
-        {"a.BPE", "a.BPE", "M.BMP", "B.BMP"},
-        {"abcde", "abBPE", "MbBMP", "BbBMP"}, // five characters, no extension: the fifth from the end is the letter
+        { "LU2.BPE", "LU2.BPE", "LUM.BMP", "LUB.BMP" },
+        { "/data/normal/LU2.BPE", "/data/normal/LU2.BPE", "/data/normal/LUM.BMP", "/data/normal/LUB.BMP" },
+        { "C:\\ondix\\big\\LU2.BPE", "C:\\ondix\\big\\LU2.BPE", "C:\\ondix\\big\\LUM.BMP", "C:\\ondix\\big\\LUB.BMP" },
+        { "slit.txt", "slit.BPE", "sliM.BMP", "sliB.BMP" }, // a foreign extension is replaced
+        { "", ".BPE", "M.BMP", "B.BMP" }, { "/tmp/", "/tmp/.BPE", "/tmp/M.BMP", "/tmp/B.BMP" },
+        { "a", "a.BPE", "M.BMP", "B.BMP" }, { "ab", "ab.BPE", "aM.BMP", "aB.BMP" },
+        { "abc", "abc.BPE", "abM.BMP", "abB.BMP" }, { "x.y/abcd", "x.y/abcd.BPE", "x.y/abcM.BMP", "x.y/abcB.BMP" },
+        { "a.BPE", "a.BPE", "M.BMP", "B.BMP" },
+        { "abcde", "abBPE", "MbBMP", "BbBMP" }, // five characters, no extension: the fifth from the end is the letter
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.chosen);

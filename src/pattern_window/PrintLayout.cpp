@@ -1,0 +1,80 @@
+#include "pattern_window/PrintLayout.h"
+
+#include "frame/Rounding.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace ondix {
+
+PageLayout LayOutPage(int pageWidth, int printSize, QSize bigArea)
+{
+    PageLayout layout;
+    layout.side = static_cast<int>(Round(static_cast<double>(pageWidth) / std::max(printSize, 1)));
+    if (bigArea.isEmpty()) {
+        layout.picture = QRect(0, 0, layout.side, layout.side);
+        layout.captionTop = layout.side;
+    } else {
+        layout.picture = QRect(QPoint(0, 0), bigArea);
+        layout.captionTop = std::max(layout.side, bigArea.height());
+    }
+    return layout;
+}
+
+void PaintPatternPage(
+    QPainter &painter, const PageLayout &layout, const QImage &picture, const std::vector<CaptionLine> &caption)
+{
+    if (!picture.isNull())
+        painter.drawImage(layout.picture, picture); // stretched, unequally if the picture is not square
+    QFont font = painter.font();
+    font.setPointSizeF(8);
+    font.setStyleStrategy(QFont::PreferNoShaping); // no ligatures, so the words can be found in a PDF
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const int ascent = QFontMetrics(font, painter.device()).ascent();
+    for (const CaptionLine &line : caption)
+        painter.drawText(QPoint(0, layout.captionTop + line.offset + ascent), QString::fromStdString(line.text));
+}
+
+bool PrintPatternToPdf(
+    const QImage &picture, const SimulationState &state, int printSize, const QString &pdfPath, QString *error)
+{
+    QSaveFile file(pdfPath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(kPrintResolution);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        writer.setTitle(QString::fromLatin1(kPrintJobTitle));
+        writer.setCreator(QStringLiteral("Ondix"));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            file.cancelWriting();
+            if (error)
+                *error = QStringLiteral("the PDF page cannot be started");
+            return false;
+        }
+        const int pageWidth = writer.pageLayout().paintRectPixels(kPrintResolution).width();
+        PaintPatternPage(painter, LayOutPage(pageWidth, printSize), picture, CaptionLines(state));
+        painter.end();
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace ondix

@@ -1,0 +1,52 @@
+#pragma once
+
+// The printed page of a diffraction pattern: the picture in the top-left corner and, beneath it, the five
+// caption lines that say how it was made. Usable on any paint device (a printer, a PDF writer, an image),
+// so the window and the command-line renderer print the same page.
+
+#include "frame/SimulationState.h"
+#include "pattern_window/Caption.h"
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+
+namespace ondix {
+
+/// Printers lay the page out in their own pixels; the caption's line distances (40 to 60 pixels) are chosen
+/// for about 300 dots per inch, so the page is drawn at this resolution on every device.
+inline constexpr int kPrintResolution = 300;
+/// The title under which a print job is queued.
+inline constexpr const char *kPrintJobTitle = "diffraction pattern";
+
+/// Where the picture and the caption go on a page whose printable width is pageWidth device pixels.
+struct PageLayout {
+    int side = 0; ///< Round(pageWidth / printSize): the printed square of a normal-size picture
+    QRect picture; ///< the rectangle the picture is stretched into, from the page's top-left corner
+    int captionTop = 0; ///< the caption lines lie this far below the page top plus their own offset
+};
+
+/// The layout for a normal-size picture (a square of side Round(pageWidth / printSize)) or, when bigArea is
+/// not empty, for a big picture stretched over bigArea (the pattern window's client area in screen pixels,
+/// taken as device pixels). The caption starts below the square, or below a big picture reaching further,
+/// so it is never printed over the pattern. printSize is 1..10; smaller values count as 1.
+PageLayout LayOutPage(int pageWidth, int printSize, QSize bigArea = {});
+
+/// Paints the page: the picture stretched into layout.picture (nothing for an empty picture) and the caption
+/// lines at the left edge, each with the top of its text at captionTop + its offset. The caption uses an
+/// 8-point font of the application's default family.
+void PaintPatternPage(
+    QPainter &painter, const PageLayout &layout, const QImage &picture, const std::vector<CaptionLine> &caption);
+
+/// Writes a one-page PDF of a normal-size picture with its caption, laid out as the pattern window prints
+/// it: A4 at kPrintResolution, the printable width within the default margins. The file is written through
+/// a temporary file, so a failure leaves an older file of that name as it was. Returns false and sets
+/// *error when the file cannot be written.
+bool PrintPatternToPdf(const QImage &picture, const SimulationState &state, int printSize, const QString &pdfPath,
+    QString *error = nullptr);
+
+} // namespace ondix

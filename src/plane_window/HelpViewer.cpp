@@ -1,0 +1,116 @@
+#include "plane_window/HelpViewer.h"
+
+#include "frame/Startup.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace ondix {
+
+namespace {
+
+const QString kTopicMarker = QStringLiteral("<!--topic:");
+
+} // namespace
+
+HelpViewer::HelpViewer(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("HelpViewer"));
+    setWindowTitle(QStringLiteral("Ondix help"));
+    resize(620, 520);
+
+    m_browser = new QTextBrowser(this);
+    m_browser->setObjectName(QStringLiteral("HelpText"));
+    m_browser->setOpenLinks(false);
+    connect(m_browser, &QTextBrowser::anchorClicked, this, &HelpViewer::followLink);
+
+    auto *contents = new QPushButton(QStringLiteral("Contents"), this);
+    contents->setObjectName(QStringLiteral("HelpContents"));
+    connect(contents, &QPushButton::clicked, this, [this] { showTopic(m_helpFile, kContents); });
+    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(contents);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_browser);
+    layout->addLayout(buttons);
+}
+
+QString HelpViewer::HelpFileIn(const QString &baseDir)
+{
+    return QString::fromStdString(JoinDirectory(baseDir.toStdString(), "inhelp.html"));
+}
+
+QString HelpViewer::TopicHtml(const QString &document, int context)
+{
+    const QString marker = kTopicMarker + QString::number(context) + QStringLiteral("-->");
+    const qsizetype start = document.indexOf(marker);
+    if (start < 0)
+        return {};
+    qsizetype end = document.indexOf(kTopicMarker, start + marker.size());
+    if (end < 0)
+        end = document.indexOf(QStringLiteral("</body>"), start, Qt::CaseInsensitive);
+    if (end < 0)
+        end = document.size();
+    return QStringLiteral("<html><body>") + document.mid(start, end - start) + QStringLiteral("</body></html>");
+}
+
+bool HelpViewer::showTopic(const QString &helpFile, int context)
+{
+    m_helpFile = helpFile;
+    m_topic = context;
+    show();
+    raise();
+    activateWindow();
+
+    QFile file(helpFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showError(QStringLiteral("The help file \"%1\" cannot be opened: %2.").arg(helpFile, file.errorString()));
+        return false;
+    }
+    // Help files are small; a limit keeps a wrong file (a device, a huge foreign file) from stalling us.
+    const QString document = QString::fromUtf8(file.read(4 * 1024 * 1024));
+    const QString topic = TopicHtml(document, context);
+    if (topic.isEmpty()) {
+        showError(QStringLiteral("The help file \"%1\" has no topic %2.").arg(helpFile).arg(context));
+        return false;
+    }
+    m_error.clear();
+    m_browser->setHtml(topic);
+    return true;
+}
+
+QString HelpViewer::text() const
+{
+    return m_browser->toPlainText();
+}
+
+void HelpViewer::followLink(const QUrl &url)
+{
+    static const QRegularExpression topicLink(QStringLiteral("^topic-(\\d+)$"));
+    const QRegularExpressionMatch match = topicLink.match(url.fragment());
+    if (url.path().isEmpty() && match.hasMatch())
+        showTopic(m_helpFile, match.captured(1).toInt());
+    else if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+        QDesktopServices::openUrl(url);
+}
+
+void HelpViewer::showError(const QString &message)
+{
+    m_error = message;
+    m_browser->setHtml(QStringLiteral("<h2>Help is not available</h2><p>%1</p>"
+                                      "<p>The help belongs in the program's base folder; it is named in the file "
+                                      "\"slike\" in the current folder, or is the installed data folder.</p>")
+                           .arg(message.toHtmlEscaped()));
+}
+
+} // namespace ondix

@@ -1,0 +1,51 @@
+#pragma once
+
+// The text-help window: shows one topic of the program's HTML help file, chosen by its context number,
+// like a help viewer opened at a topic. The help file holds every topic; each begins with the marker
+// <!--topic:N--> and links to another topic as #topic-N.
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QTextBrowser;
+
+namespace ondix {
+
+class HelpViewer : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpViewer(QWidget *parent = nullptr);
+
+    /// Context number of the contents topic.
+    static constexpr int kContents = 100;
+
+    /// Shows the window with the topic of the context number from the help file. A missing or unreadable
+    /// file, or a file without that topic, is reported in the window itself (errorString()); returns
+    /// whether the topic was found.
+    bool showTopic(const QString &helpFile, int context);
+
+    QString helpFile() const { return m_helpFile; }
+    int topic() const { return m_topic; }
+    /// The report of the last showTopic that failed; empty after a success.
+    QString errorString() const { return m_error; }
+    /// The text of the shown topic, as a reader sees it.
+    QString text() const;
+
+    /// The HTML of one topic of a help document, or an empty string if it has no such topic.
+    static QString TopicHtml(const QString &document, int context);
+
+    /// The help file that the program ships, found in a base folder.
+    static QString HelpFileIn(const QString &baseDir);
+
+private:
+    void followLink(const QUrl &url);
+    void showError(const QString &message);
+
+    QTextBrowser *m_browser = nullptr;
+    QString m_helpFile;
+    int m_topic = 0;
+    QString m_error;
+};
+
+} // namespace ondix

@@ -1,0 +1,150 @@
+// The text-help window and the shipped help data: every context number the program uses has its own topic,
+// links lead to topics that exist, the recordings are there, and a missing help file is reported.
+#include "plane_window/DataFolder.h"
+#include "plane_window/HelpViewer.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+using namespace ondix;
+
+namespace {
+
+const QString kData = QStringLiteral(ONDIX_SOURCE_DATA_DIR);
+const QString kHelpFile = kData + QStringLiteral("/help/inhelp.html");
+
+QString readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+class TestHelp : public QObject {
+    Q_OBJECT
+private slots:
+    void everyContextHasItsOwnTopic_data();
+    void everyContextHasItsOwnTopic();
+    void linksLeadToTopicsThatExist();
+    void followingALinkShowsThatTopic();
+    void missingFileOrTopicIsReportedInTheWindow();
+    void recordingsAreSmallMonoWaves_data();
+    void recordingsAreSmallMonoWaves();
+    void defaultBaseDirHoldsTheHelp();
+};
+
+void TestHelp::everyContextHasItsOwnTopic_data()
+{
+    QTest::addColumn<int>("context");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("facts"); // what a student must find in the topic
+    QTest::addRow("aperture") << 1 << "Aperture: slit, rectangle or circle"
+                              << QStringList { "Airy", "infinitely long" };
+    QTest::addRow("colours") << 2 << "Colour of the light" << QStringList { "800", "500", "400", "proportional" };
+    QTest::addRow("Dhor") << 3 << "Dhor – distance between aperture centres in X"
+                          << QStringList { "D sin θ = m λ", "Missing orders", "even order", "lens" };
+    QTest::addRow("Dver") << 4 << "Dver – distance between aperture centres in Y" << QStringList { "missing" };
+    QTest::addRow("dhor") << 5 << "dhor – size of the aperture in X"
+                          << QStringList { "d sin θ = m λ", "1.22 λ / d", "84", "twice as wide" };
+    QTest::addRow("dver") << 6 << "dver – size of the aperture in Y" << QStringList { "rectangle" };
+    QTest::addRow("magnification") << 7 << "Magnification" << QStringList { "6666", "0.05" };
+    QTest::addRow("contents") << 100 << "Ondix – help contents"
+                              << QStringList { "Fraunhofer", "focal plane", "a²/λ", "1.3", "1.6" };
+    QTest::addRow("exposure") << 110 << "Exposure time" << QStringList { "saturates", "film" };
+    QTest::addRow("pattern type") << 111 << "Pattern type: PHOTO or DOT" << QStringList { "PHOTO", "DOT", "noise" };
+    QTest::addRow("Nhor") << 888 << "Nhor – number of apertures in X" << QStringList { "N − 2" };
+    QTest::addRow("Nver") << 999 << "Nver – number of apertures in Y" << QStringList { "Dver" };
+}
+
+void TestHelp::everyContextHasItsOwnTopic()
+{
+    QFETCH(int, context);
+    QFETCH(QString, title);
+    QFETCH(QStringList, facts);
+    HelpViewer viewer;
+    QVERIFY2(viewer.showTopic(kHelpFile, context), qPrintable(viewer.errorString()));
+    QVERIFY(viewer.isVisible());
+    QCOMPARE(viewer.topic(), context);
+    const QString text = viewer.text();
+    QCOMPARE(text.section(QLatin1Char('\n'), 0, 0).trimmed(), title); // the topic begins with its own title
+    QCOMPARE(HelpViewer::TopicHtml(readAll(kHelpFile), context).count(QStringLiteral("<h1>")), 1); // no other topic
+    for (const QString &fact : facts)
+        QVERIFY2(text.contains(fact), qPrintable(fact));
+}
+
+void TestHelp::linksLeadToTopicsThatExist()
+{
+    const QString document = readAll(kHelpFile);
+    QVERIFY(!document.isEmpty());
+    int links = 0;
+    for (const QRegularExpressionMatch &link :
+        QRegularExpression(QStringLiteral("href=\"#topic-(\\d+)\"")).globalMatch(document)) {
+        ++links;
+        QVERIFY2(!HelpViewer::TopicHtml(document, link.captured(1).toInt()).isEmpty(), qPrintable(link.captured(0)));
+    }
+    QVERIFY(links >= 11); // the contents lists every other topic
+}
+
+void TestHelp::followingALinkShowsThatTopic()
+{
+    HelpViewer viewer;
+    QVERIFY(viewer.showTopic(kHelpFile, HelpViewer::kContents));
+    auto *browser = viewer.findChild<QTextBrowser *>(QStringLiteral("HelpText"));
+    QVERIFY(browser);
+    emit browser->anchorClicked(QUrl(QStringLiteral("#topic-888")));
+    QCOMPARE(viewer.topic(), 888);
+    QVERIFY(viewer.text().startsWith(QStringLiteral("Nhor")));
+}
+
+void TestHelp::missingFileOrTopicIsReportedInTheWindow()
+{
+    QTemporaryDir dir;
+    HelpViewer viewer;
+    const QString missing = dir.filePath(QStringLiteral("inhelp.html"));
+    QVERIFY(!viewer.showTopic(missing, 5));
+    QVERIFY(viewer.isVisible());
+    QVERIFY(viewer.errorString().contains(missing));
+    QVERIFY(viewer.text().contains(missing));
+
+    QVERIFY(!viewer.showTopic(kHelpFile, 4711));
+    QVERIFY(viewer.errorString().contains(QStringLiteral("4711")));
+    QVERIFY(viewer.showTopic(kHelpFile, 7)); // and it recovers
+    QVERIFY(viewer.errorString().isEmpty());
+}
+
+void TestHelp::recordingsAreSmallMonoWaves_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name :
+        { "tirulia", "appertur", "helptyp", "color", "mag", "time", "dhor", "dver", "mdhor", "mdver", "nhor", "nver" })
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestHelp::recordingsAreSmallMonoWaves()
+{
+    QFETCH(QString, name);
+    QFile file(kData + QStringLiteral("/sounds/") + name + QStringLiteral(".wav"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray header = file.read(36);
+    QCOMPARE(header.left(4), QByteArray("RIFF"));
+    QCOMPARE(header.mid(8, 8), QByteArray("WAVEfmt "));
+    auto word = [&](int at) { return quint8(header[at]) | quint8(header[at + 1]) << 8; };
+    QCOMPARE(word(20), 1); // PCM
+    QCOMPARE(word(22), 1); // mono
+    QCOMPARE(word(24), 16000); // samples per second
+    QVERIFY(file.size() > 32000); // at least a second of speech
+    QVERIFY(file.size() < 1'000'000); // under half a minute
+}
+
+void TestHelp::defaultBaseDirHoldsTheHelp()
+{
+    QVERIFY(QFile::exists(HelpViewer::HelpFileIn(DefaultBaseDir())));
+}
+
+QTEST_MAIN(TestHelp)
+#include "test_help.moc"

@@ -1,0 +1,199 @@
+// The printed page: where the picture and the caption go, what the caption says, and the PDF the
+// renderer and "print to file" produce.
+#include "frame/Startup.h"
+#include "pattern_window/PrintLayout.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ondix;
+
+namespace {
+
+SimulationState startUpState()
+{
+    SimulationState state;
+    InitialiseState(state, StartupLayout {});
+    return state;
+}
+
+QString runTool(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+bool isDark(QRgb pixel)
+{
+    return qGray(pixel) < 128;
+}
+
+} // namespace
+
+class TestPrint : public QObject {
+    Q_OBJECT
+private slots:
+    void layout_data();
+    void layout();
+    void pagePaintsPictureSquareAndCaptionBelow();
+    void bigPictureKeepsCaptionClearOfIt();
+    void pdfHoldsOnePageWithTheCaption();
+    void pdfIntoMissingFolderFailsCleanly();
+};
+
+void TestPrint::layout_data()
+{
+    QTest::addColumn<int>("pageWidth");
+    QTest::addColumn<int>("printSize");
+    QTest::addColumn<QSize>("bigArea");
+    QTest::addColumn<QRect>("picture");
+    QTest::addColumn<int>("captionTop");
+    QTest::addRow("4800 wide, size 8") << 4800 << 8 << QSize() << QRect(0, 0, 600, 600) << 600;
+    QTest::addRow("size 1 fills the width") << 4800 << 1 << QSize() << QRect(0, 0, 4800, 4800) << 4800;
+    QTest::addRow("826.67 rounds up") << 2480 << 3 << QSize() << QRect(0, 0, 827, 827) << 827;
+    QTest::addRow("12.5 rounds to even") << 100 << 8 << QSize() << QRect(0, 0, 12, 12) << 12;
+    QTest::addRow("37.5 rounds to even") << 300 << 8 << QSize() << QRect(0, 0, 38, 38) << 38;
+    QTest::addRow("size 0 counts as 1") << 500 << 0 << QSize() << QRect(0, 0, 500, 500) << 500;
+    QTest::addRow("big picture taller than the square")
+        << 4800 << 8 << QSize(1920, 1000) << QRect(0, 0, 1920, 1000) << 1000;
+    QTest::addRow("big picture lower than the square") << 4800 << 2 << QSize(640, 442) << QRect(0, 0, 640, 442) << 2400;
+}
+
+void TestPrint::layout()
+{
+    QFETCH(int, pageWidth);
+    QFETCH(int, printSize);
+    QFETCH(QSize, bigArea);
+    QFETCH(QRect, picture);
+    QFETCH(int, captionTop);
+    const PageLayout page = LayOutPage(pageWidth, printSize, bigArea);
+    QCOMPARE(page.picture, picture);
+    QCOMPARE(page.captionTop, captionTop);
+}
+
+void TestPrint::pagePaintsPictureSquareAndCaptionBelow()
+{
+    // A 337 × 297 picture on an 800-pixel page at size 8 becomes a 100 × 100 square, stretched unequally.
+    QImage page(800, 500, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QImage picture(337, 297, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const PageLayout layout = LayOutPage(page.width(), 8);
+    {
+        QPainter painter(&page);
+        PaintPatternPage(painter, layout, picture, CaptionLines(startUpState()));
+    }
+    QCOMPARE(page.pixel(0, 0), qRgb(255, 0, 0));
+    QCOMPARE(page.pixel(99, 99), qRgb(255, 0, 0));
+    QCOMPARE(page.pixel(100, 50), qRgb(255, 255, 255));
+    QCOMPARE(page.pixel(50, 100), qRgb(255, 255, 255));
+
+    // Text rows: nothing between the picture and the first line's top at 120, ink at each line's top + a little.
+    auto inkInRows = [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (isDark(page.pixel(x, y)))
+                    return true;
+        return false;
+    };
+    QVERIFY(!inkInRows(100, 120));
+    for (int offset : { 20, 60, 120, 180, 240 })
+        QVERIFY2(inkInRows(100 + offset, 100 + offset + 12), qPrintable(QString::number(offset)));
+    QVERIFY(!inkInRows(100 + 240 + 20, page.height())); // five lines and no more
+}
+
+void TestPrint::bigPictureKeepsCaptionClearOfIt()
+{
+    QImage page(800, 900, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QImage picture(472, 412, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    const PageLayout layout = LayOutPage(page.width(), 8, QSize(640, 442));
+    {
+        QPainter painter(&page);
+        PaintPatternPage(painter, layout, picture, CaptionLines(startUpState()));
+    }
+    QVERIFY(isDark(page.pixel(639, 441)));
+    QVERIFY(!isDark(page.pixel(640, 441)));
+    for (int y = 442; y < 442 + 20; ++y)
+        for (int x = 0; x < page.width(); ++x)
+            QVERIFY(!isDark(page.pixel(x, y)));
+}
+
+void TestPrint::pdfHoldsOnePageWithTheCaption()
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdftotext.isEmpty() || pdfinfo.isEmpty())
+        QSKIP("poppler-utils (pdftotext, pdfinfo) are not installed");
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("pattern.pdf"));
+    QFile old(pdf);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("an older file of the same name");
+    old.close();
+
+    SimulationState state = startUpState();
+    state.ApertureKind = kCircle;
+    state.Nhor = 2;
+    state.Nver = 3;
+    state.RedPercent = 100;
+    QImage picture(337, 297, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    QString error;
+    QVERIFY2(PrintPatternToPdf(picture, state, 8, pdf, &error), qPrintable(error));
+
+    const QString info = runTool(pdfinfo, { pdf });
+    QVERIFY(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    QVERIFY(info.contains(QRegularExpression(QStringLiteral("Title:\\s+diffraction pattern\\n"))));
+    QVERIFY(info.contains(QStringLiteral("(A4)")));
+
+    const QStringList lines = runTool(pdftotext, { QStringLiteral("-layout"), pdf, QStringLiteral("-") })
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList caption;
+    for (const QString &line : lines)
+        caption << line.trimmed();
+    caption.removeAll(QString());
+    const QStringList expected = {
+        QStringLiteral("diffraction pattern..."),
+        QStringLiteral("on circle (aperture), illuminated with100 % red light, 0 % green light, 0 % blue light."),
+        QStringLiteral("N hor = 2, N ver = 3, čas = 3 (t0)"),
+        QStringLiteral("radius =50um"),
+        QStringLiteral("D hor =500um, D ver =500um"),
+    };
+    QCOMPARE(caption, expected);
+
+    // The first line's top lies side + 20 pixels (at 300 per inch) below the top margin of 10 mm: the page is
+    // 190 mm wide inside its margins, 2244 pixels, so side = Round(280.5) = 280 and the top is at
+    // 28.35 + 300 × 72 / 300 = 100.3 points.
+    const QString boxes = runTool(pdftotext, { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
+    const QRegularExpressionMatch first
+        = QRegularExpression(QStringLiteral("yMin=\"([0-9.]+)\"[^>]*>diffraction<")).match(boxes);
+    QVERIFY(first.hasMatch());
+    QVERIFY2(qAbs(first.captured(1).toDouble() - 100.3) < 3.0, qPrintable(first.captured(1)));
+}
+
+void TestPrint::pdfIntoMissingFolderFailsCleanly()
+{
+    QTemporaryDir dir;
+    QFile plain(dir.filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QString error;
+    QVERIFY(!PrintPatternToPdf(QImage(), startUpState(), 8, dir.filePath(QStringLiteral("plain/x.pdf")), &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList { QStringLiteral("plain") });
+}
+
+QTEST_MAIN(TestPrint)
+#include "test_print.moc"
