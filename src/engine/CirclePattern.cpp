@@ -6,6 +6,7 @@
 #include "engine/DotRendering.h"
 #include "engine/Patterns.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -78,31 +79,41 @@ void drawRingPattern(const SimulationState &state, PatternRaster &raster, const 
     for (int r = firstRadius; r >= 1; --r)
         smallest[static_cast<std::size_t>(r)] = drawn[static_cast<std::size_t>(r)] ? r : smallest[static_cast<std::size_t>(r) + 1];
 
+    // Row by row, the pixels right of the centre point (cx + k) and their mirror images left of it
+    // (cx − 1 − k) both lie k + ½ across from it; the smallest radius that covers them grows with k.
     const int width = raster.width();
-    std::vector<double> dx2(static_cast<std::size_t>(width));
-    for (int x = 0; x < width; ++x) {
-        const double dx = x + 0.5 - cx;
-        dx2[static_cast<std::size_t>(x)] = dx * dx;
-    }
+    const int reach = std::max(cx, width - cx);
     const double largest = static_cast<double>(firstRadius) * firstRadius;
     for (int y = 0; y < raster.height(); ++y) {
         const double dy = y + 0.5 - cy;
         const double dy2 = dy * dy;
-        for (int x = 0; x < width; ++x) {
-            // All squares are of half-integers and exact, so these comparisons decide coverage exactly.
-            const double d2 = dx2[static_cast<std::size_t>(x)] + dy2;
+        int r = 0;
+        for (int k = 0; k < reach; ++k) {
+            const double dx = k + 0.5;
+            // Squares of half-integers are exact, so these comparisons decide coverage exactly.
+            const double d2 = dx * dx + dy2;
             if (d2 > largest)
-                continue;
-            int r = static_cast<int>(std::ceil(std::sqrt(d2)));
-            while (r > 0 && static_cast<double>(r - 1) * (r - 1) >= d2)
-                --r;
+                break;
             while (static_cast<double>(r) * r < d2)
                 ++r;
-            const int disc = smallest[static_cast<std::size_t>(r < 1 ? 1 : r)];
-            if (disc != 0)
-                raster.setPixel(x, y, colour[static_cast<std::size_t>(disc)]);
+            const int disc = smallest[static_cast<std::size_t>(r)];
+            if (disc == 0)
+                continue;
+            raster.setPixel(cx + k, y, colour[static_cast<std::size_t>(disc)]);
+            raster.setPixel(cx - 1 - k, y, colour[static_cast<std::size_t>(disc)]);
         }
     }
+}
+
+/// Round(sqrt(x)) for a whole number x ≥ 0, found upwards from `from`: the smallest n with x ≤ n² + n.
+/// (The square root of a whole number never lies halfway between two integers: n + ½ would need
+/// x = n² + n + ¼.)
+int roundedRoot(std::int64_t x, int from)
+{
+    std::int64_t n = from;
+    while (n * n + n < x)
+        ++n;
+    return static_cast<int>(n);
 }
 
 } // namespace
@@ -129,9 +140,9 @@ QuadrantValues CircleQuadrantValues(const SimulationState &state, const J1Tables
 
     // Everything that depends on the rounded radius rho alone: whether the pixel is drawn and the Airy
     // factor (J1(u) / u)² of each light.
-    const double lastI = grid.columns - 1;
-    const double lastJ = grid.rows - 1;
-    const int rhoCount = RoundSmall(std::sqrt(lastI * lastI + lastJ * lastJ)) + 1;
+    const std::int64_t lastI = grid.columns - 1;
+    const std::int64_t lastJ = grid.rows - 1;
+    const int rhoCount = roundedRoot(lastI * lastI + lastJ * lastJ, 0) + 1;
     std::vector<std::uint8_t> rhoDrawn(static_cast<std::size_t>(rhoCount), 0);
     std::vector<double> rhoAiry(static_cast<std::size_t>(rhoCount) * 3, 0.0);
     for (int rho = 1; rho < rhoCount; ++rho) {
@@ -144,58 +155,85 @@ QuadrantValues CircleQuadrantValues(const SimulationState &state, const J1Tables
             rhoAiry[static_cast<std::size_t>(rho) * 3 + static_cast<std::size_t>(c)] = airyFactor(j1, u[c]);
     }
 
-    // Grating amplitudes sin(N β) and sin β of each column (X) and row (Y), per light.
-    auto gratingTerms = [&](int count, double distance, std::int32_t n, std::vector<double> &sinNBeta,
-                            std::vector<double> &sinBeta) {
-        sinNBeta.assign(static_cast<std::size_t>(count) * 3, 0.0);
-        sinBeta.assign(static_cast<std::size_t>(count) * 3, 0.0);
+    // Grating amplitudes sin(N β) and sin β of each column (X) and row (Y), one array per light.
+    struct Grating {
+        std::vector<double> sinNBeta[3];
+        std::vector<double> sinBeta[3];
+    };
+    auto gratingTerms = [&](int count, double distance, std::int32_t n) {
+        Grating terms;
+        for (int c = 0; c < 3; ++c) {
+            terms.sinNBeta[c].assign(static_cast<std::size_t>(count), 0.0);
+            terms.sinBeta[c].assign(static_cast<std::size_t>(count), 0.0);
+        }
         for (int k = 1; k < count; ++k) {
             const double sinAngle = std::sin(PixelAngle(state, k));
             for (int c = 0; c < 3; ++c) {
                 const double beta = 0.5 * Wavenumber(state, kLights[static_cast<std::size_t>(c)]) * distance * sinAngle;
-                sinNBeta[static_cast<std::size_t>(k) * 3 + static_cast<std::size_t>(c)] = std::sin(n * beta);
-                sinBeta[static_cast<std::size_t>(k) * 3 + static_cast<std::size_t>(c)] = std::sin(beta);
+                terms.sinNBeta[c][static_cast<std::size_t>(k)] = std::sin(n * beta);
+                terms.sinBeta[c][static_cast<std::size_t>(k)] = std::sin(beta);
             }
         }
+        return terms;
     };
-    std::vector<double> sinNBetaX, sinBetaX, sinNBetaY, sinBetaY;
-    gratingTerms(grid.columns, state.Dhor, state.Nhor, sinNBetaX, sinBetaX);
-    gratingTerms(grid.rows, state.Dver, state.Nver, sinNBetaY, sinBetaY);
+    const Grating x = gratingTerms(grid.columns, state.Dhor, state.Nhor);
+    const Grating y = gratingTerms(grid.rows, state.Dver, state.Nver);
+
+    const std::size_t columns = static_cast<std::size_t>(grid.columns);
+    std::vector<int> rhoOfColumn(columns);
+    std::vector<double> quotient[3];
+    for (auto &q : quotient)
+        q.assign(columns, 0.0);
 
     for (int j = 0; j < grid.rows; ++j) {
-        for (int i = 0; i < grid.columns; ++i) {
-            const std::size_t at = static_cast<std::size_t>(j) * static_cast<std::size_t>(grid.columns) + static_cast<std::size_t>(i);
-            const double x = i;
-            const double y = j;
-            const int rho = RoundSmall(std::sqrt(x * x + y * y));
+        const std::size_t row = static_cast<std::size_t>(j);
+        int rho = j;
+        for (std::size_t i = 0; i < columns; ++i) {
+            rho = roundedRoot(static_cast<std::int64_t>(i * i) + static_cast<std::int64_t>(j) * j, rho);
+            rhoOfColumn[i] = rho;
+        }
+        if (j > 0) {
+            // (sin(Nhor β) sin(Nver βY) / sin β) / sin βY of the whole row, light by light.
+            for (int c = 0; c < 3; ++c) {
+                const double *sinNBeta = x.sinNBeta[c].data();
+                const double *sinBeta = x.sinBeta[c].data();
+                const double sinNBetaY = y.sinNBeta[c][row];
+                const double sinBetaY = y.sinBeta[c][row];
+                double *q = quotient[c].data();
+                for (std::size_t i = 1; i < columns; ++i)
+                    q[i] = ((sinNBeta[i] * sinNBetaY) / sinBeta[i]) / sinBetaY;
+            }
+        }
+        Rgb *values = grid.values.data() + row * columns;
+        std::uint8_t *drawn = grid.drawn.data() + row * columns;
+        for (std::size_t i = 0; i < columns; ++i) {
+            const int r = rhoOfColumn[i];
             double intensity[3];
-            if (rho == 0) {
+            if (r == 0) {
                 const double count = nhor * nver;
                 for (double &value : intensity)
                     value = (centreAmplitude * centreAmplitude) * (count * count);
             } else {
-                if (!rhoDrawn[static_cast<std::size_t>(rho)])
+                if (!rhoDrawn[static_cast<std::size_t>(r)])
                     continue; // an argument beyond the J1 tables: no colour and no dots
+                const double *airy = &rhoAiry[static_cast<std::size_t>(r) * 3];
                 for (int c = 0; c < 3; ++c) {
-                    const double airy = rhoAiry[static_cast<std::size_t>(rho) * 3 + static_cast<std::size_t>(c)];
-                    const std::size_t ic = static_cast<std::size_t>(i) * 3 + static_cast<std::size_t>(c);
-                    const std::size_t jc = static_cast<std::size_t>(j) * 3 + static_cast<std::size_t>(c);
                     if (i == 0) { // θ = 0: the X grating factor is Nhor²
-                        const double g = sinNBetaY[jc] / sinBetaY[jc];
-                        intensity[c] = (rcNhor * rcNhor) * (g * g) * airy;
+                        const double g = y.sinNBeta[c][row] / y.sinBeta[c][row];
+                        intensity[c] = (rcNhor * rcNhor) * (g * g) * airy[c];
                     } else if (j == 0) { // φ = 0: the Y grating factor is Nver²
-                        const double g = sinNBetaX[ic] / sinBetaX[ic];
-                        intensity[c] = (rcNver * rcNver) * (g * g) * airy;
+                        const double g = x.sinNBeta[c][i] / x.sinBeta[c][i];
+                        intensity[c] = (rcNver * rcNver) * (g * g) * airy[c];
                     } else {
-                        const double g = ((sinNBetaX[ic] * sinNBetaY[jc]) / sinBetaX[ic]) / sinBetaY[jc];
-                        intensity[c] = (rc * rc) * (g * g) * airy;
+                        const double g = quotient[c][i];
+                        intensity[c] = (rc * rc) * (g * g) * airy[c];
                     }
                 }
             }
-            grid.values[at] = Rgb{static_cast<std::uint8_t>(ChannelValue(state, intensity[0], Light::Red)),
-                                  static_cast<std::uint8_t>(ChannelValue(state, intensity[1], Light::Green)),
-                                  static_cast<std::uint8_t>(ChannelValue(state, intensity[2], Light::Blue))};
-            grid.drawn[at] = 1;
+            values[i] = Rgb{static_cast<std::uint8_t>(ChannelValue(state, intensity[0], Light::Red)),
+                            static_cast<std::uint8_t>(ChannelValue(state, intensity[1], Light::Green)),
+                            static_cast<std::uint8_t>(ChannelValue(state, intensity[2], Light::Blue))};
+            drawn[i] = 1;
         }
     }
     return grid;

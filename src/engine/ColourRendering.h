@@ -66,12 +66,11 @@ inline double PixelAngle(const SimulationState &state, std::int64_t n)
 /// products and pixel radii; the same result as ondix::Round, without its general guards.
 inline int RoundSmall(double value)
 {
-    const double whole = std::floor(value);
+    // For a non-negative value the conversion cuts to the integer below, and value − whole is exact.
+    // Written without branches: which way a pixel rounds is as good as random.
+    const int whole = static_cast<int>(value);
     const double rest = value - whole;
-    int result = static_cast<int>(whole);
-    if (rest > 0.5 || (rest == 0.5 && (result & 1) != 0))
-        ++result;
-    return result;
+    return whole + static_cast<int>((rest > 0.5) | ((rest == 0.5) & ((whole & 1) != 0)));
 }
 
 /// The channel value 0..255 of intensity I of a light with weight P at exposure E, as film saturates:
@@ -80,11 +79,10 @@ inline int RoundSmall(double value)
 inline int ChannelValue(double intensity, std::int32_t percent, std::int32_t exposureTime)
 {
     const double product = (intensity * percent) * exposureTime;
-    if (product > 255.0)
-        return 255;
-    if (!(product > 0.0))
-        return 0;
-    return RoundSmall(product);
+    // Round(255) is 255, so clamping first gives the saturation rule; a NaN or a negative product ends at 0.
+    double clamped = 255.0 < product ? 255.0 : product;
+    clamped = clamped > 0.0 ? clamped : 0.0;
+    return RoundSmall(clamped);
 }
 
 inline int ChannelValue(const SimulationState &state, double intensity, Light light)

@@ -54,6 +54,10 @@ public:
     /// pixel (x, y) exactly when (x + 0.5 − cx)² + (y + 0.5 − cy)² ≤ r².
     void fillDisc(int cx, int cy, int r, Rgb colour);
 
+    /// The three bytes of each pixel of row y (0 ≤ y < height), left to right, for routines that write
+    /// whole rows they have checked to lie inside.
+    std::uint8_t *row(int y) { return m_bytes.data() + offset(0, y); }
+
     /// The pixels row by row, three bytes (red, green, blue) each, no padding.
     const std::vector<std::uint8_t> &bytes() const { return m_bytes; }
 

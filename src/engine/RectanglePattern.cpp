@@ -104,10 +104,35 @@ QuadrantValues RectangleQuadrantValues(const SimulationState &state)
 void PaintQuadrant(SimulationState &state, PatternRaster &raster, RandomSource &random, const QuadrantValues &grid)
 {
     if (state.PatternKind == kPhoto) {
-        for (int j = 0; j < grid.rows; ++j)
-            for (int i = 0; i < grid.columns; ++i)
-                if (grid.isDrawn(i, j))
-                    PlotQuadPixel(state, raster, i, j, grid.at(i, j));
+        const int cx = state.PatternCentreX;
+        const int cy = state.PatternCentreY;
+        const bool inside = grid.columns > 0 && grid.rows > 0 && cx - (grid.columns - 1) >= 0
+                         && cx + (grid.columns - 1) < raster.width() && cy - (grid.rows - 1) >= 0
+                         && cy + (grid.rows - 1) < raster.height();
+        if (!inside) {
+            for (int j = 0; j < grid.rows; ++j)
+                for (int i = 0; i < grid.columns; ++i)
+                    if (grid.isDrawn(i, j))
+                        PlotQuadPixel(state, raster, i, j, grid.at(i, j));
+            return;
+        }
+        // The four mirror images of different computed pixels never coincide, so writing them row by row
+        // gives the same picture as PlotQuadPixel pixel by pixel.
+        for (int j = 0; j < grid.rows; ++j) {
+            std::uint8_t *rows[2] = {raster.row(cy - j), raster.row(cy + j)};
+            for (int i = 0; i < grid.columns; ++i) {
+                if (!grid.isDrawn(i, j))
+                    continue;
+                const Rgb v = grid.at(i, j);
+                for (std::uint8_t *row : rows) {
+                    std::uint8_t *left = row + static_cast<std::size_t>(cx - i) * 3;
+                    std::uint8_t *right = row + static_cast<std::size_t>(cx + i) * 3;
+                    left[0] = right[0] = v.r;
+                    left[1] = right[1] = v.g;
+                    left[2] = right[2] = v.b;
+                }
+            }
+        }
         return;
     }
     if (state.PatternKind != kDot)

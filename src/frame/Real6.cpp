@@ -1,5 +1,6 @@
 #include "frame/Real6.h"
 
+#include <bit>
 #include <cmath>
 #include <string>
 
@@ -68,6 +69,19 @@ Real6Bytes EncodeReal6(double x)
 
 double RoundToReal6(double x)
 {
+    // Every real field store and every J1 power goes through here, so the common case is done on the
+    // double's bits: for a normal double whose exponent fits a Real6, rounding its 52-bit fraction to 39
+    // bits in place (one unit added at the first dropped bit, ties away from zero) is the rounding of
+    // EncodeReal6, and a carry runs into the exponent just as 40 bits carry to the next power of two.
+    constexpr int kDoubleBias = 1023;
+    constexpr int kDropped = 52 - kFractionBits;
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const int exponent = static_cast<int>((bits >> 52) & 0x7FF) - kDoubleBias;
+    if (exponent >= 1 - kExponentBias && exponent <= 255 - kExponentBias - 1) {
+        const std::uint64_t rounded = (bits + (std::uint64_t{1} << (kDropped - 1))) & ~((std::uint64_t{1} << kDropped) - 1);
+        return std::bit_cast<double>(rounded);
+    }
+    // Zero, the edges of the range, overflow, infinities and NaN.
     return DecodeReal6(EncodeReal6(x));
 }
 

@@ -1,0 +1,202 @@
+// Engine speed at the big picture size (470 × 416), light 100/100/100 %, exposure 10, magnification 3,
+// 100 µm apertures, single and 5 × 5 arrays.
+//
+//   BM_Photo     a whole PHOTO picture
+//   BM_Dot       a whole DOT picture, background noise included
+//   BM_DotFloor  only the random draws and pixel updates that the same DOT picture consists of, with the
+//                channel values worked out beforehand: what any DOT picture has to spend at least
+
+#include "engine/ChannelValues.h"
+#include "engine/ColourRendering.h"
+#include "engine/DotRendering.h"
+#include "engine/J1.h"
+#include "engine/Patterns.h"
+#include "frame/Startup.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace ondix;
+
+constexpr int kWidth = 470;
+constexpr int kHeight = 416;
+
+const J1Tables &Tables()
+{
+    static const J1Tables tables = J1TablesInMemory();
+    return tables;
+}
+
+SimulationState Settings(int kind, int count, std::uint8_t type)
+{
+    SimulationState state;
+    InitialiseState(state, StartupLayout{});
+    state.RedPercent = state.GreenPercent = state.BluePercent = 100;
+    state.ExposureTime = 10;
+    state.ApertureKind = kind;
+    state.Nhor = state.Nver = count;
+    state.dhor = state.dver = 100e-6;
+    state.Dhor = 5 * state.dhor;
+    state.Dver = 5 * state.dver;
+    state.PatternKind = type;
+    return state;
+}
+
+const char *KindName(int kind)
+{
+    return kind == kSlit ? "slit" : kind == kCircle ? "circle" : "rectangle";
+}
+
+void Label(benchmark::State &bench, int kind, int count)
+{
+    bench.SetLabel(std::string(KindName(kind)) + (count == 1 ? " single" : " 5x5"));
+}
+
+void BM_Photo(benchmark::State &bench)
+{
+    const int kind = static_cast<int>(bench.range(0));
+    const int count = static_cast<int>(bench.range(1));
+    SimulationState state = Settings(kind, count, kPhoto);
+    RandomSource random;
+    const PatternRaster black(kWidth, kHeight);
+    PatternRaster raster = black;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        raster = black; // MAKE hands the engine a black raster
+        bench.ResumeTiming();
+        MakePattern(state, raster, random, Tables());
+        benchmark::DoNotOptimize(raster.bytes().data());
+    }
+    Label(bench, kind, count);
+}
+
+void BM_Dot(benchmark::State &bench)
+{
+    const int kind = static_cast<int>(bench.range(0));
+    const int count = static_cast<int>(bench.range(1));
+    SimulationState state = Settings(kind, count, kDot);
+    RandomSource random;
+    const PatternRaster black(kWidth, kHeight);
+    PatternRaster raster = black;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        raster = black;
+        bench.ResumeTiming();
+        MakePattern(state, raster, random, Tables());
+        benchmark::DoNotOptimize(raster.bytes().data());
+    }
+    Label(bench, kind, count);
+}
+
+// The floor: the draws and updates alone. Noise: two draws and one write per dot. Slit: two draws (one per
+// side) and one write per pass of each light. Rectangle and circle: per dot two draws and one read-and-
+// write of the pixel, with the new colour looked up from the old one.
+Rgb Mixed(Rgb now, int light)
+{
+    static const Rgb kLightColour[3] = {colours::Red, colours::Green, colours::Blue};
+    if (now == colours::Black)
+        return kLightColour[light];
+    Rgb next = now;
+    (light == 0 ? next.r : light == 1 ? next.g : next.b) = 255;
+    return next;
+}
+
+void Noise(const SimulationState &state, PatternRaster &raster, RandomSource &random)
+{
+    const int dots = 10 * state.ExposureTime * 100;
+    for (int light = 0; light < 3; ++light)
+        for (int n = 0; n < dots; ++n) {
+            const int y = static_cast<int>(random.RandomBelow(2 * state.PatternCentreY));
+            const int x = static_cast<int>(random.RandomBelow(2 * state.PatternCentreX));
+            raster.setPixel(x, y, colours::Blue);
+        }
+}
+
+void BM_DotFloor(benchmark::State &bench)
+{
+    const int kind = static_cast<int>(bench.range(0));
+    const int count = static_cast<int>(bench.range(1));
+    SimulationState state = Settings(kind, count, kDot);
+    RandomSource random;
+    const PatternRaster black(kWidth, kHeight);
+    PatternRaster raster = black;
+    MakePattern(state, raster, random, Tables()); // sets the centre and the circle radius
+    const int cx = state.PatternCentreX;
+    const int cy = state.PatternCentreY;
+    std::vector<Rgb> columns;
+    QuadrantValues grid;
+    if (kind == kSlit)
+        columns = SlitColumnValues(state, cx);
+    else
+        grid = kind == kCircle ? CircleQuadrantValues(state, Tables()) : RectangleQuadrantValues(state);
+
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        raster = black;
+        bench.ResumeTiming();
+        if (kind == kSlit) {
+            const std::uint32_t height = kHeight;
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                const int values[3] = {columns[i].r, columns[i].g, columns[i].b};
+                for (int v : values)
+                    for (int pass = 0; pass <= 10 * v; ++pass) {
+                        raster.setPixel(cx - static_cast<int>(i), static_cast<int>(random.RandomBelow(height)), colours::Red);
+                        raster.setPixel(cx + static_cast<int>(i), static_cast<int>(random.RandomBelow(height)), colours::Red);
+                    }
+            }
+        } else {
+            Noise(state, raster, random);
+            for (int j = 0; j < grid.rows; ++j)
+                for (int i = 0; i < grid.columns; ++i) {
+                    if (!grid.isDrawn(i, j))
+                        continue;
+                    const Rgb v = grid.at(i, j);
+                    const int values[3] = {v.r, v.g, v.b};
+                    for (int light = 0; light < 3; ++light) {
+                        const int passes = DotPasses(values[light]);
+                        if (passes == 0)
+                            continue;
+                        for (int pass = 0; pass <= passes; ++pass)
+                            for (int q = 0; q < 4; ++q) {
+                                const int dx = i + static_cast<int>(random.RandomBelow(i == 0 ? 2 : 3));
+                                const int dy = j + static_cast<int>(random.RandomBelow(j == 0 ? 2 : 3));
+                                const int x = q < 2 ? cx + dx : cx - dx;
+                                const int y = q % 2 == 0 ? cy + dy : cy - dy;
+                                raster.setPixel(x, y, Mixed(raster.pixel(x, y), light));
+                            }
+                    }
+                }
+        }
+        benchmark::DoNotOptimize(raster.bytes().data());
+    }
+    Label(bench, kind, count);
+}
+
+void Shapes(benchmark::internal::Benchmark *b)
+{
+    for (int kind : {kSlit, kCircle, kRectangle})
+        for (int count : {1, 5})
+            b->Args({kind, count});
+    b->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+BENCHMARK(BM_Photo)->Apply(Shapes);
+BENCHMARK(BM_Dot)->Apply(Shapes);
+BENCHMARK(BM_DotFloor)->Apply(Shapes);
+
+namespace {
+void BM_J1Series(benchmark::State &bench)
+{
+    double x = 0.5;
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(ondix::J1Series(x));
+        x = x < 6.9 ? x + 0.01 : 0.5;
+    }
+}
+} // namespace
+BENCHMARK(BM_J1Series);
