@@ -4,10 +4,15 @@
 #include "frame/Rounding.h"
 #include "frame/Simulation.h"
 #include "frame/Startup.h"
+#include "graphs/GraphPlotter.h"
+#include "graphs/SectionCsv.h"
 #include "pattern_window/PatternFile.h"
 #include "render/ImageOutput.h"
 
+#include <QSaveFile>
 #include <QString>
+
+#include <sstream>
 
 namespace ondix::render {
 namespace {
@@ -59,6 +64,38 @@ void writePatternFile(const std::string &fileName, const SimulationState &state)
     }
 }
 
+void writeSectionCsv(const std::string &fileName, const Simulation &simulation, std::int32_t kind)
+{
+    const SimulationState &state = simulation.state;
+    const SectionCurves curves =
+        ComputeSectionCurves(state, simulation.j1, state.NormalPatternWidth, state.NormalPatternHeight);
+    std::ostringstream table;
+    WriteSectionCsv(table, state, curves, kind);
+    const std::string text = table.str();
+    // Written beside the target and renamed over it when complete, so a failure leaves the old file.
+    QSaveFile file(QString::fromStdString(fileName));
+    if (!file.open(QIODevice::WriteOnly))
+        throw RenderError(fileName + ": cannot be created: " + file.errorString().toStdString());
+    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) || !file.commit())
+        throw RenderError(fileName + ": cannot be written: " + file.errorString().toStdString());
+}
+
+// The graphs as the pattern window shows them after one graph command on blank pictures, through the
+// section point of the options, over the pattern just made at normal size.
+void writeGraphs(const RenderOptions &options, Simulation &simulation)
+{
+    if (!options.graphKind)
+        return;
+    const auto kind = static_cast<std::int32_t>(*options.graphKind);
+    if (options.csvFile)
+        writeSectionCsv(*options.csvFile, simulation, kind);
+    if (options.graphsPrefix) {
+        const GraphPictures pictures = RenderGraphPictures(simulation.state, simulation.j1, kind);
+        writePicture(pictures.x, *options.graphsPrefix + "-x.png");
+        writePicture(pictures.y, *options.graphsPrefix + "-y.png");
+    }
+}
+
 } // namespace
 
 void RunRender(const RenderOptions &options)
@@ -77,6 +114,7 @@ void RunRender(const RenderOptions &options)
     const QImage picture = RasterToImage(raster);
     if (options.output)
         writePicture(picture, *options.output);
+    writeGraphs(options, simulation);
     if (options.patternFileOut)
         writePatternFile(*options.patternFileOut, simulation.state);
 }
