@@ -2,6 +2,7 @@
 // state (J1 tables through the scratch file, the base directory from "slike"), then the event loop.
 #include "frame/Startup.h"
 #include "pattern_window/TForm3.h"
+#include "plane_window/DataFolder.h"
 #include "plane_window/TAboutBox.h"
 #include "plane_window/TForm1.h"
 
@@ -30,7 +31,8 @@ int main(int argc, char *argv[])
     layout.mainWindowWidth = TForm1::kLayoutWidth;
     layout.mainWindowHeight = TForm1::kLayoutHeight;
     try {
-        simulation.j1 = ondix::StartUp(simulation.state, layout, std::filesystem::current_path(), ONDIX_DATA_DIR);
+        simulation.j1 = ondix::StartUp(simulation.state, layout, std::filesystem::current_path(),
+                                       ondix::DefaultBaseDir().toStdString());
     } catch (const ondix::ScratchFileError &error) {
         QMessageBox::critical(nullptr, QStringLiteral("ONDIX099"),
                               QStringLiteral("Ondix cannot start: the scratch file %1 could not be written "

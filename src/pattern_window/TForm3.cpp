@@ -4,7 +4,9 @@
 #include "frame/Rounding.h"
 #include "pattern_window/RasterImage.h"
 #include "pattern_window/WindowStyle.h"
+#include "plane_window/HelpViewer.h"
 #include "plane_window/TAboutBox.h"
+#include "plane_window/TForm1.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -585,9 +587,14 @@ void TForm3::Filterslike1Click()
 
 void TForm3::Vsebina1Click()
 {
-    QMessageBox::information(this, windowTitle(),
-                             QStringLiteral("The help text is not installed. The buttons' hints and the "
-                                            "information text in the window of apertures explain the controls."));
+    // The help file of the base folder becomes the application's help file, opened at its contents. The
+    // help window is a child of this window, so it can be used while this window is shown modally.
+    const QString helpFile = HelpViewer::HelpFileIn(QString::fromStdString(m_sim.state.BaseDir));
+    if (m_form1)
+        m_form1->HelpFile = helpFile;
+    if (!HelpViewer1)
+        HelpViewer1 = new HelpViewer(this);
+    HelpViewer1->showTopic(helpFile, HelpViewer::kContents);
 }
 
 void TForm3::O1Click()

@@ -11,8 +11,13 @@
 
 #include <QDialog>
 
+#include <cstdint>
+#include <vector>
+
 class QAction;
 class QCheckBox;
+class QFileDialog;
+class QPrinter;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -24,6 +29,9 @@ class QScrollBar;
 
 class TForm1;
 class TAboutBox;
+namespace ondix {
+class HelpViewer;
+}
 
 /// Window class of the pattern window (objectName "Form3"). Every control is a public member whose
 /// objectName is its member name, so the command files and the tests reach it directly.
@@ -175,6 +183,33 @@ public:
     ondix::GraphPlotter &graphPlotter() { return m_graphPlotter; }
     const ondix::GraphPlotter &graphPlotter() const { return m_graphPlotter; }
     // ---- end of the graph block ----
+
+    // ---- Pattern files, printing and help (PatternFileCommands.cpp, PrintCommands.cpp) ----
+    QFileDialog *OpenDialog1 = nullptr; ///< "Load": the open dialog, made on first use
+    QFileDialog *SaveDialog1 = nullptr; ///< "Save": the save dialog, made on first use
+    /// The printer that "Print" and "Prn. setup" share, made on first use; it keeps the user's settings.
+    QPrinter *printer();
+    /// Text help opened from this window (a child of it, so it stays usable while this window is modal).
+    ondix::HelpViewer *HelpViewer1 = nullptr;
+    /// Stores the records of a pattern file in the state and moves the aperture-plane window's controls to
+    /// them, record by record, so that each scroll bar's change handling runs.
+    void ApplyPatternRecords(const std::vector<std::uint16_t> &records);
+    /// Step 4 of "Print": one job of one page per copy; false when a job was aborted or failed.
+    bool PrintCopies(QPrinter &printer, int copies);
+    /// True while a page is being printed; Escape aborts the job then.
+    bool isPrinting() const { return m_printing; }
+Q_SIGNALS:
+    /// A page has been drawn and is about to go to the printer system (the moment Escape can abort it).
+    void printPageDrawn();
+
+private:
+    QPrinter *m_printer = nullptr;
+    QPrinter *m_activePrinter = nullptr; ///< the printer of the job in progress
+    bool m_printing = false;
+    bool m_printAborted = false;
+
+public:
+    // ---- end of the file, print and help block ----
 
 public slots:
     // Pattern window commands (TForm3.cpp).

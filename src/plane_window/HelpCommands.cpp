@@ -2,37 +2,186 @@
 // "Contents", F1 and quitting the help viewer.
 #include "plane_window/TForm1.h"
 
-void TForm1::ShowMediaPlayer() {}
-void TForm1::listentothehelp1Click() {}
-void TForm1::listentothehelp2Click() {}
-void TForm1::listentothehelp3Click() {}
-void TForm1::listentothehelp4Click() {}
-void TForm1::listentothehelp5Click() {}
-void TForm1::listentothehelp6Click() {}
-void TForm1::listentothehelp7Click() {}
-void TForm1::listentothehelp8Click() {}
-void TForm1::listentothehelp9Click() {}
-void TForm1::listentothehelp10Click() {}
-void TForm1::helpfottype1Click() {}
-void TForm1::readthehelp1Click() {}
-void TForm1::readthehelp2Click() {}
-void TForm1::readthehelp3Click() {}
-void TForm1::readthehelp4Click() {}
-void TForm1::readthehelp5Click() {}
-void TForm1::readthehelp6Click() {}
-void TForm1::readthehelp7Click() {}
-void TForm1::readthehelp8Click() {}
-void TForm1::readthehelp9Click() {}
-void TForm1::readthehelp10Click() {}
-void TForm1::readthehelpfortype1Click() {}
-void TForm1::bitbtn1Click() {}
-void TForm1::MediaPlayer1Click(ondix::MediaPlayer::Button button)
+#include "frame/Startup.h"
+#include "plane_window/HelpViewer.h"
+
+#include <QAction>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+
+using ondix::HelpViewer;
+using ondix::MediaPlayer;
+
+namespace {
+
+// The recording a sound item offers and the topic a text item opens, for each help pop-up menu.
+constexpr const char *kGeneralRecording = "tirulia.wav";
+
+} // namespace
+
+void TForm1::ShowMediaPlayer()
 {
-    Q_UNUSED(button);
+    MediaPlayer1->show();
 }
-void TForm1::BitBtn12Click() {}
+
+void TForm1::OfferRecording(const char *fileName)
+{
+    ShowMediaPlayer();
+    MediaPlayer1->setFileName(QString::fromStdString(ondix::JoinDirectory(m_sim.state.BaseDir, fileName)));
+    if (!MediaPlayer1->open()) {
+        // The player's device error: reported, and the program goes on with the player still shown.
+        auto *box
+            = new QMessageBox(QMessageBox::Warning, windowTitle(), MediaPlayer1->errorString(), QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("SoundErrorBox"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
+}
+
+void TForm1::ShowHelpTopic(int context)
+{
+    HelpFile = HelpViewer::HelpFileIn(QString::fromStdString(m_sim.state.BaseDir));
+    if (!HelpViewer1)
+        HelpViewer1 = new HelpViewer(this);
+    HelpViewer1->showTopic(HelpFile, context);
+}
+
+// Sound items of the pop-up menus: Dhor, Dver, dhor, dver, Nhor, Nver, magnification, time, colours, pattern
+// type, aperture.
+void TForm1::listentothehelp1Click()
+{
+    OfferRecording("dhor.wav");
+}
+void TForm1::listentothehelp2Click()
+{
+    OfferRecording("dver.wav");
+}
+void TForm1::listentothehelp3Click()
+{
+    OfferRecording("mdhor.wav");
+}
+void TForm1::listentothehelp4Click()
+{
+    OfferRecording("mdver.wav");
+}
+void TForm1::listentothehelp5Click()
+{
+    OfferRecording("nhor.wav");
+}
+void TForm1::listentothehelp6Click()
+{
+    OfferRecording("nver.wav");
+}
+void TForm1::listentothehelp7Click()
+{
+    OfferRecording("mag.wav");
+}
+void TForm1::listentothehelp8Click()
+{
+    OfferRecording("time.wav");
+}
+void TForm1::listentothehelp9Click()
+{
+    OfferRecording("color.wav");
+}
+void TForm1::listentothehelp10Click()
+{
+    OfferRecording("helptyp.wav");
+}
+void TForm1::helpfottype1Click()
+{
+    OfferRecording("appertur.wav");
+}
+
+// Text items of the pop-up menus, with the context numbers of the help topics.
+void TForm1::readthehelp1Click()
+{
+    ShowHelpTopic(3);
+}
+void TForm1::readthehelp2Click()
+{
+    ShowHelpTopic(4);
+}
+void TForm1::readthehelp3Click()
+{
+    ShowHelpTopic(5);
+}
+void TForm1::readthehelp4Click()
+{
+    ShowHelpTopic(6);
+}
+void TForm1::readthehelp5Click()
+{
+    ShowHelpTopic(888);
+}
+void TForm1::readthehelp6Click()
+{
+    ShowHelpTopic(999);
+}
+void TForm1::readthehelp7Click()
+{
+    ShowHelpTopic(7);
+}
+void TForm1::readthehelp8Click()
+{
+    ShowHelpTopic(110);
+}
+void TForm1::readthehelp9Click()
+{
+    ShowHelpTopic(2);
+}
+void TForm1::readthehelp10Click()
+{
+    ShowHelpTopic(111);
+}
+void TForm1::readthehelpfortype1Click()
+{
+    ShowHelpTopic(1);
+}
+
+void TForm1::bitbtn1Click()
+{
+    CloseButtonGroups();
+    Zvok1->setChecked(!Zvok1->isChecked());
+    MediaPlayer1->close();
+    if (Zvok1->isChecked()) {
+        Memo1->hide();
+        OfferRecording(kGeneralRecording);
+    }
+}
+
+void TForm1::MediaPlayer1Click(MediaPlayer::Button button)
+{
+    // Stop hides the player; Play and Pause reopen the recording first, so Play always starts from the
+    // beginning. The player performs the button's own action after this.
+    if (button == MediaPlayer::Button::Stop)
+        MediaPlayer1->hide();
+    else
+        MediaPlayer1->open();
+}
+
+void TForm1::BitBtn12Click()
+{
+    ShowHelpTopic(HelpViewer::kContents);
+}
+
 void TForm1::ContextHelp(QWidget *focused)
 {
-    Q_UNUSED(focused);
+    for (QWidget *widget = focused; widget; widget = widget->parentWidget()) {
+        const int context = widget->property("helpContext").toInt();
+        if (context != 0) {
+            if (HelpFile.isEmpty())
+                HelpFile = HelpViewer::HelpFileIn(QString::fromStdString(m_sim.state.BaseDir));
+            if (!HelpViewer1)
+                HelpViewer1 = new HelpViewer(this);
+            HelpViewer1->showTopic(HelpFile, context);
+            return;
+        }
+    }
 }
-void TForm1::QuitHelp() {}
+
+void TForm1::QuitHelp()
+{
+    if (HelpViewer1)
+        HelpViewer1->close();
+}

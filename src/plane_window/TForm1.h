@@ -22,6 +22,9 @@ class QScrollBar;
 
 class TForm3;
 class TAboutBox;
+namespace ondix {
+class HelpViewer;
+}
 
 /// Window class of the aperture-plane window (objectName "Form1"). Every control is a public member
 /// whose objectName is its member name.
@@ -152,6 +155,17 @@ public:
     int DimensionsPanelTop = 0;
 
     // ---- Members added by the help commands go below, in their own block ----
+    /// The application's help file, which F1 opens at the focused control's context number. The text-help
+    /// commands set it to the help file in BaseDir; until then it is empty, which means the same file.
+    QString HelpFile;
+    /// The text-help window, made on first use.
+    ondix::HelpViewer *HelpViewer1 = nullptr;
+    /// Sets the help file to the one in BaseDir and opens it at a context number.
+    void ShowHelpTopic(int context);
+    /// Shows the media player with a recording of BaseDir opened but not playing; a recording that cannot
+    /// be opened is reported in a message box and the player stays as it is.
+    void OfferRecording(const char *fileName);
+    // ---- end of the help block ----
 
 public slots:
     // Aperture and pattern-type controls.
