@@ -23,12 +23,12 @@ std::string quoted(const std::string &text)
     return result + "'";
 }
 
-struct Run {
+struct RenderRun {
     int exitStatus = -1;
     std::string errors;
 };
 
-Run render(const TempDir &dir, const std::vector<std::string> &arguments)
+RenderRun render(const TempDir &dir, const std::vector<std::string> &arguments)
 {
     std::string command = quoted(ONDIX_RENDER_EXECUTABLE);
     for (const auto &argument : arguments)
@@ -72,32 +72,44 @@ Picture readPpm(const std::filesystem::path &file)
     return picture;
 }
 
-TEST(RenderCli, RedSlitShowsTheWorkedCentreValue)
+TEST(RenderCli, CentreShowsTheWorkedValues)
 {
-    // One 100 µm slit in red light at exposure 3 and magnification 3: the centre columns have I = 0.5,
-    // which the colour rule turns into 150; green and blue stay dark.
+    // One 100 µm aperture in red light at exposure 3 and magnification 3. The slit's centre intensity is
+    // 0.5 (channel value 150, on every row), the 100 µm square's 0.25 (75); green and blue stay dark.
+    const struct {
+        const char *aperture;
+        bool big;
+        int centreX, centreY, red;
+    } cases[] = {
+        {"slit", false, 168, 0, 150},
+        {"slit", false, 168, 296, 150},
+        {"slit", true, 235, 208, 150},
+        {"rectangle", false, 168, 148, 75},
+        {"rectangle", true, 235, 208, 75},
+    };
     TempDir dir;
-    ASSERT_EQ(render(dir, {"--red", "100", "-o", (dir / "slit.ppm").string()}).exitStatus, 0);
-    const Picture picture = readPpm(dir / "slit.ppm");
-    ASSERT_EQ(picture.width, 336);
-    ASSERT_EQ(picture.height, 297);
-    EXPECT_EQ(picture.red(168, 0), 150);
-    EXPECT_EQ(picture.red(168, 296), 150);
-    EXPECT_EQ(picture.green(168, 148), 0);
-    EXPECT_EQ(picture.blue(168, 148), 0);
+    for (const auto &testCase : cases) {
+        std::vector<std::string> arguments = {"--aperture", testCase.aperture, "--red", "100", "-o",
+                                              (dir / "centre.ppm").string()};
+        if (testCase.big)
+            arguments.push_back("--big");
+        ASSERT_EQ(render(dir, arguments).exitStatus, 0);
+        const Picture picture = readPpm(dir / "centre.ppm");
+        ASSERT_EQ(picture.width, testCase.big ? 470 : 336);
+        ASSERT_EQ(picture.height, testCase.big ? 416 : 297);
+        EXPECT_EQ(picture.red(testCase.centreX, testCase.centreY), testCase.red) << testCase.aperture;
+        EXPECT_EQ(picture.green(testCase.centreX, testCase.centreY), 0) << testCase.aperture;
+        EXPECT_EQ(picture.blue(testCase.centreX, testCase.centreY), 0) << testCase.aperture;
+    }
 }
 
-TEST(RenderCli, FormatFollowsTheExtensionAndBigSizeIsLarger)
+TEST(RenderCli, FormatFollowsTheExtension)
 {
     TempDir dir;
     ASSERT_EQ(render(dir, {"--green", "60", "-o", (dir / "a.BMP").string()}).exitStatus, 0);
     ASSERT_EQ(render(dir, {"--green", "60", "-o", (dir / "a.png").string()}).exitStatus, 0);
-    ASSERT_EQ(render(dir, {"--green", "60", "--big", "-o", (dir / "big.ppm").string()}).exitStatus, 0);
     EXPECT_EQ(contents(dir / "a.BMP").substr(0, 2), "BM");
     EXPECT_EQ(contents(dir / "a.png").substr(1, 3), "PNG");
-    const Picture big = readPpm(dir / "big.ppm");
-    EXPECT_EQ(big.width, 470);
-    EXPECT_EQ(big.height, 416);
 }
 
 TEST(RenderCli, SavedPatternFileRendersTheSamePicture)
@@ -146,7 +158,7 @@ TEST(RenderCli, FailuresExplainThemselvesAndWriteNothing)
         {"damaged pattern file", {(dir / "short.BPE").string(), "-o", out}, "short.BPE"},
     };
     for (const auto &testCase : cases) {
-        const Run run = render(dir, testCase.arguments);
+        const RenderRun run = render(dir, testCase.arguments);
         EXPECT_EQ(run.exitStatus, 2) << testCase.name;
         EXPECT_NE(run.errors.find(testCase.reasonMentions), std::string::npos) << testCase.name << ": " << run.errors;
         EXPECT_FALSE(std::filesystem::exists(out)) << testCase.name;
@@ -159,7 +171,7 @@ TEST(RenderCli, UnwritableOutputKeepsTheOldFile)
     {
         std::ofstream(dir / "blocker") << "a regular file, so nothing can be created below it";
     }
-    const Run run = render(dir, {"--red", "50", "-o", (dir / "blocker" / "out.png").string()});
+    const RenderRun run = render(dir, {"--red", "50", "-o", (dir / "blocker" / "out.png").string()});
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_NE(run.errors.find("out.png"), std::string::npos) << run.errors;
     EXPECT_EQ(contents(dir / "blocker"), "a regular file, so nothing can be created below it");
