@@ -1,0 +1,74 @@
+#pragma once
+
+// The three windows as the program builds them, with the state started from the windows' layout, for
+// tests that drive them through their controls.
+
+#include "engine/J1.h"
+#include "frame/Simulation.h"
+#include "frame/Startup.h"
+#include "pattern_window/TForm3.h"
+#include "plane_window/TAboutBox.h"
+#include "plane_window/TForm1.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+/// A list of controls to check one by one.
+using Widgets = std::initializer_list<QWidget *>;
+
+struct Windows {
+    ondix::Simulation sim;
+    TForm1 form1{sim};
+    TForm3 form3{sim};
+    TAboutBox about;
+
+    Windows()
+    {
+        form1.setWindows(&form3, &about);
+        form3.setWindows(&form1, &about);
+        ondix::StartupLayout layout;
+        layout.patternAreaWidth = form3.ListBox1->width();
+        layout.patternAreaHeight = form3.ListBox1->height();
+        layout.mainWindowWidth = TForm1::kLayoutWidth;
+        layout.mainWindowHeight = TForm1::kLayoutHeight;
+        ondix::InitialiseState(sim.state, layout);
+        sim.j1 = ondix::J1TablesInMemory();
+    }
+};
+
+/// Sends one mouse event straight to a control (QTest would take the point (0, 0) for the centre).
+inline void SendMouse(QWidget *widget, QEvent::Type type, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, QPointF(pos), QPointF(widget->mapToGlobal(pos)),
+                      type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+/// Runs action on the next modal window (of the class className, if given) as soon as it is shown, so
+/// that a command that opens one does not block the test. Gives up after five seconds.
+inline void WhenModalShown(std::function<void(QWidget *)> action, const char *className = nullptr)
+{
+    auto *timer = new QTimer;
+    auto *clock = new QElapsedTimer;
+    clock->start();
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, action, className] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && className && !modal->inherits(className))
+            modal = nullptr;
+        if (!modal && clock->elapsed() < 5000)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        delete clock;
+        if (modal)
+            action(modal);
+    });
+    timer->start();
+}

@@ -1,0 +1,62 @@
+// Developer tool for the pictures in docs/: builds the windows as the program does, sets up a coloured
+// circle array through the controls, makes its pattern and leaves the chosen window on screen until it
+// is closed, for a screen grab (`import -window root`). Usage: screenshot_tour plane|pattern|timing
+#include "WindowFixture.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ONDIX099"));
+    const char *stage = argc > 1 ? argv[1] : "pattern";
+    Windows w;
+    TForm1 &f = w.form1;
+    TForm3 &p = w.form3;
+
+    if (std::strcmp(stage, "timing") == 0) {
+        // MAKE at big size in DOT, the slowest picture, as a user would ask for it.
+        f.BitBtn7->click();
+        f.BitBtn10->click();
+        f.ScrollBar7->setValue(100);
+        f.ScrollBar8->setValue(100);
+        f.ScrollBar10->setValue(100);
+        p.RadioButton2->click();
+        for (int kind : {0, 1, 2}) {
+            (kind == 0 ? f.BitBtn6 : kind == 1 ? f.BitBtn8 : f.BitBtn7)->click();
+            QElapsedTimer clock;
+            clock.start();
+            p.BitBtn14->click();
+            std::printf("MAKE big DOT, aperture kind %d: %lld ms\n", kind, static_cast<long long>(clock.elapsed()));
+        }
+        return 0;
+    }
+
+    f.showMaximized();
+    f.Memo1DblClick();
+    f.BitBtn8->click(); // circles
+    f.ScrollBar5->setValue(3);
+    f.ScrollBar6->setValue(2);
+    f.ScrollBar3->setValue(4);
+    f.ScrollBar1->setValue(3);
+    f.ScrollBar2->setValue(4);
+    f.ScrollBar7->setValue(90);
+    f.ScrollBar8->setValue(60);
+    f.ScrollBar10->setValue(45);
+    f.Enobrazec1->trigger(); // modeless, so the tour goes on while the pattern window is open
+    f.BitBtn3->click();
+    p.BitBtn14->click();
+    SendMouse(p.Image1, QEvent::MouseButtonPress, QPoint(200, 148));
+    p.BitBtn5->click();
+    p.BitBtn10->click(); // intensity graphs through the fixed point
+    if (std::strcmp(stage, "plane") == 0)
+        p.BitBtn1->click();
+    return QApplication::exec();
+}
