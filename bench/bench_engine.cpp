@@ -181,6 +181,8 @@ void Shapes(benchmark::internal::Benchmark *b)
         for (int count : {1, 5})
             b->Args({kind, count});
     b->Unit(benchmark::kMillisecond);
+    // On a shared machine the fastest repetition is the best estimate of the undisturbed time.
+    b->ComputeStatistics("min", [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); });
 }
 
 } // namespace
@@ -189,14 +191,3 @@ BENCHMARK(BM_Photo)->Apply(Shapes);
 BENCHMARK(BM_Dot)->Apply(Shapes);
 BENCHMARK(BM_DotFloor)->Apply(Shapes);
 
-namespace {
-void BM_J1Series(benchmark::State &bench)
-{
-    double x = 0.5;
-    for (auto _ : bench) {
-        benchmark::DoNotOptimize(ondix::J1Series(x));
-        x = x < 6.9 ? x + 0.01 : 0.5;
-    }
-}
-} // namespace
-BENCHMARK(BM_J1Series);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/DotRendering.h"
 #include "engine/J1.h"
 #include "engine/PatternRaster.h"
 #include "engine/RandomSource.h"
@@ -32,16 +33,39 @@ int WalkLength(const SimulationState &state, int end);
 /// earlier), for the centre column cx of the raster.
 std::vector<Rgb> SlitColumnValues(const SimulationState &state, int cx);
 
-/// Channel values of the rectangle pattern over the quadrant of the pattern centre held in the state.
-QuadrantValues RectangleQuadrantValues(const SimulationState &state);
+/// Receives the channel values of a quadrant row by row, in walk order (rows from the centre outwards).
+class QuadrantRows {
+public:
+    virtual ~QuadrantRows() = default;
+    /// Row j: the colours and drawn flags (0: skipped) of the columns i = 0 .. columns − 1.
+    virtual void row(int j, int columns, const Rgb *values, const std::uint8_t *drawn) = 0;
+};
 
-/// Channel values of the circle's pixel path (arrays of circles and DOT pictures) over the quadrant of the
+/// Paints rows as they arrive: in PHOTO each drawn pixel as PlotQuadPixel of its colour; in DOT the dots of
+/// each drawn pixel (ScatterQuadDots), learning the palette at the centre pixel before its dots. Any other
+/// picture type paints nothing. The background noise is the caller's, before the first row.
+class QuadrantPainter final : public QuadrantRows {
+public:
+    QuadrantPainter(const SimulationState &state, PatternRaster &raster, RandomSource &random, int columns, int rows);
+    void row(int j, int columns, const Rgb *values, const std::uint8_t *drawn) override;
+
+private:
+    const SimulationState &m_state;
+    PatternRaster &m_raster;
+    RandomSource &m_random;
+    bool m_mirrorsInside; ///< all four mirror images of the quadrant lie inside the raster
+    DotPalette m_palette;
+};
+
+/// The rows of the rectangle pattern over the quadrant of the pattern centre held in the state.
+void RectangleQuadrantRows(const SimulationState &state, QuadrantRows &rows);
+
+/// The rows of the circle's pixel path (arrays of circles and DOT pictures) over the quadrant of the
 /// pattern centre held in the state, with the radius CircleRadius.
-QuadrantValues CircleQuadrantValues(const SimulationState &state, const J1Tables &j1);
+void CircleQuadrantRows(const SimulationState &state, const J1Tables &j1, QuadrantRows &rows);
 
-/// Paints the quadrant values: in PHOTO each drawn pixel as PlotQuadPixel of its colour; in DOT the dots of
-/// each drawn pixel (ScatterQuadDots), learning the palette at the centre pixel before its dots. The
-/// background noise is the caller's, before this.
-void PaintQuadrant(SimulationState &state, PatternRaster &raster, RandomSource &random, const QuadrantValues &grid);
+/// The same rows collected into one table.
+QuadrantValues RectangleQuadrantValues(const SimulationState &state);
+QuadrantValues CircleQuadrantValues(const SimulationState &state, const J1Tables &j1);
 
 } // namespace ondix

@@ -118,15 +118,12 @@ int roundedRoot(std::int64_t x, int from)
 
 } // namespace
 
-QuadrantValues CircleQuadrantValues(const SimulationState &state, const J1Tables &j1)
+void CircleQuadrantRows(const SimulationState &state, const J1Tables &j1, QuadrantRows &rows)
 {
-    QuadrantValues grid;
-    grid.columns = WalkLength(state, state.PatternCentreX);
-    grid.rows = WalkLength(state, state.PatternCentreY);
-    grid.values.resize(static_cast<std::size_t>(grid.columns) * grid.rows);
-    grid.drawn.assign(grid.values.size(), 0);
-    if (grid.values.empty())
-        return grid;
+    const int columnCount = WalkLength(state, state.PatternCentreX);
+    const int rowCount = WalkLength(state, state.PatternCentreY);
+    if (columnCount == 0 || rowCount == 0)
+        return;
 
     const double radius = state.CircleRadius;
     constexpr double kFiveThousandPi = 15707.963267948966;
@@ -140,8 +137,8 @@ QuadrantValues CircleQuadrantValues(const SimulationState &state, const J1Tables
 
     // Everything that depends on the rounded radius rho alone: whether the pixel is drawn and the Airy
     // factor (J1(u) / u)² of each light.
-    const std::int64_t lastI = grid.columns - 1;
-    const std::int64_t lastJ = grid.rows - 1;
+    const std::int64_t lastI = columnCount - 1;
+    const std::int64_t lastJ = rowCount - 1;
     const int rhoCount = roundedRoot(lastI * lastI + lastJ * lastJ, 0) + 1;
     std::vector<std::uint8_t> rhoDrawn(static_cast<std::size_t>(rhoCount), 0);
     std::vector<double> rhoAiry(static_cast<std::size_t>(rhoCount) * 3, 0.0);
@@ -176,67 +173,68 @@ QuadrantValues CircleQuadrantValues(const SimulationState &state, const J1Tables
         }
         return terms;
     };
-    const Grating x = gratingTerms(grid.columns, state.Dhor, state.Nhor);
-    const Grating y = gratingTerms(grid.rows, state.Dver, state.Nver);
+    const Grating x = gratingTerms(columnCount, state.Dhor, state.Nhor);
+    const Grating y = gratingTerms(rowCount, state.Dver, state.Nver);
 
-    const std::size_t columns = static_cast<std::size_t>(grid.columns);
+    // Row by row, each stage over the whole row so that the divisions and the channel rule run on vectors.
+    const std::size_t columns = static_cast<std::size_t>(columnCount);
     std::vector<int> rhoOfColumn(columns);
-    std::vector<double> quotient[3];
-    for (auto &q : quotient)
-        q.assign(columns, 0.0);
+    std::vector<double> airy(columns);
+    std::vector<double> intensity(columns);
+    std::vector<Rgb> values(columns);
+    std::vector<std::uint8_t> drawn(columns);
+    std::vector<std::uint8_t> channel[3];
+    for (auto &values : channel)
+        values.assign(columns, 0);
+    const double rc2 = rc * rc;
+    const double rcNhor2 = rcNhor * rcNhor;
+    const double rcNver2 = rcNver * rcNver;
+    const double centreCount = nhor * nver;
+    const double centre = (centreAmplitude * centreAmplitude) * (centreCount * centreCount);
 
-    for (int j = 0; j < grid.rows; ++j) {
+    for (int j = 0; j < rowCount; ++j) {
         const std::size_t row = static_cast<std::size_t>(j);
         int rho = j;
         for (std::size_t i = 0; i < columns; ++i) {
             rho = roundedRoot(static_cast<std::int64_t>(i * i) + static_cast<std::int64_t>(j) * j, rho);
             rhoOfColumn[i] = rho;
         }
-        if (j > 0) {
-            // (sin(Nhor β) sin(Nver βY) / sin β) / sin βY of the whole row, light by light.
-            for (int c = 0; c < 3; ++c) {
-                const double *sinNBeta = x.sinNBeta[c].data();
-                const double *sinBeta = x.sinBeta[c].data();
+        for (int c = 0; c < 3; ++c) {
+            for (std::size_t i = 0; i < columns; ++i)
+                airy[i] = rhoAiry[static_cast<std::size_t>(rhoOfColumn[i]) * 3 + static_cast<std::size_t>(c)];
+            const double *sinNBeta = x.sinNBeta[c].data();
+            const double *sinBeta = x.sinBeta[c].data();
+            double *out = intensity.data();
+            if (j > 0) {
                 const double sinNBetaY = y.sinNBeta[c][row];
                 const double sinBetaY = y.sinBeta[c][row];
-                double *q = quotient[c].data();
-                for (std::size_t i = 1; i < columns; ++i)
-                    q[i] = ((sinNBeta[i] * sinNBetaY) / sinBeta[i]) / sinBetaY;
-            }
-        }
-        Rgb *values = grid.values.data() + row * columns;
-        std::uint8_t *drawn = grid.drawn.data() + row * columns;
-        for (std::size_t i = 0; i < columns; ++i) {
-            const int r = rhoOfColumn[i];
-            double intensity[3];
-            if (r == 0) {
-                const double count = nhor * nver;
-                for (double &value : intensity)
-                    value = (centreAmplitude * centreAmplitude) * (count * count);
-            } else {
-                if (!rhoDrawn[static_cast<std::size_t>(r)])
-                    continue; // an argument beyond the J1 tables: no colour and no dots
-                const double *airy = &rhoAiry[static_cast<std::size_t>(r) * 3];
-                for (int c = 0; c < 3; ++c) {
-                    if (i == 0) { // θ = 0: the X grating factor is Nhor²
-                        const double g = y.sinNBeta[c][row] / y.sinBeta[c][row];
-                        intensity[c] = (rcNhor * rcNhor) * (g * g) * airy[c];
-                    } else if (j == 0) { // φ = 0: the Y grating factor is Nver²
-                        const double g = x.sinNBeta[c][i] / x.sinBeta[c][i];
-                        intensity[c] = (rcNver * rcNver) * (g * g) * airy[c];
-                    } else {
-                        const double g = quotient[c][i];
-                        intensity[c] = (rc * rc) * (g * g) * airy[c];
-                    }
+                for (std::size_t i = 1; i < columns; ++i) {
+                    const double g = ((sinNBeta[i] * sinNBetaY) / sinBeta[i]) / sinBetaY;
+                    out[i] = rc2 * (g * g) * airy[i];
                 }
+                // θ = 0: the X grating factor is Nhor².
+                const double g = sinNBetaY / sinBetaY;
+                out[0] = rcNhor2 * (g * g) * airy[0];
+            } else {
+                // φ = 0: the Y grating factor is Nver².
+                for (std::size_t i = 1; i < columns; ++i) {
+                    const double g = sinNBeta[i] / sinBeta[i];
+                    out[i] = rcNver2 * (g * g) * airy[i];
+                }
+                out[0] = centre; // the limit of both grating factors and of J1(u) / u → ½
             }
-            values[i] = Rgb{static_cast<std::uint8_t>(ChannelValue(state, intensity[0], Light::Red)),
-                            static_cast<std::uint8_t>(ChannelValue(state, intensity[1], Light::Green)),
-                            static_cast<std::uint8_t>(ChannelValue(state, intensity[2], Light::Blue))};
-            drawn[i] = 1;
+            const std::int32_t percent = Percent(state, kLights[static_cast<std::size_t>(c)]);
+            std::uint8_t *v = channel[c].data();
+            for (std::size_t i = 0; i < columns; ++i)
+                v[i] = static_cast<std::uint8_t>(ChannelValue(out[i], percent, state.ExposureTime));
         }
+        for (std::size_t i = 0; i < columns; ++i) {
+            // Pixels whose argument lies beyond the J1 tables get no colour and no dots.
+            drawn[i] = rhoOfColumn[i] == 0 || rhoDrawn[static_cast<std::size_t>(rhoOfColumn[i])];
+            values[i] = Rgb{channel[0][i], channel[1][i], channel[2][i]};
+        }
+        rows.row(j, columnCount, values.data(), drawn.data());
     }
-    return grid;
 }
 
 void MakeCirclePattern(SimulationState &state, PatternRaster &raster, RandomSource &random, const J1Tables &j1)
@@ -250,7 +248,9 @@ void MakeCirclePattern(SimulationState &state, PatternRaster &raster, RandomSour
         drawRingPattern(state, raster, j1);
         return;
     }
-    PaintQuadrant(state, raster, random, CircleQuadrantValues(state, j1));
+    QuadrantPainter painter(state, raster, random, WalkLength(state, state.PatternCentreX),
+                            WalkLength(state, state.PatternCentreY));
+    CircleQuadrantRows(state, j1, painter);
 }
 
 void MakePattern(SimulationState &state, PatternRaster &raster, RandomSource &random, const J1Tables &j1)

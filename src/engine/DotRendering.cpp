@@ -58,6 +58,60 @@ void scatterNoise(PatternRaster &raster, RandomSource &random, std::int64_t coun
     random.discard(2 * remaining);
 }
 
+/// One row of the mixing table: the palette entries a dot of one light changes, tested in the order black,
+/// the two one-light colours, then the two-light colour that lacks this light, and what each becomes. The
+/// new colour never matches a later test of its row, so testing a single read of the pixel is the same as
+/// reading it afresh before each test.
+struct MixRow {
+    std::uint32_t from[4];
+    Rgb to[4];
+};
+
+std::uint32_t keyOf(Rgb colour)
+{
+    return static_cast<std::uint32_t>(colour.r) | (static_cast<std::uint32_t>(colour.g) << 8)
+         | (static_cast<std::uint32_t>(colour.b) << 16);
+}
+
+MixRow mixRow(const DotPalette &palette, Light light)
+{
+    using E = DotPalette::Entry;
+    using namespace colours;
+    struct Table {
+        E from[4];
+        Rgb to[4];
+    };
+    static constexpr Table kTable[3] = {
+        {{E::Black, E::Blue, E::Green, E::Cyan}, {Red, Magenta, Yellow, White}},
+        {{E::Black, E::Red, E::Blue, E::Magenta}, {Green, Yellow, Cyan, White}},
+        {{E::Black, E::Red, E::Green, E::Yellow}, {Blue, Magenta, Cyan, White}},
+    };
+    const Table &table = kTable[static_cast<int>(light)];
+    MixRow row{};
+    for (int k = 0; k < 4; ++k) {
+        row.from[k] = keyOf(palette[table.from[k]]);
+        row.to[k] = table.to[k];
+    }
+    return row;
+}
+
+inline void addDot(PatternRaster &raster, const MixRow &row, int x, int y)
+{
+    if (!raster.contains(x, y))
+        return; // a dot off the raster has no effect
+    std::uint8_t *at = raster.row(y) + static_cast<std::size_t>(x) * 3;
+    const std::uint32_t now = static_cast<std::uint32_t>(at[0]) | (static_cast<std::uint32_t>(at[1]) << 8)
+                            | (static_cast<std::uint32_t>(at[2]) << 16);
+    for (int k = 0; k < 4; ++k) {
+        if (now == row.from[k]) {
+            at[0] = row.to[k].r;
+            at[1] = row.to[k].g;
+            at[2] = row.to[k].b;
+            return;
+        }
+    }
+}
+
 /// 2 × a centre coordinate as the bound of RandomBelow (centres are never negative).
 std::uint32_t twice(std::int32_t centre)
 {
@@ -91,6 +145,11 @@ DotPalette CalibrateDotPalette(PatternRaster &raster)
     return palette;
 }
 
+void AddChannel(PatternRaster &raster, const DotPalette &palette, int x, int y, Light light)
+{
+    addDot(raster, mixRow(palette, light), x, y);
+}
+
 void ScatterQuadDots(const SimulationState &state, PatternRaster &raster, RandomSource &random,
                      const DotPalette &palette, int i, int j, int vRed, int vGreen, int vBlue)
 {
@@ -104,14 +163,21 @@ void ScatterQuadDots(const SimulationState &state, PatternRaster &raster, Random
         const int passes = DotPasses(values[static_cast<int>(light)]);
         if (passes == 0)
             continue;
+        const MixRow row = mixRow(palette, light);
         for (int pass = 0; pass <= passes; ++pass) {
-            for (int quadrant = 0; quadrant < 4; ++quadrant) {
-                const int dx = i + static_cast<int>(random.RandomBelow(spreadX));
-                const int dy = j + static_cast<int>(random.RandomBelow(spreadY));
-                const int x = quadrant < 2 ? cx + dx : cx - dx;
-                const int y = (quadrant % 2 == 0) ? cy + dy : cy - dy;
-                AddChannel(raster, palette, x, y, light);
-            }
+            // One dot into each quadrant: (+x, +y), (+x, −y), (−x, +y), (−x, −y); dx is drawn before dy.
+            int dx = i + static_cast<int>(random.RandomBelow(spreadX));
+            int dy = j + static_cast<int>(random.RandomBelow(spreadY));
+            addDot(raster, row, cx + dx, cy + dy);
+            dx = i + static_cast<int>(random.RandomBelow(spreadX));
+            dy = j + static_cast<int>(random.RandomBelow(spreadY));
+            addDot(raster, row, cx + dx, cy - dy);
+            dx = i + static_cast<int>(random.RandomBelow(spreadX));
+            dy = j + static_cast<int>(random.RandomBelow(spreadY));
+            addDot(raster, row, cx - dx, cy + dy);
+            dx = i + static_cast<int>(random.RandomBelow(spreadX));
+            dy = j + static_cast<int>(random.RandomBelow(spreadY));
+            addDot(raster, row, cx - dx, cy - dy);
         }
     }
 }

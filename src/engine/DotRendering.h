@@ -33,32 +33,7 @@ DotPalette CalibrateDotPalette(PatternRaster &raster);
 /// Adds one dot of a light to the pixel (x, y), mixing additively: the pixel changes only if it shows one
 /// of the palette colours to which the light adds something (black, and the colours without that light
 /// that are not already white); the light already present, noise green and pixels outside stay.
-inline void AddChannel(PatternRaster &raster, const DotPalette &palette, int x, int y, Light light)
-{
-    if (!raster.contains(x, y))
-        return;
-    const Rgb now = raster.pixel(x, y);
-    using E = DotPalette::Entry;
-    // One row of the mixing table per light, tested in the order black, then the two one-light colours,
-    // then the two-light colour that lacks this light. The new colour never matches a later test of its
-    // row, so testing a single read is the same as reading afresh before each test.
-    struct Row {
-        E from[4];
-        Rgb to[4];
-    };
-    static constexpr Row kRows[3] = {
-        {{E::Black, E::Blue, E::Green, E::Cyan}, {colours::Red, colours::Magenta, colours::Yellow, colours::White}},
-        {{E::Black, E::Red, E::Blue, E::Magenta}, {colours::Green, colours::Yellow, colours::Cyan, colours::White}},
-        {{E::Black, E::Red, E::Green, E::Yellow}, {colours::Blue, colours::Magenta, colours::Cyan, colours::White}},
-    };
-    const Row &row = kRows[static_cast<int>(light)];
-    for (int k = 0; k < 4; ++k) {
-        if (now == palette[row.from[k]]) {
-            raster.setPixel(x, y, row.to[k]);
-            return;
-        }
-    }
-}
+void AddChannel(PatternRaster &raster, const DotPalette &palette, int x, int y, Light light);
 
 /// Number of dot passes of a channel value v: Round(v / 16), halves to even (8 gives 0, 24 gives 2,
 /// 40 gives 2, 255 gives 16).

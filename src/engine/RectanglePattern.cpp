@@ -23,35 +23,14 @@ double directionFactor(double wavenumber, double size, double distance, std::int
     return quotient * quotient;
 }
 
-Rgb channelColour(const SimulationState &state, const double (&intensity)[3])
-{
-    return Rgb{static_cast<std::uint8_t>(ChannelValue(state, intensity[0], Light::Red)),
-               static_cast<std::uint8_t>(ChannelValue(state, intensity[1], Light::Green)),
-               static_cast<std::uint8_t>(ChannelValue(state, intensity[2], Light::Blue))};
-}
-
 } // namespace
 
-int WalkLength(const SimulationState &state, int end)
+void RectangleQuadrantRows(const SimulationState &state, QuadrantRows &rows)
 {
-    int n = 0;
-    double previousAngle = 0.0;
-    while (n < end && previousAngle < kWalkAngleLimit) {
-        previousAngle = PixelAngle(state, n);
-        ++n;
-    }
-    return n;
-}
-
-QuadrantValues RectangleQuadrantValues(const SimulationState &state)
-{
-    QuadrantValues grid;
-    grid.columns = WalkLength(state, state.PatternCentreX);
-    grid.rows = WalkLength(state, state.PatternCentreY);
-    grid.values.resize(static_cast<std::size_t>(grid.columns) * grid.rows);
-    grid.drawn.assign(grid.values.size(), 1);
-    if (grid.values.empty())
-        return grid;
+    const int columnCount = WalkLength(state, state.PatternCentreX);
+    const int rowCount = WalkLength(state, state.PatternCentreY);
+    if (columnCount == 0 || rowCount == 0)
+        return;
 
     const double dhor = state.dhor;
     const double dver = state.dver;
@@ -62,91 +41,55 @@ QuadrantValues RectangleQuadrantValues(const SimulationState &state)
 
     // Per column i > 0 and light: (((5000 dhor) H) dver) 5000, the part of the general form
     // ((5000 dhor H) dver 5000) V that does not depend on the row; and H itself for the row j = 0.
-    const std::size_t columns = static_cast<std::size_t>(grid.columns);
-    std::vector<double> columnFactor(columns * 3), columnPart(columns * 3);
+    const std::size_t columns = static_cast<std::size_t>(columnCount);
+    std::vector<double> columnFactor[3], columnPart[3];
+    for (int c = 0; c < 3; ++c) {
+        columnFactor[c].assign(columns, 0.0);
+        columnPart[c].assign(columns, 0.0);
+    }
     for (std::size_t i = 1; i < columns; ++i) {
         const double sinTheta = std::sin(PixelAngle(state, static_cast<std::int64_t>(i)));
-        for (Light light : kLights) {
-            const std::size_t at = i * 3 + static_cast<std::size_t>(light);
-            const double h = directionFactor(Wavenumber(state, light), dhor, state.Dhor, state.Nhor, sinTheta);
-            columnFactor[at] = h;
-            columnPart[at] = 100.0 * 50.0 * dhor * h * dver * (100.0 * 50.0);
+        for (int c = 0; c < 3; ++c) {
+            const double h = directionFactor(Wavenumber(state, kLights[static_cast<std::size_t>(c)]), dhor, state.Dhor,
+                                             state.Nhor, sinTheta);
+            columnFactor[c][i] = h;
+            columnPart[c][i] = 100.0 * 50.0 * dhor * h * dver * (100.0 * 50.0);
         }
     }
 
-    for (int j = 0; j < grid.rows; ++j) {
-        double rowFactor[3] = {0.0, 0.0, 0.0};
-        if (j > 0) {
-            const double sinPhi = std::sin(PixelAngle(state, j));
-            for (Light light : kLights)
-                rowFactor[static_cast<int>(light)]
-                    = directionFactor(Wavenumber(state, light), dver, state.Dver, state.Nver, sinPhi);
-        }
-        Rgb *row = grid.values.data() + static_cast<std::size_t>(j) * columns;
-        for (std::size_t i = 0; i < columns; ++i) {
-            double intensity[3];
-            for (int c = 0; c < 3; ++c) {
-                if (i == 0 && j == 0) // the limit of both factors: N² each
-                    intensity[c] = axisBase * ((nhor * nver) * (nhor * nver));
-                else if (i == 0) // H → Nhor² at θ = 0
-                    intensity[c] = axisBase * (nhor * nhor) * rowFactor[c];
-                else if (j == 0) // V → Nver² at φ = 0
-                    intensity[c] = axisBase * (nver * nver) * columnFactor[i * 3 + static_cast<std::size_t>(c)];
-                else
-                    intensity[c] = columnPart[i * 3 + static_cast<std::size_t>(c)] * rowFactor[c];
+    std::vector<double> intensity(columns);
+    std::vector<Rgb> values(columns);
+    const std::vector<std::uint8_t> drawn(columns, 1);
+    std::vector<std::uint8_t> channel[3];
+    for (auto &values : channel)
+        values.assign(columns, 0);
+    for (int j = 0; j < rowCount; ++j) {
+        double sinPhi = 0.0;
+        if (j > 0)
+            sinPhi = std::sin(PixelAngle(state, j));
+        for (int c = 0; c < 3; ++c) {
+            double *out = intensity.data();
+            if (j > 0) {
+                const double v = directionFactor(Wavenumber(state, kLights[static_cast<std::size_t>(c)]), dver,
+                                                 state.Dver, state.Nver, sinPhi);
+                const double *part = columnPart[c].data();
+                for (std::size_t i = 1; i < columns; ++i)
+                    out[i] = part[i] * v;
+                out[0] = axisBase * (nhor * nhor) * v; // H → Nhor² at θ = 0
+            } else {
+                const double *h = columnFactor[c].data();
+                for (std::size_t i = 1; i < columns; ++i)
+                    out[i] = axisBase * (nver * nver) * h[i]; // V → Nver² at φ = 0
+                out[0] = axisBase * ((nhor * nver) * (nhor * nver)); // the limit of both factors
             }
-            row[i] = channelColour(state, intensity);
+            const std::int32_t percent = Percent(state, kLights[static_cast<std::size_t>(c)]);
+            std::uint8_t *v = channel[c].data();
+            for (std::size_t i = 0; i < columns; ++i)
+                v[i] = static_cast<std::uint8_t>(ChannelValue(out[i], percent, state.ExposureTime));
         }
-    }
-    return grid;
-}
-
-void PaintQuadrant(SimulationState &state, PatternRaster &raster, RandomSource &random, const QuadrantValues &grid)
-{
-    if (state.PatternKind == kPhoto) {
-        const int cx = state.PatternCentreX;
-        const int cy = state.PatternCentreY;
-        const bool inside = grid.columns > 0 && grid.rows > 0 && cx - (grid.columns - 1) >= 0
-                         && cx + (grid.columns - 1) < raster.width() && cy - (grid.rows - 1) >= 0
-                         && cy + (grid.rows - 1) < raster.height();
-        if (!inside) {
-            for (int j = 0; j < grid.rows; ++j)
-                for (int i = 0; i < grid.columns; ++i)
-                    if (grid.isDrawn(i, j))
-                        PlotQuadPixel(state, raster, i, j, grid.at(i, j));
-            return;
-        }
-        // The four mirror images of different computed pixels never coincide, so writing them row by row
-        // gives the same picture as PlotQuadPixel pixel by pixel.
-        for (int j = 0; j < grid.rows; ++j) {
-            std::uint8_t *rows[2] = {raster.row(cy - j), raster.row(cy + j)};
-            for (int i = 0; i < grid.columns; ++i) {
-                if (!grid.isDrawn(i, j))
-                    continue;
-                const Rgb v = grid.at(i, j);
-                for (std::uint8_t *row : rows) {
-                    std::uint8_t *left = row + static_cast<std::size_t>(cx - i) * 3;
-                    std::uint8_t *right = row + static_cast<std::size_t>(cx + i) * 3;
-                    left[0] = right[0] = v.r;
-                    left[1] = right[1] = v.g;
-                    left[2] = right[2] = v.b;
-                }
-            }
-        }
-        return;
-    }
-    if (state.PatternKind != kDot)
-        return;
-    DotPalette palette;
-    for (int j = 0; j < grid.rows; ++j) {
-        for (int i = 0; i < grid.columns; ++i) {
-            if (!grid.isDrawn(i, j))
-                continue;
-            if (i == 0 && j == 0)
-                palette = CalibrateDotPalette(raster);
-            const Rgb v = grid.at(i, j);
-            ScatterQuadDots(state, raster, random, palette, i, j, v.r, v.g, v.b);
-        }
+        for (std::size_t i = 0; i < columns; ++i)
+            values[i] = Rgb{channel[0][i], channel[1][i], channel[2][i]};
+        rows.row(j, columnCount, values.data(), drawn.data());
     }
 }
 
@@ -156,7 +99,9 @@ void MakeRectanglePattern(SimulationState &state, PatternRaster &raster, RandomS
     state.PatternCentreY = CentreOf(raster.height());
     if (state.PatternKind == kDot && state.NoiseFilter == 0)
         DrawNoise(state, raster, random);
-    PaintQuadrant(state, raster, random, RectangleQuadrantValues(state));
+    QuadrantPainter painter(state, raster, random, WalkLength(state, state.PatternCentreX),
+                            WalkLength(state, state.PatternCentreY));
+    RectangleQuadrantRows(state, painter);
 }
 
 } // namespace ondix
