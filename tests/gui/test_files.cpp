@@ -1,0 +1,321 @@
+// "Save" and "Load" of the pattern window, driven through their dialogs: the files written, the controls of
+// the aperture-plane window moved by a loaded file, and what damaged, short or missing files do.
+#include "test_files_windows.h"
+
+#include "frame/Rounding.h"
+#include "pattern_window/PatternFile.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace ondix;
+
+namespace {
+
+const QByteArray kStartUpFile = QByteArray::fromHex("03000300000000000000640064"
+                                                    "00F401F401010001000000"
+                                                    "0100E703");
+
+QByteArray records(std::initializer_list<int> values)
+{
+    QByteArray bytes;
+    for (int value : values) {
+        bytes.append(char(value & 0xFF));
+        bytes.append(char((value >> 8) & 0xFF));
+    }
+    return bytes;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QImage testPicture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    return image;
+}
+
+// Runs "Save" or "Load" with the file chosen in its dialog.
+void chooseInDialog(const QString &path)
+{
+    AnswerDialog("QFileDialog", [path](QWidget *dialog) {
+        auto *files = static_cast<QFileDialog *>(dialog);
+        files->selectFile(path);
+        static_cast<QDialog *>(files)->accept(); // QFileDialog::accept checks the name as a user click would
+    });
+}
+
+void save(FileTestWindows &w, const QString &path)
+{
+    chooseInDialog(path);
+    w.form3.BitBtn7Click();
+}
+
+void load(FileTestWindows &w, const QString &path)
+{
+    chooseInDialog(path);
+    w.form3.BitBtn6Click();
+}
+
+QMessageBox *fileError(FileTestWindows &w)
+{
+    return w.form3.findChild<QMessageBox *>(QStringLiteral("FileErrorBox"));
+}
+
+} // namespace
+
+class TestFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void savingTheStartUpStateWritesTheKnownBytesAndThePicture();
+    void savingAtBigSizeNamesThePictureWithB();
+    void cancellingSaveWritesNothing();
+    void loadingTheStartUpFileSetsEveryLabel();
+    void loadedSizeOffTheGrid_data();
+    void loadedSizeOffTheGrid();
+    void loadingADotRectangleOffersTheNoiseFilter();
+    void fileWithoutEndMarkLoads();
+    void shortFileAppliesWhatItHoldsAndStops();
+    void pictureMissingAtTheCurrentSizeIsReported();
+    void fileThatCannotBeReadChangesNothing();
+};
+
+void TestFiles::savingTheStartUpStateWritesTheKnownBytesAndThePicture()
+{
+    QTemporaryDir dir;
+    FileTestWindows w;
+    const QImage picture = testPicture(337, 297);
+    w.form3.Image1->setImage(picture);
+    w.form3.Image1->show();
+    save(w, dir.filePath(QStringLiteral("LU2.BPE")));
+
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("LU2.BPE"))), kStartUpFile);
+    QCOMPARE(w.form3.Label7->text(), QStringLiteral("v redu"));
+    const QImage written(dir.filePath(QStringLiteral("LUM.BMP")), "BMP");
+    QCOMPARE(written.size(), QSize(337, 297));
+    QCOMPARE(written.convertToFormat(QImage::Format_RGB32), picture);
+    QVERIFY(!w.form3.Button15->isHidden()); // the colour toggles come back at normal size
+}
+
+void TestFiles::savingAtBigSizeNamesThePictureWithB()
+{
+    QTemporaryDir dir;
+    FileTestWindows w;
+    w.form3.RadioButton2Click();
+    w.form3.Image4->setImage(testPicture(472, 412));
+    save(w, dir.filePath(QStringLiteral("LU2.BPE")));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("LU2.BPE"))));
+    QCOMPARE(QImage(dir.filePath(QStringLiteral("LUB.BMP")), "BMP").size(), QSize(472, 412));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("LUM.BMP"))));
+}
+
+void TestFiles::cancellingSaveWritesNothing()
+{
+    QTemporaryDir dir;
+    FileTestWindows w;
+    w.sim.state.NormalDir = dir.path().toStdString();
+    w.form3.Image1->setImage(testPicture(337, 297));
+    AnswerDialog("QFileDialog", [](QWidget *dialog) { static_cast<QFileDialog *>(dialog)->reject(); });
+    w.form3.BitBtn7Click();
+    QVERIFY(QDir(dir.path()).isEmpty());
+    QCOMPARE(w.form3.Label7->text(), QString());
+}
+
+void TestFiles::loadingTheStartUpFileSetsEveryLabel()
+{
+    QTemporaryDir dir;
+    FileTestWindows w;
+    const QString file = dir.filePath(QStringLiteral("LU2.BPE"));
+    writeFile(file, kStartUpFile);
+    const QImage picture = testPicture(337, 297);
+    QVERIFY(picture.save(dir.filePath(QStringLiteral("LUM.BMP")), "BMP"));
+
+    // Move the controls away from the start-up values first, so that loading has to bring them back.
+    w.form1.ScrollBar9->setValue(7);
+    w.form1.ScrollBar11->setValue(9);
+    w.form1.ScrollBar7->setValue(40);
+    w.form1.ScrollBar3->setValue(2);
+    w.form1.ScrollBar5->setValue(3);
+    w.form1.BitBtn8Click(); // circle
+    load(w, file);
+
+    QCOMPARE(w.form3.Label7->text(), QStringLiteral("operacija OK"));
+    const std::pair<QLabel *, QString> labels[] = {
+        { w.form1.Label4, QStringLiteral("magnification = 3") },
+        { w.form1.Label13, QStringLiteral("(relativni) čas = 3") },
+        { w.form1.Label1, QStringLiteral("0%R") },
+        { w.form1.Label2, QStringLiteral("0%G") },
+        { w.form1.Label3, QStringLiteral("0%B") },
+        { w.form1.Label8, QStringLiteral("dhor = 100 um") },
+        { w.form1.Label7, QStringLiteral("dver = 100 um") },
+        { w.form1.Label6, QStringLiteral("Dhor = 500 um") },
+        { w.form1.Label5, QStringLiteral("Dver = 500 um") },
+        { w.form1.Label10, QStringLiteral("Nhor = 1") },
+        { w.form1.Label9, QStringLiteral("Nver = 1") },
+        { w.form1.Label12, QStringLiteral("reža ") },
+        { w.form1.Label11, QStringLiteral("FOTO") },
+        { w.form3.Label6, QStringLiteral("FOTO slika") },
+    };
+    for (const auto &[label, text] : labels)
+        QCOMPARE(label->text(), text);
+
+    const SimulationState &s = w.sim.state;
+    QCOMPARE(s.Magnification, 3);
+    QCOMPARE(double(s.PixelsPerMetre), 19998.0);
+    QCOMPARE(s.RedPercent, 0);
+    QCOMPARE(s.RedGraphOn, -1);
+    QCOMPARE(Round(s.dhor * 1e6), 100);
+    QCOMPARE(Round(s.Dhor * 1e6), 500);
+    QCOMPARE(s.Nhor, 1);
+    QCOMPARE(s.ApertureKind, int(kSlit));
+    QCOMPARE(w.form1.ScrollBar9->value(), 3);
+    QCOMPARE(w.form1.ScrollBar3->value(), 5);
+    QVERIFY(w.form1.ScrollBar1->isHidden()); // one aperture: no spacing control
+    QVERIFY(w.form1.ScrollBar6->isHidden()); // slit: no rows
+    QVERIFY(!w.form3.Button15->isEnabled());
+
+    QVERIFY(w.form3.Image1->isVisibleTo(&w.form3));
+    QVERIFY(w.form3.ListBox1->isHidden());
+    QCOMPARE(w.form3.Image1->image().convertToFormat(QImage::Format_RGB32), picture);
+    QVERIFY(!fileError(w));
+}
+
+void TestFiles::loadedSizeOffTheGrid_data()
+{
+    QTest::addColumn<int>("barBefore");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("micrometres");
+    // 115 µm puts the bar at Round(5.75) = 6: a move to 6 runs the bar's handler, which sets 6 × 20 µm.
+    QTest::addRow("bar moves") << 5 << QStringLiteral("dhor = 120 um") << 120;
+    // Already at 6, the bar does not move, and the value stays as stored.
+    QTest::addRow("bar stays") << 6 << QStringLiteral("dhor = 115 um") << 115;
+}
+
+void TestFiles::loadedSizeOffTheGrid()
+{
+    QFETCH(int, barBefore);
+    QFETCH(QString, label);
+    QFETCH(int, micrometres);
+    QTemporaryDir dir;
+    FileTestWindows w;
+    w.form1.ScrollBar3->setValue(barBefore);
+    const QString file = dir.filePath(QStringLiteral("odd.BPE"));
+    writeFile(file, records({ 3, 3, 0, 0, 0, 115, 100, 500, 500, 1, 1, 0, 1, 999 }));
+    load(w, file);
+    QCOMPARE(w.form1.ScrollBar3->value(), 6);
+    QCOMPARE(w.form1.Label8->text(), label);
+    QCOMPARE(Round(w.sim.state.dhor * 1e6), micrometres);
+    QCOMPARE(w.form3.Label7->text(), QStringLiteral("operacija OK"));
+    QVERIFY(fileError(w)); // the picture odM.BMP was never written
+}
+
+void TestFiles::loadingADotRectangleOffersTheNoiseFilter()
+{
+    QTemporaryDir dir;
+    FileTestWindows w;
+    const QString file = dir.filePath(QStringLiteral("rect.BPE"));
+    writeFile(file, records({ 2, 5, 100, 50, 20, 60, 140, 180, 420, 3, 2, 2, 0, 999 }));
+    QVERIFY(testPicture(337, 297).save(dir.filePath(QStringLiteral("recM.BMP")), "BMP"));
+    load(w, file);
+    QCOMPARE(w.form3.Label6->text(), QStringLiteral("PIKAsta slika"));
+    QVERIFY(!w.form3.GroupBox1->isHidden());
+    QCOMPARE(w.form1.Label12->text(), QStringLiteral("pravokotnik"));
+    QCOMPARE(w.form1.Label11->text(), QStringLiteral("PIKAsta"));
+    QCOMPARE(w.form1.Label1->text(), QStringLiteral("100%R"));
+    QCOMPARE(w.form1.Label6->text(), QStringLiteral("Dhor = 180 um"));
+    QCOMPARE(w.form1.Label5->text(), QStringLiteral("Dver = 420 um"));
+    QCOMPARE(w.form1.ScrollBar1->value(), 3);
+    QCOMPARE(w.form1.ScrollBar2->value(), 3);
+    QVERIFY(!w.form1.ScrollBar6->isHidden());
+    QVERIFY(w.form3.Button15->isEnabled());
+    QCOMPARE(w.form1.Shape1->brushColor(), QColor(255, 0, 0));
+    QCOMPARE(w.form1.Shape4->brushColor(), QColor(255, 128, 51)); // 100, 50 and 20 %
+    QCOMPARE(w.form1.Shape4->size(), QSize(10, 10)); // magnification 2
+}
+
+void TestFiles::fileWithoutEndMarkLoads()
+{
+    QTemporaryDir dir;
+    FileTestWindows w;
+    const QString file = dir.filePath(QStringLiteral("LU2.BPE"));
+    writeFile(file, kStartUpFile.left(26));
+    QVERIFY(testPicture(337, 297).save(dir.filePath(QStringLiteral("LUM.BMP")), "BMP"));
+    load(w, file);
+    QCOMPARE(w.form3.Label7->text(), QStringLiteral("operacija OK"));
+    QVERIFY(!fileError(w));
+}
+
+void TestFiles::shortFileAppliesWhatItHoldsAndStops()
+{
+    QTemporaryDir dir;
+    FileTestWindows w;
+    w.form3.Label7->setText(QStringLiteral("v redu"));
+    const QString file = dir.filePath(QStringLiteral("LU2.BPE"));
+    writeFile(file, records({ 6, 8, 30 }) + QByteArray(1, '\x05')); // three records and half of a fourth
+    QVERIFY(testPicture(337, 297).save(dir.filePath(QStringLiteral("LUM.BMP")), "BMP"));
+    load(w, file);
+    QCOMPARE(w.sim.state.Magnification, 6);
+    QCOMPARE(w.sim.state.ExposureTime, 8);
+    QCOMPARE(w.sim.state.RedPercent, 30);
+    QCOMPARE(w.form1.Label1->text(), QStringLiteral("30%R"));
+    QCOMPARE(w.sim.state.GreenPercent, 0); // the records after the end are not invented
+    QCOMPARE(w.form3.Label7->text(), QStringLiteral("v redu"));
+    QVERIFY(fileError(w));
+    QVERIFY(fileError(w)->text().contains(QStringLiteral("3 of its 13")));
+    QVERIFY(w.form3.Image1->isEmpty()); // no picture is loaded
+}
+
+void TestFiles::pictureMissingAtTheCurrentSizeIsReported()
+{
+    QTemporaryDir dir;
+    FileTestWindows w;
+    const QString file = dir.filePath(QStringLiteral("LU2.BPE"));
+    writeFile(file, records({ 4, 3, 0, 0, 0, 100, 100, 500, 500, 1, 1, 0, 1, 999 }));
+    QVERIFY(testPicture(337, 297).save(dir.filePath(QStringLiteral("LUM.BMP")), "BMP")); // normal size only
+    w.form3.RadioButton2Click();
+    load(w, file);
+    QCOMPARE(w.sim.state.Magnification, 4); // the parameters were applied before the picture was looked for
+    QCOMPARE(w.form3.Label7->text(), QStringLiteral("operacija OK"));
+    QVERIFY(fileError(w));
+    QVERIFY(fileError(w)->text().contains(QStringLiteral("LUB.BMP")));
+    QVERIFY(w.form3.Image4->isEmpty());
+}
+
+void TestFiles::fileThatCannotBeReadChangesNothing()
+{
+    QTemporaryDir dir;
+    FileTestWindows w;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.BPE"));
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0); // reading it would wait for ever
+    const SimulationState before = w.sim.state;
+    load(w, pipe);
+    QCOMPARE(w.form3.Label7->text(), QStringLiteral("napaka!"));
+    QVERIFY(fileError(w));
+    QCOMPARE(w.sim.state.Magnification, before.Magnification);
+    QCOMPARE(w.form1.Label4->text(), QStringLiteral("magnification=3"));
+}
+
+QTEST_MAIN(TestFiles)
+#include "test_files.moc"

@@ -1,0 +1,201 @@
+// Sound and text help of the aperture-plane window: which recording and which topic each help item opens,
+// F1 on a focused control, the "Help" button, the player's buttons, and missing help data.
+#include "test_files_windows.h"
+
+#include "plane_window/HelpViewer.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ondix;
+
+namespace {
+
+QString inBase(const FileTestWindows &w, const char *name)
+{
+    return QString::fromStdString(JoinDirectory(w.sim.state.BaseDir, name));
+}
+
+} // namespace
+
+class TestHelpCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void textItemsOpenTheirTopic_data();
+    void textItemsOpenTheirTopic();
+    void soundItemsOfferTheirRecording_data();
+    void soundItemsOfferTheirRecording();
+    void f1OpensTheTopicOfTheFocusedControl();
+    void helpButtonOffersAndClosesTheGeneralRecording();
+    void stopHidesThePlayerAndPlayReopens();
+    void missingRecordingIsReportedAndTheProgramGoesOn();
+    void missingHelpFileIsReportedInTheHelpWindow();
+    void contentsOfThePatternWindow();
+};
+
+void TestHelpCommands::textItemsOpenTheirTopic_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("context");
+    QTest::addRow("Dhor") << "readthehelp1" << 3;
+    QTest::addRow("Dver") << "readthehelp2" << 4;
+    QTest::addRow("dhor") << "readthehelp3" << 5;
+    QTest::addRow("dver") << "readthehelp4" << 6;
+    QTest::addRow("Nhor") << "readthehelp5" << 888;
+    QTest::addRow("Nver") << "readthehelp6" << 999;
+    QTest::addRow("magnification") << "readthehelp7" << 7;
+    QTest::addRow("time") << "readthehelp8" << 110;
+    QTest::addRow("colours") << "readthehelp9" << 2;
+    QTest::addRow("pattern type") << "readthehelp10" << 111;
+    QTest::addRow("aperture") << "readthehelpfortype1" << 1;
+    QTest::addRow("Contents") << "Vsebina1" << 100;
+}
+
+void TestHelpCommands::textItemsOpenTheirTopic()
+{
+    QFETCH(QString, item);
+    QFETCH(int, context);
+    FileTestWindows w;
+    auto *action = w.form1.findChild<QAction *>(item);
+    QVERIFY(action);
+    action->trigger();
+    QVERIFY(w.form1.HelpViewer1);
+    QVERIFY(w.form1.HelpViewer1->isVisible());
+    QCOMPARE(w.form1.HelpViewer1->topic(), context);
+    QCOMPARE(w.form1.HelpViewer1->helpFile(), inBase(w, "inhelp.html"));
+    QCOMPARE(w.form1.HelpFile, inBase(w, "inhelp.html"));
+    QVERIFY2(w.form1.HelpViewer1->errorString().isEmpty(), qPrintable(w.form1.HelpViewer1->errorString()));
+}
+
+void TestHelpCommands::soundItemsOfferTheirRecording_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("recording");
+    QTest::addRow("Dhor") << "listentothehelp1"
+                          << "dhor.wav";
+    QTest::addRow("Dver") << "listentothehelp2"
+                          << "dver.wav";
+    QTest::addRow("dhor") << "listentothehelp3"
+                          << "mdhor.wav";
+    QTest::addRow("dver") << "listentothehelp4"
+                          << "mdver.wav";
+    QTest::addRow("Nhor") << "listentothehelp5"
+                          << "nhor.wav";
+    QTest::addRow("Nver") << "listentothehelp6"
+                          << "nver.wav";
+    QTest::addRow("magnification") << "listentothehelp7"
+                                   << "mag.wav";
+    QTest::addRow("time") << "listentothehelp8"
+                          << "time.wav";
+    QTest::addRow("colours") << "listentothehelp9"
+                             << "color.wav";
+    QTest::addRow("pattern type") << "listentothehelp10"
+                                  << "helptyp.wav";
+    QTest::addRow("aperture") << "listentothehelpfortype1"
+                              << "appertur.wav";
+}
+
+void TestHelpCommands::soundItemsOfferTheirRecording()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, recording);
+    FileTestWindows w;
+    auto *action = w.form1.findChild<QAction *>(item);
+    QVERIFY(action);
+    action->trigger();
+    QVERIFY(!w.form1.MediaPlayer1->isHidden());
+    QCOMPARE(w.form1.MediaPlayer1->fileName(), inBase(w, recording.toLatin1().constData()));
+    QVERIFY(w.form1.MediaPlayer1->isOpen()); // opened, and waiting for Play
+    QVERIFY(!w.form1.findChild<QMessageBox *>(QStringLiteral("SoundErrorBox")));
+}
+
+void TestHelpCommands::f1OpensTheTopicOfTheFocusedControl()
+{
+    FileTestWindows w;
+    w.form1.show();
+    QApplication::setActiveWindow(&w.form1);
+    w.form1.ScrollBar6->show();
+    w.form1.ScrollBar6->setFocus();
+    QTRY_VERIFY(w.form1.ScrollBar6->hasFocus());
+    QTest::keyClick(w.form1.ScrollBar6, Qt::Key_F1); // the bar ignores F1, so the window handles it
+    QVERIFY(w.form1.HelpViewer1);
+    QCOMPARE(w.form1.HelpViewer1->topic(), 999);
+    QCOMPARE(w.form1.HelpViewer1->helpFile(), inBase(w, "inhelp.html"));
+
+    // A control without a context of its own takes the nearest enclosing one's; with none, nothing opens.
+    w.form1.HelpViewer1->close();
+    w.form1.ContextHelp(w.form1.Label12);
+    QVERIFY(!w.form1.HelpViewer1->isVisible());
+}
+
+void TestHelpCommands::helpButtonOffersAndClosesTheGeneralRecording()
+{
+    FileTestWindows w;
+    w.form1.bitbtn1Click();
+    QVERIFY(w.form1.Zvok1->isChecked());
+    QVERIFY(!w.form1.MediaPlayer1->isHidden());
+    QVERIFY(w.form1.Memo1->isHidden());
+    QCOMPARE(w.form1.MediaPlayer1->fileName(), inBase(w, "tirulia.wav"));
+    QVERIFY(w.form1.MediaPlayer1->isOpen());
+
+    w.form1.bitbtn1Click();
+    QVERIFY(!w.form1.Zvok1->isChecked());
+    QVERIFY(!w.form1.MediaPlayer1->isOpen());
+    QVERIFY(!w.form1.MediaPlayer1->isHidden()); // the player stays, with nothing open
+}
+
+void TestHelpCommands::stopHidesThePlayerAndPlayReopens()
+{
+    FileTestWindows w;
+    w.form1.listentothehelp7Click();
+    w.form1.MediaPlayer1->close();
+    w.form1.MediaPlayer1Click(MediaPlayer::Button::Play);
+    QVERIFY(w.form1.MediaPlayer1->isOpen()); // reopened, so it plays from the start
+    w.form1.MediaPlayer1Click(MediaPlayer::Button::Stop);
+    QVERIFY(w.form1.MediaPlayer1->isHidden());
+}
+
+void TestHelpCommands::missingRecordingIsReportedAndTheProgramGoesOn()
+{
+    QTemporaryDir empty;
+    FileTestWindows w;
+    w.sim.state.BaseDir = empty.path().toStdString();
+    w.form1.listentothehelp7Click();
+    auto *box = w.form1.findChild<QMessageBox *>(QStringLiteral("SoundErrorBox"));
+    QVERIFY(box);
+    QVERIFY(box->text().contains(inBase(w, "mag.wav")));
+    QVERIFY(!w.form1.MediaPlayer1->isHidden());
+    QVERIFY(!w.form1.MediaPlayer1->isOpen());
+    box->close();
+    w.form1.ScrollBar9->setValue(5); // and the window works on
+    QCOMPARE(w.sim.state.Magnification, 5);
+}
+
+void TestHelpCommands::missingHelpFileIsReportedInTheHelpWindow()
+{
+    QTemporaryDir empty;
+    FileTestWindows w;
+    w.sim.state.BaseDir = empty.path().toStdString();
+    w.form1.readthehelp5Click();
+    QVERIFY(w.form1.HelpViewer1->isVisible());
+    QVERIFY(w.form1.HelpViewer1->errorString().contains(inBase(w, "inhelp.html")));
+}
+
+void TestHelpCommands::contentsOfThePatternWindow()
+{
+    FileTestWindows w;
+    w.form3.Vsebina1->trigger();
+    QVERIFY(w.form3.HelpViewer1);
+    QCOMPARE(w.form3.HelpViewer1->parentWidget(), &w.form3); // usable while the pattern window is modal
+    QCOMPARE(w.form3.HelpViewer1->topic(), 100);
+    QVERIFY(w.form3.HelpViewer1->errorString().isEmpty());
+    QCOMPARE(w.form1.HelpFile, inBase(w, "inhelp.html"));
+}
+
+QTEST_MAIN(TestHelpCommands)
+#include "test_help_commands.moc"
