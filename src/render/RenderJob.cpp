@@ -7,6 +7,7 @@
 #include "graphs/GraphPlotter.h"
 #include "graphs/SectionCsv.h"
 #include "pattern_window/PatternFile.h"
+#include "pattern_window/PrintLayout.h"
 #include "render/ImageOutput.h"
 
 #include <QSaveFile>
@@ -115,6 +116,13 @@ void RunRender(const RenderOptions &options)
     if (options.output)
         writePicture(picture, *options.output);
     writeGraphs(options, simulation);
+    if (options.pdfFile) {
+        // The page "Print" gives for the normal-size picture, with its caption.
+        QString error;
+        if (!PrintPatternToPdf(picture, simulation.state, options.printSize, QString::fromStdString(*options.pdfFile),
+                               &error))
+            throw RenderError(*options.pdfFile + ": cannot be written: " + error.toStdString());
+    }
     if (options.patternFileOut)
         writePatternFile(*options.patternFileOut, simulation.state);
 }

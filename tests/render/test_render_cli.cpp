@@ -177,6 +177,26 @@ TEST(RenderCli, UnwritableOutputKeepsTheOldFile)
     EXPECT_EQ(contents(dir / "blocker"), "a regular file, so nothing can be created below it");
 }
 
+TEST(RenderCli, PdfHoldsThePrintedPage)
+{
+    TempDir dir;
+    const std::string pdf = (dir / "page.pdf").string();
+    ASSERT_EQ(render(dir, {"--aperture", "rectangle", "--dver", "60", "--print-size", "4", "--pdf", pdf}).exitStatus, 0);
+    EXPECT_EQ(contents(dir / "page.pdf").substr(0, 5), "%PDF-");
+    if (std::system("command -v pdftotext > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const std::string text = (dir / "page.txt").string();
+    ASSERT_EQ(std::system(("pdftotext -layout " + quoted(pdf) + " " + quoted(text)).c_str()), 0);
+    const std::string page = contents(dir / "page.txt");
+    EXPECT_NE(page.find("on rectangle (aperture), illuminated with0 % red light"), std::string::npos) << page;
+    EXPECT_NE(page.find("d hor =100um, d ver =60um"), std::string::npos) << page;
+    EXPECT_NE(page.find("D hor =500um, D ver ="), std::string::npos) << page;
+
+    const RenderRun blocked = render(dir, {"--pdf", (dir / "page.pdf" / "x.pdf").string()});
+    EXPECT_EQ(blocked.exitStatus, 2);
+    EXPECT_NE(blocked.errors.find("x.pdf"), std::string::npos) << blocked.errors;
+}
+
 TEST(RenderCli, HelpSucceeds)
 {
     TempDir dir;
