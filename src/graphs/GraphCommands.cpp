@@ -115,6 +115,7 @@ void TForm3::RunGraphCommand(std::int32_t kind, const QString &caption, QAction 
     Label13->setText(ScaleLabelText(GraphAxis::X, state.PatternCentreX, state.PixelsPerMetre));
     Label14->setText(ScaleLabelText(GraphAxis::Y, state.PatternCentreY, state.PixelsPerMetre));
     for (QLabel *label : {Label13, Label14}) {
+        label->adjustSize(); // the caption grows with the magnification's digits
         label->show();
         label->raise();
     }
