@@ -109,6 +109,7 @@ void TForm3::createControls()
     client->setObjectName(QStringLiteral("client"));
     client->setMinimumSize(kClientWidth, kClientHeight);
     MakeBlack(client);
+    UseWindowFont(client);
     layout->addWidget(client);
     QWidget *c = client;
 
@@ -139,12 +140,12 @@ void TForm3::createControls()
     Shape2 = new Shape(c, Qt::white, true);
     Place(Shape2, "Shape2", QRect(0, 0, 3, 297));
     Shape2->hide();
-    Label13 = MakeLabel(c, "Label13", QStringLiteral("Xmax="), QRect(2, 305, 52, 16), Qt::black);
-    Label14 = MakeLabel(c, "Label14", QStringLiteral("Ymax="), QRect(344, 1, 53, 16), Qt::black);
-    for (QLabel *label : {Label13, Label14}) {
+    // The scale labels grow with their text ("Xmax=8.4mm", "a=25.2mm"), so they are laid out wide enough for
+    // the longest; they let the pointer through to the graphs.
+    Label13 = MakeLabel(c, "Label13", QStringLiteral("Xmax="), QRect(2, 305, 120, 16), Qt::black);
+    Label14 = MakeLabel(c, "Label14", QStringLiteral("Ymax="), QRect(344, 1, 120, 16), Qt::black);
+    for (QLabel *label : {Label13, Label14})
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        label->adjustSize();
-    }
 
     // Right column: read-out and file group, pointer state, size, the commands.
     Panel1 = new QFrame(c);

@@ -62,6 +62,13 @@ QColor GroundColour(const QWidget *widget)
     return widget->palette().color(QPalette::Window);
 }
 
+void UseWindowFont(QWidget *widget)
+{
+    QFont font = widget->font();
+    font.setPointSize(8);
+    widget->setFont(font);
+}
+
 void MakeBlack(QWidget *widget)
 {
     SetGroundColour(widget, Qt::black);

@@ -40,6 +40,10 @@ void SetGroundColour(QWidget *widget, const QColor &colour);
 QColor TextColour(const QWidget *widget);
 QColor GroundColour(const QWidget *widget);
 
+/// The small type of the designed layout (8 points), for a window's client area; set it before the
+/// controls are made, so that they take it.
+void UseWindowFont(QWidget *widget);
+
 /// A black ground with yellow text for a window's client area or a panel.
 void MakeBlack(QWidget *widget);
 

@@ -136,6 +136,7 @@ void TForm1::createControls()
     client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     MakeBlack(client);
+    UseWindowFont(client);
     setCentralWidget(client);
     QFont font = client->font();
     font.setBold(true);
@@ -835,12 +836,15 @@ void TForm1::ScrollBar9Change()
     state.Magnification = ScrollBar9->value();
     state.PixelsPerMetre = PixelsPerMetreFor(state.Magnification);
     if (m_form3) {
-        m_form3->Label13->setText(
-            QStringLiteral("a=%1mm").arg(Round(state.PatternCentreX / state.PixelsPerMetre * 10000)));
-        m_form3->Label14->setText(
-            QStringLiteral("b=%1mm").arg(Round(state.PatternCentreY / state.PixelsPerMetre * 10000)));
-        m_form3->Label13->adjustSize();
-        m_form3->Label14->adjustSize();
+        // Half-width and half-height of the pattern on the 1 m plane. Round(centre / PixelsPerMetre × 10000)
+        // counts tenths of a millimetre (168 pixels at 19998 per metre are 8.4 mm), so it is shown with its
+        // decimal point, as the graphs' scale labels show it.
+        auto millimetres = [&state](const char *prefix, int centre) {
+            const long long tenths = Round(centre / state.PixelsPerMetre * 10000);
+            return QString::fromLatin1(prefix) + QString::number(tenths / 10.0, 'f', 1) + QStringLiteral("mm");
+        };
+        m_form3->Label13->setText(millimetres("a=", state.PatternCentreX));
+        m_form3->Label14->setText(millimetres("b=", state.PatternCentreY));
     }
     Label4->setText(QStringLiteral("magnification = %1").arg(state.Magnification));
     Shape4->resize(5 * state.Magnification, 5 * state.Magnification);

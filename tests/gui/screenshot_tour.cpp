@@ -1,10 +1,13 @@
 // Developer tool for the pictures in docs/: builds the windows as the program does, sets up a coloured
 // circle array through the controls, makes its pattern and leaves the chosen window on screen until it
-// is closed, for a screen grab (`import -window root`). Usage: screenshot_tour plane|pattern|timing
+// is closed, for a screen grab (`import -window root`), or saves the window's designed area to a picture.
+// Usage: screenshot_tour plane|pattern [picture.png] | screenshot_tour timing
 #include "WindowFixture.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QMenuBar>
+#include <QScreen>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -39,7 +42,12 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    // Without a window manager (a bare X server for screen grabs) "maximised" means nothing and a grown
+    // window is not repainted, so both windows get the screen's size before they are first shown.
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    f.setGeometry(screen);
     f.showMaximized();
+    p.placeFullScreen(1);
     f.Memo1DblClick();
     f.BitBtn8->click(); // circles
     f.ScrollBar5->setValue(3);
@@ -58,5 +66,18 @@ int main(int argc, char *argv[])
     p.BitBtn10->click(); // intensity graphs through the fixed point
     if (std::strcmp(stage, "plane") == 0)
         p.BitBtn1->click();
+    if (argc > 2) {
+        // Save the window's designed area as a picture and end.
+        const QString file = QString::fromLocal8Bit(argv[2]);
+        const bool plane = std::strcmp(stage, "plane") == 0;
+        QTimer::singleShot(500, [&, file, plane] {
+            QWidget *window = plane ? static_cast<QWidget *>(&f) : &p;
+            const int menu = plane ? f.menuBar()->height() : p.MainMenu1->height();
+            const QSize area = plane ? QSize(TForm1::kLayoutWidth, TForm1::kLayoutHeight)
+                                     : QSize(TForm3::kClientWidth, TForm3::kClientHeight + menu);
+            window->grab(QRect(QPoint(0, 0), area)).save(file);
+            QApplication::quit();
+        });
+    }
     return QApplication::exec();
 }

@@ -307,9 +307,10 @@ private slots:
         QTest::addColumn<int>("magnification");
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
-        QTest::addRow("1") << 1 << "a=252mm" << "b=222mm";
-        QTest::addRow("3") << 3 << "a=84mm" << "b=74mm";
-        QTest::addRow("10") << 10 << "a=25mm" << "b=22mm";
+        // Half the 336 × 297 area on the 1 m plane: 168 / (3 × 6666) m = 8.4 mm at magnification 3.
+        QTest::addRow("1") << 1 << "a=25.2mm" << "b=22.2mm";
+        QTest::addRow("3") << 3 << "a=8.4mm" << "b=7.4mm";
+        QTest::addRow("10") << 10 << "a=2.5mm" << "b=2.2mm";
     }
     void magnification()
     {
