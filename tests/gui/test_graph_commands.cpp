@@ -123,6 +123,25 @@ private slots:
         }
     }
 
+    // At big size the graph controls are gone; a shortcut that still arrives (the Delete key of "Delete
+    // graphs") or a graph command changes nothing and shows no graph control.
+    void nothingAtBigSize()
+    {
+        lightOn(100, 0, 0);
+        form->BitBtn10Click();
+        const QImage before = form->Image2->image();
+        form->RadioButton2->click();
+        QVERIFY(form->isBigSize());
+        form->Brisi1->trigger();
+        form->BitBtn2Click();
+        form->BitBtn11Click();
+        QVERIFY(form->BitBtn5->isHidden());
+        QVERIFY(form->Image2->isHidden());
+        QCOMPARE(form->Image2->image(), before);
+        QCOMPARE(sim->state.GraphScalePercent, 100);
+        QCOMPARE(sim->state.GraphKind, int(kIntensityGraph));
+    }
+
     // The first press of "..10 %" selects the lower tenth; each further press switches back and forth.
     // Both pictures are left blank even in the add mode.
     void scaleToggle()
