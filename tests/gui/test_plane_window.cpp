@@ -201,6 +201,31 @@ private slots:
                 QCOMPARE(image.pixel(x, y) & 0xFFFFFF, 0u);
     }
 
+    // Values a pattern file can bring that no control produces: 65535 apertures at distance 0 must still be
+    // drawn at once; an unknown kind leaves the screen black and the warnings as they were.
+    void valuesBeyondTheControls()
+    {
+        TForm1 &f = w->form1;
+        ondix::SimulationState &state = w->sim.state;
+        f.ScrollBar7->setValue(100);
+        state.ApertureKind = ondix::kRectangle;
+        state.Nhor = 65535;
+        state.Nver = 65535;
+        state.Dhor = 0.0;
+        state.Dver = 0.0;
+        state.dhor = 65535e-6;
+        state.dver = 1e-6;
+        f.DrawApertures();
+        QVERIFY(!f.Label15->isHidden()); // 13107 pixels wide
+        QVERIFY(f.Label14->isHidden());  // 0 × 65534 + 0 pixels high (rounded)
+        QCOMPARE(pixel(f, 5, 0), 0u);    // rectangles of no height leave the screen black
+
+        state.ApertureKind = 7;
+        f.DrawApertures();
+        QVERIFY(!f.Label15->isHidden());
+        QCOMPARE(pixel(f, 5, 100), 0u);
+    }
+
     void sizeMovesCentresApart()
     {
         TForm1 &f = w->form1;
