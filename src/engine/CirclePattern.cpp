@@ -29,7 +29,7 @@ void airyArguments(const SimulationState &state, double radius, double psi, doub
 
 double airyFactor(const J1Tables &j1, double u)
 {
-    const double ratio = J1Value(j1, u) / u;
+    const double ratio = Divide(J1Value(j1, u), u);
     return ratio * ratio;
 }
 
@@ -175,6 +175,10 @@ void CircleQuadrantRows(const SimulationState &state, const J1Tables &j1, Quadra
     };
     const Grating x = gratingTerms(columnCount, state.Dhor, state.Nhor);
     const Grating y = gratingTerms(rowCount, state.Dver, state.Nver);
+    // Only a centre distance of 0 makes sin β vanish away from the axis.
+    bool columnDivisorsNonZero[3];
+    for (int c = 0; c < 3; ++c)
+        columnDivisorsNonZero[c] = std::none_of(x.sinBeta[c].begin() + 1, x.sinBeta[c].end(), [](double d) { return d == 0.0; });
 
     // Row by row, each stage over the whole row so that the divisions and the channel rule run on vectors.
     const std::size_t columns = static_cast<std::size_t>(columnCount);
@@ -208,17 +212,24 @@ void CircleQuadrantRows(const SimulationState &state, const J1Tables &j1, Quadra
             if (j > 0) {
                 const double sinNBetaY = y.sinNBeta[c][row];
                 const double sinBetaY = y.sinBeta[c][row];
-                for (std::size_t i = 1; i < columns; ++i) {
-                    const double g = ((sinNBeta[i] * sinNBetaY) / sinBeta[i]) / sinBetaY;
-                    out[i] = rc2 * (g * g) * airy[i];
+                if (sinBetaY != 0.0 && columnDivisorsNonZero[c]) {
+                    for (std::size_t i = 1; i < columns; ++i) {
+                        const double g = ((sinNBeta[i] * sinNBetaY) / sinBeta[i]) / sinBetaY;
+                        out[i] = rc2 * (g * g) * airy[i];
+                    }
+                } else {
+                    for (std::size_t i = 1; i < columns; ++i) {
+                        const double g = Divide(Divide(sinNBeta[i] * sinNBetaY, sinBeta[i]), sinBetaY);
+                        out[i] = rc2 * (g * g) * airy[i];
+                    }
                 }
                 // θ = 0: the X grating factor is Nhor².
-                const double g = sinNBetaY / sinBetaY;
+                const double g = Divide(sinNBetaY, sinBetaY);
                 out[0] = rcNhor2 * (g * g) * airy[0];
             } else {
                 // φ = 0: the Y grating factor is Nver².
                 for (std::size_t i = 1; i < columns; ++i) {
-                    const double g = sinNBeta[i] / sinBeta[i];
+                    const double g = Divide(sinNBeta[i], sinBeta[i]);
                     out[i] = rcNver2 * (g * g) * airy[i];
                 }
                 out[0] = centre; // the limit of both grating factors and of J1(u) / u → ½

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace ondix {
 
@@ -55,11 +56,25 @@ inline std::int32_t Percent(const SimulationState &state, Light light)
     return state.BluePercent;
 }
 
+/// a / b, with the IEEE 754 result also for a zero divisor (±∞, or NaN for 0 / 0), but without dividing
+/// by zero, which C++ leaves undefined. Only settings that no control produces (a size, distance or
+/// magnification of 0, from a damaged pattern file) bring a zero divisor; their pixels come out NaN and
+/// so dark (see ChannelValue).
+inline double Divide(double a, double b)
+{
+    if (b != 0.0)
+        return a / b;
+    if (a == 0.0 || std::isnan(a))
+        return std::numeric_limits<double>::quiet_NaN();
+    return std::signbit(a) != std::signbit(b) ? -std::numeric_limits<double>::infinity()
+                                              : std::numeric_limits<double>::infinity();
+}
+
 /// Diffraction angle, in radians, of a point n pixels from the pattern centre along X or Y:
 /// arctan(n / (ScreenDistance × PixelsPerMetre)).
 inline double PixelAngle(const SimulationState &state, std::int64_t n)
 {
-    return std::atan(static_cast<double>(n) / (state.ScreenDistance * state.PixelsPerMetre));
+    return std::atan(Divide(static_cast<double>(n), state.ScreenDistance * state.PixelsPerMetre));
 }
 
 /// Round (nearest integer, a tie to the even neighbour) of a value in [0, 2^31), the range of channel

@@ -19,7 +19,7 @@ double directionFactor(double wavenumber, double size, double distance, std::int
 {
     const double alpha = 0.5 * wavenumber * size * sinAngle;
     const double beta = 0.5 * wavenumber * distance * sinAngle;
-    const double quotient = ((std::sin(count * beta) / std::sin(beta)) * std::sin(alpha)) / alpha;
+    const double quotient = Divide(Divide(std::sin(count * beta), std::sin(beta)) * std::sin(alpha), alpha);
     return quotient * quotient;
 }
 

@@ -18,7 +18,7 @@ double slitIntensity(const SimulationState &state, double wavenumber, double sin
 {
     const double alpha = 0.5 * wavenumber * state.dhor * sinTheta;
     const double beta = 0.5 * wavenumber * state.Dhor * sinTheta;
-    const double quotient = ((std::sin(state.Nhor * beta) / std::sin(beta)) * std::sin(alpha)) / alpha;
+    const double quotient = Divide(Divide(std::sin(state.Nhor * beta), std::sin(beta)) * std::sin(alpha), alpha);
     return 100.0 * 50.0 * state.dhor * (quotient * quotient);
 }
 

@@ -230,8 +230,9 @@ struct Reference {
                 const double beta = 0.5 * k * s.Dhor * std::sin(theta);
                 const double alphaY = 0.5 * k * s.dver * std::sin(phi);
                 const double betaY = 0.5 * k * s.Dver * std::sin(phi);
-                const double qh = std::sin(s.Nhor * beta) / std::sin(beta) * std::sin(alpha) / alpha;
-                const double qv = std::sin(s.Nver * betaY) / std::sin(betaY) * std::sin(alphaY) / alphaY;
+                // Each quotient only where its angle is not zero.
+                const double qh = i == 0 ? 0 : std::sin(s.Nhor * beta) / std::sin(beta) * std::sin(alpha) / alpha;
+                const double qv = j == 0 ? 0 : std::sin(s.Nver * betaY) / std::sin(betaY) * std::sin(alphaY) / alphaY;
                 const double h = qh * qh;
                 const double v = qv * qv;
                 const double nn = static_cast<double>(s.Nhor * s.Nver);
