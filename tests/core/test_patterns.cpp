@@ -1,5 +1,5 @@
-// The engine's colour rule, the three aperture routines and their DOT pictures, against the worked
-// numbers and the edge cases of the design.
+// The engine's colour rule, the three aperture routines and their DOT pictures, against worked numbers
+// (centre intensities, first dark columns and rings) and the edge cases that catch real faults.
 
 #include "EngineFixture.h"
 #include "engine/ColourRendering.h"
@@ -115,22 +115,31 @@ TEST(SlitPattern, SingleSlitCentreAndFirstDarkColumnOfRed)
 
 TEST(SlitPattern, DotPictureWithoutLightStillGetsOneDotOfEachLightPerSide)
 {
-    SimulationState state = StartState(0, 0, 0);
-    SetApertures(state, kSlit, 1, 1, 100, 100);
-    state.PatternKind = kDot;
-    PatternRaster raster(test::kNormalWidth, test::kNormalHeight);
-    RandomSource random;
-    MakeSlitPattern(state, raster, random);
-    // 169 column distances, three lights, one pass each of two draws.
-    RandomSource expected;
-    expected.discard(169 * 3 * 2);
-    EXPECT_EQ(random.seed(), expected.seed());
-    for (int x = 1; x < test::kNormalWidth; ++x) {
-        int lit = 0;
-        for (int y = 0; y < test::kNormalHeight; ++y)
-            lit += raster.pixel(x, y) != Rgb{};
-        EXPECT_GE(lit, 1) << x;
-        EXPECT_LE(lit, x == 168 ? 6 : 3) << x;
+    struct Size {
+        int width, height, columnDistances, centre;
+    };
+    for (const Size size : {Size{test::kNormalWidth, test::kNormalHeight, 169, 168},
+                            Size{test::kBigWidth, test::kBigHeight, 236, 235}}) {
+        SimulationState state = StartState(0, 0, 0);
+        SetApertures(state, kSlit, 1, 1, 100, 100);
+        state.PatternKind = kDot;
+        state.PatternCentreY = 77; // the slit leaves the row of the centre alone
+        PatternRaster raster(size.width, size.height);
+        RandomSource random;
+        MakeSlitPattern(state, raster, random);
+        EXPECT_EQ(state.PatternCentreX, size.centre);
+        EXPECT_EQ(state.PatternCentreY, 77);
+        // Every column distance 0 .. cx: three lights, one pass each of two draws.
+        RandomSource expected;
+        expected.discard(static_cast<std::uint64_t>(size.columnDistances) * 3 * 2);
+        EXPECT_EQ(random.seed(), expected.seed()) << size.width;
+        for (int x = 1; x < size.width; ++x) {
+            int lit = 0;
+            for (int y = 0; y < size.height; ++y)
+                lit += raster.pixel(x, y) != Rgb{};
+            EXPECT_GE(lit, 1) << x;
+            EXPECT_LE(lit, x == size.centre ? 6 : 3) << x;
+        }
     }
 }
 
