@@ -20,6 +20,14 @@ void MakeCirclePattern(SimulationState &state, PatternRaster &raster, RandomSour
 
 /// Runs the routine of state.ApertureKind (0 slit, 1 circle, 2 rectangle) on a raster handed over black;
 /// any other kind draws nothing.
+///
+/// Settings that no control produces, which only a damaged or foreign pattern file brings, give a defined
+/// picture in bounded time: a size or centre distance of 0 makes the affected pixels dark (their intensity
+/// is not a number); a magnification of 0 leaves only the centre column or pixel computed; a picture type
+/// other than PHOTO (1) or DOT (0) paints nothing; counts of 0 give a dark picture and large counts simply
+/// enter the formulas; percentages and exposures up to 65535 saturate the channels, and their background
+/// noise, up to 4.3e10 dots per light, fills the whole noise area with the noise colours in the usual
+/// order (the last light with noise ends on top), after which the pattern's dots mix over it.
 void MakePattern(SimulationState &state, PatternRaster &raster, RandomSource &random, const J1Tables &j1);
 
 } // namespace ondix
