@@ -228,6 +228,7 @@ struct Extreme {
     int colour;
     double sine;      ///< where the textbook puts the zero or the maximum
     bool zeroOfForm;  ///< true: a zero of the form factor; false: a principal maximum of the grating factor
+    double dver = 0;  ///< a different height (rectangle), looked for along the Y line
 };
 
 TEST_F(SectionCurvesTest, FringesLieWhereTextbookConditionsPutThem)
@@ -247,6 +248,10 @@ TEST_F(SectionCurvesTest, FringesLieWhereTextbookConditionsPutThem)
         {"slit grating red m=4", kSlit, 100e-6, 5, 3, kRed, 4 * 800e-9 / 500e-6, false},
         {"rectangle grating blue m=3", kRectangle, 40e-6, 4, 5, kBlue, 3 * 400e-9 / 160e-6, false},
         {"circle grating green m=2", kCircle, 80e-6, 3, 2, kGreen, 2 * 500e-9 / 240e-6, false},
+        // Along the column the height and the vertical pitch count: dver sin φ = m λ, Dver sin φ = m λ.
+        {"rectangle Y blue m=1", kRectangle, 100e-6, 3, 3, kBlue, 400e-9 / 80e-6, true, 80e-6},
+        {"rectangle Y green m=1", kRectangle, 100e-6, 3, 3, kGreen, 500e-9 / 80e-6, true, 80e-6},
+        {"rectangle Y grating blue m=2", kRectangle, 100e-6, 3, 3, kBlue, 2 * 400e-9 / 240e-6, false, 80e-6},
     };
     for (const Extreme &row : rows) {
         SCOPED_TRACE(row.name);
@@ -254,12 +259,17 @@ TEST_F(SectionCurvesTest, FringesLieWhereTextbookConditionsPutThem)
         SetSize(state, row.d, row.pitchFactor);
         state.Nhor = row.n;
         state.Nver = row.n;
+        if (row.dver > 0) {
+            state.dver = row.dver;
+            state.Dver = row.pitchFactor * state.dver;
+        }
         const SectionCurves curves = compute();
+        const std::vector<SectionSample> &line = row.dver > 0 ? curves.YSamples : curves.XSamples;
         const double at = PixelsAtSine(state, row.sine);
         const auto index = static_cast<std::size_t>(std::lround(at)) - 1;
-        ASSERT_LT(index + 1, curves.XSamples.size());
+        ASSERT_LT(index + 1, line.size());
         auto value = [&](std::size_t k) {
-            const SectionSample &s = curves.XSamples[k];
+            const SectionSample &s = line[k];
             return row.zeroOfForm ? s.FormFactor[row.colour] : s.GratingFactor[row.colour];
         };
         if (row.zeroOfForm) {
