@@ -389,6 +389,27 @@ TEST(DotRendering, NoiseCountsAndColours)
     EXPECT_GT(blue, 50);
 }
 
+TEST(DotRendering, NoiseFromADamagedFileFillsItsAreaAndKeepsTheSequence)
+{
+    // 10 × 65535 × 65535 ≈ 4.3e10 dots of each light: the area is covered long before, the rest of the
+    // draws only move the seed on, exactly as far as placing every dot would.
+    SimulationState state = StartState(65535, 0, 65535, 65535);
+    state.PatternCentreX = 168;
+    state.PatternCentreY = 148;
+    PatternRaster raster(test::kNormalWidth, test::kNormalHeight);
+    RandomSource random;
+    random.RandomBelow(7);
+    RandomSource expected = random;
+    DrawNoise(state, raster, random);
+    const std::uint64_t dots = std::uint64_t{10} * 65535 * 65535;
+    expected.discard(2 * 2 * dots);
+    EXPECT_EQ(random.seed(), expected.seed());
+    // Blue comes last and covers the area 2 cx × 2 cy = 336 × 296; the last row stays black.
+    for (int y = 0; y < test::kNormalHeight; ++y)
+        for (int x = 0; x < test::kNormalWidth; ++x)
+            ASSERT_EQ(raster.pixel(x, y), y < 296 ? colours::Blue : Rgb{}) << x << "," << y;
+}
+
 TEST(DotRendering, NoiseDotOnTheCalibrationPixelIsLost)
 {
     // A wide square at magnification 1 and exposure 1 sends no pattern dots as far as (100, 100), so only
