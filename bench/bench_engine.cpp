@@ -33,7 +33,7 @@ const J1Tables &Tables()
 SimulationState Settings(int kind, int count, std::uint8_t type)
 {
     SimulationState state;
-    InitialiseState(state, StartupLayout{});
+    InitialiseState(state, StartupLayout {});
     state.RedPercent = state.GreenPercent = state.BluePercent = 100;
     state.ExposureTime = 10;
     state.ApertureKind = kind;
@@ -96,7 +96,7 @@ void BM_Dot(benchmark::State &bench)
 // write of the pixel, with the new colour looked up from the old one.
 Rgb Mixed(Rgb now, int light)
 {
-    static const Rgb kLightColour[3] = {colours::Red, colours::Green, colours::Blue};
+    static const Rgb kLightColour[3] = { colours::Red, colours::Green, colours::Blue };
     if (now == colours::Black)
         return kLightColour[light];
     Rgb next = now;
@@ -140,11 +140,13 @@ void BM_DotFloor(benchmark::State &bench)
         if (kind == kSlit) {
             const std::uint32_t height = kHeight;
             for (std::size_t i = 0; i < columns.size(); ++i) {
-                const int values[3] = {columns[i].r, columns[i].g, columns[i].b};
+                const int values[3] = { columns[i].r, columns[i].g, columns[i].b };
                 for (int v : values)
                     for (int pass = 0; pass <= 10 * v; ++pass) {
-                        raster.setPixel(cx - static_cast<int>(i), static_cast<int>(random.RandomBelow(height)), colours::Red);
-                        raster.setPixel(cx + static_cast<int>(i), static_cast<int>(random.RandomBelow(height)), colours::Red);
+                        raster.setPixel(
+                            cx - static_cast<int>(i), static_cast<int>(random.RandomBelow(height)), colours::Red);
+                        raster.setPixel(
+                            cx + static_cast<int>(i), static_cast<int>(random.RandomBelow(height)), colours::Red);
                     }
             }
         } else {
@@ -154,7 +156,7 @@ void BM_DotFloor(benchmark::State &bench)
                     if (!grid.isDrawn(i, j))
                         continue;
                     const Rgb v = grid.at(i, j);
-                    const int values[3] = {v.r, v.g, v.b};
+                    const int values[3] = { v.r, v.g, v.b };
                     for (int light = 0; light < 3; ++light) {
                         const int passes = DotPasses(values[light]);
                         if (passes == 0)
@@ -177,9 +179,9 @@ void BM_DotFloor(benchmark::State &bench)
 
 void Shapes(benchmark::internal::Benchmark *b)
 {
-    for (int kind : {kSlit, kCircle, kRectangle})
-        for (int count : {1, 5})
-            b->Args({kind, count});
+    for (int kind : { kSlit, kCircle, kRectangle })
+        for (int count : { 1, 5 })
+            b->Args({ kind, count });
     b->Unit(benchmark::kMillisecond);
     // On a shared machine the fastest repetition is the best estimate of the undisturbed time.
     b->ComputeStatistics("min", [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); });
@@ -190,4 +192,3 @@ void Shapes(benchmark::internal::Benchmark *b)
 BENCHMARK(BM_Photo)->Apply(Shapes);
 BENCHMARK(BM_Dot)->Apply(Shapes);
 BENCHMARK(BM_DotFloor)->Apply(Shapes);
-

@@ -18,7 +18,7 @@ namespace ondix {
 struct QuadrantValues {
     int columns = 0;
     int rows = 0;
-    std::vector<Rgb> values;         ///< (v_Red, v_Green, v_Blue) of pixel (i, j) at [j × columns + i]
+    std::vector<Rgb> values; ///< (v_Red, v_Green, v_Blue) of pixel (i, j) at [j × columns + i]
     std::vector<std::uint8_t> drawn; ///< 0 where the pixel is skipped (circle arguments beyond the J1 tables)
 
     const Rgb &at(int i, int j) const { return values[static_cast<std::size_t>(j) * columns + i]; }

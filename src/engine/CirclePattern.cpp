@@ -66,8 +66,8 @@ void drawRingPattern(const SimulationState &state, PatternRaster &raster, const 
                 const int c = static_cast<int>(light);
                 v[c] = ChannelValue(state, brightness * airyFactor(j1, u[c]), light);
             }
-            colour[static_cast<std::size_t>(r)]
-                = Rgb{static_cast<std::uint8_t>(v[0]), static_cast<std::uint8_t>(v[1]), static_cast<std::uint8_t>(v[2])};
+            colour[static_cast<std::size_t>(r)] = Rgb { static_cast<std::uint8_t>(v[0]),
+                static_cast<std::uint8_t>(v[1]), static_cast<std::uint8_t>(v[2]) };
             drawn[static_cast<std::size_t>(r)] = 1;
         }
         if (psi >= kRingAngleLimit)
@@ -77,7 +77,8 @@ void drawRingPattern(const SimulationState &state, PatternRaster &raster, const 
     // smallest[r]: the smallest drawn radius of at least r, or 0 when no disc that large was drawn.
     std::vector<int> smallest(colour.size() + 1, 0);
     for (int r = firstRadius; r >= 1; --r)
-        smallest[static_cast<std::size_t>(r)] = drawn[static_cast<std::size_t>(r)] ? r : smallest[static_cast<std::size_t>(r) + 1];
+        smallest[static_cast<std::size_t>(r)]
+            = drawn[static_cast<std::size_t>(r)] ? r : smallest[static_cast<std::size_t>(r) + 1];
 
     // Row by row, the pixels right of the centre point (cx + k) and their mirror images left of it
     // (cx − 1 − k) both lie k + ½ across from it; the smallest radius that covers them grows with k.
@@ -178,7 +179,8 @@ void CircleQuadrantRows(const SimulationState &state, const J1Tables &j1, Quadra
     // Only a centre distance of 0 makes sin β vanish away from the axis.
     bool columnDivisorsNonZero[3];
     for (int c = 0; c < 3; ++c)
-        columnDivisorsNonZero[c] = std::none_of(x.sinBeta[c].begin() + 1, x.sinBeta[c].end(), [](double d) { return d == 0.0; });
+        columnDivisorsNonZero[c]
+            = std::none_of(x.sinBeta[c].begin() + 1, x.sinBeta[c].end(), [](double d) { return d == 0.0; });
 
     // Row by row, each stage over the whole row so that the divisions and the channel rule run on vectors.
     const std::size_t columns = static_cast<std::size_t>(columnCount);
@@ -242,7 +244,7 @@ void CircleQuadrantRows(const SimulationState &state, const J1Tables &j1, Quadra
         for (std::size_t i = 0; i < columns; ++i) {
             // Pixels whose argument lies beyond the J1 tables get no colour and no dots.
             drawn[i] = rhoOfColumn[i] == 0 || rhoDrawn[static_cast<std::size_t>(rhoOfColumn[i])];
-            values[i] = Rgb{channel[0][i], channel[1][i], channel[2][i]};
+            values[i] = Rgb { channel[0][i], channel[1][i], channel[2][i] };
         }
         rows.row(j, columnCount, values.data(), drawn.data());
     }
@@ -259,8 +261,8 @@ void MakeCirclePattern(SimulationState &state, PatternRaster &raster, RandomSour
         drawRingPattern(state, raster, j1);
         return;
     }
-    QuadrantPainter painter(state, raster, random, WalkLength(state, state.PatternCentreX),
-                            WalkLength(state, state.PatternCentreY));
+    QuadrantPainter painter(
+        state, raster, random, WalkLength(state, state.PatternCentreX), WalkLength(state, state.PatternCentreY));
     CircleQuadrantRows(state, j1, painter);
 }
 

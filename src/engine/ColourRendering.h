@@ -12,20 +12,20 @@ namespace ondix {
 
 /// The three lights, in the order in which every routine treats them.
 enum class Light : int { Red = 0, Green = 1, Blue = 2 };
-inline constexpr std::array<Light, 3> kLights = {Light::Red, Light::Green, Light::Blue};
+inline constexpr std::array<Light, 3> kLights = { Light::Red, Light::Green, Light::Blue };
 
 /// The pure colours of the pictures.
 namespace colours {
-inline constexpr Rgb Red{255, 0, 0};
-inline constexpr Rgb Green{0, 255, 0};
-inline constexpr Rgb Blue{0, 0, 255};
-inline constexpr Rgb Yellow{255, 255, 0};
-inline constexpr Rgb Magenta{255, 0, 255};
-inline constexpr Rgb Cyan{0, 255, 255};
-inline constexpr Rgb White{255, 255, 255};
-inline constexpr Rgb Black{0, 0, 0};
+inline constexpr Rgb Red { 255, 0, 0 };
+inline constexpr Rgb Green { 0, 255, 0 };
+inline constexpr Rgb Blue { 0, 0, 255 };
+inline constexpr Rgb Yellow { 255, 255, 0 };
+inline constexpr Rgb Magenta { 255, 0, 255 };
+inline constexpr Rgb Cyan { 0, 255, 255 };
+inline constexpr Rgb White { 255, 255, 255 };
+inline constexpr Rgb Black { 0, 0, 0 };
 /// Only the background noise of DOT pictures uses it; no dot ever mixes with it.
-inline constexpr Rgb NoiseGreen{0, 128, 0};
+inline constexpr Rgb NoiseGreen { 0, 128, 0 };
 } // namespace colours
 
 /// Wavenumber k = 2π / λ of a light, per metre (800, 500 and 400 nm).

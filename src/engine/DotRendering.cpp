@@ -8,7 +8,7 @@ namespace ondix {
 namespace {
 
 // Noise dots of one light beyond which a run stops placing dots one by one (see scatterNoise).
-constexpr std::uint64_t kNoiseDotsPerLightLimit = std::uint64_t{1} << 24;
+constexpr std::uint64_t kNoiseDotsPerLightLimit = std::uint64_t { 1 } << 24;
 
 /// Places `count` noise dots of one colour: y := RandomBelow(height), x := RandomBelow(width), set.
 ///
@@ -21,7 +21,7 @@ constexpr std::uint64_t kNoiseDotsPerLightLimit = std::uint64_t{1} << 24;
 /// 2^24 dots, the remaining ones are skipped the same way: the picture then misses at most the few pixels
 /// the generator had not yet reached, and is, like the covered case, an area filled with the noise colour.
 void scatterNoise(PatternRaster &raster, RandomSource &random, std::int64_t count, std::uint32_t width,
-                  std::uint32_t height, Rgb colour)
+    std::uint32_t height, Rgb colour)
 {
     if (count <= 0)
         return;
@@ -49,7 +49,8 @@ void scatterNoise(PatternRaster &raster, RandomSource &random, std::int64_t coun
         if (x >= areaWidth || y >= areaHeight)
             continue; // outside the raster: ignored
         raster.setPixel(x, y, colour);
-        std::uint8_t &mark = hit[static_cast<std::size_t>(y) * static_cast<std::size_t>(areaWidth) + static_cast<std::size_t>(x)];
+        std::uint8_t &mark
+            = hit[static_cast<std::size_t>(y) * static_cast<std::size_t>(areaWidth) + static_cast<std::size_t>(x)];
         if (!mark) {
             mark = 1;
             --unhit;
@@ -70,7 +71,7 @@ struct MixRow {
 std::uint32_t keyOf(Rgb colour)
 {
     return static_cast<std::uint32_t>(colour.r) | (static_cast<std::uint32_t>(colour.g) << 8)
-         | (static_cast<std::uint32_t>(colour.b) << 16);
+        | (static_cast<std::uint32_t>(colour.b) << 16);
 }
 
 MixRow mixRow(const DotPalette &palette, Light light)
@@ -82,12 +83,12 @@ MixRow mixRow(const DotPalette &palette, Light light)
         Rgb to[4];
     };
     static constexpr Table kTable[3] = {
-        {{E::Black, E::Blue, E::Green, E::Cyan}, {Red, Magenta, Yellow, White}},
-        {{E::Black, E::Red, E::Blue, E::Magenta}, {Green, Yellow, Cyan, White}},
-        {{E::Black, E::Red, E::Green, E::Yellow}, {Blue, Magenta, Cyan, White}},
+        { { E::Black, E::Blue, E::Green, E::Cyan }, { Red, Magenta, Yellow, White } },
+        { { E::Black, E::Red, E::Blue, E::Magenta }, { Green, Yellow, Cyan, White } },
+        { { E::Black, E::Red, E::Green, E::Yellow }, { Blue, Magenta, Cyan, White } },
     };
     const Table &table = kTable[static_cast<int>(light)];
-    MixRow row{};
+    MixRow row {};
     for (int k = 0; k < 4; ++k) {
         row.from[k] = keyOf(palette[table.from[k]]);
         row.to[k] = table.to[k];
@@ -101,7 +102,7 @@ inline void addDot(PatternRaster &raster, const MixRow &row, int x, int y)
         return; // a dot off the raster has no effect
     std::uint8_t *at = raster.row(y) + static_cast<std::size_t>(x) * 3;
     const std::uint32_t now = static_cast<std::uint32_t>(at[0]) | (static_cast<std::uint32_t>(at[1]) << 8)
-                            | (static_cast<std::uint32_t>(at[2]) << 16);
+        | (static_cast<std::uint32_t>(at[2]) << 16);
     for (int k = 0; k < 4; ++k) {
         if (now == row.from[k]) {
             at[0] = row.to[k].r;
@@ -124,10 +125,10 @@ void DrawNoise(const SimulationState &state, PatternRaster &raster, RandomSource
 {
     const std::uint32_t width = twice(state.PatternCentreX);
     const std::uint32_t height = twice(state.PatternCentreY);
-    const Rgb noiseColours[3] = {colours::Red, colours::NoiseGreen, colours::Blue};
+    const Rgb noiseColours[3] = { colours::Red, colours::NoiseGreen, colours::Blue };
     for (Light light : kLights) {
         // Formed in 64 bits: settings from a damaged file can make it exceed 32 bits.
-        const std::int64_t count = std::int64_t{10} * state.ExposureTime * Percent(state, light);
+        const std::int64_t count = std::int64_t { 10 } * state.ExposureTime * Percent(state, light);
         scatterNoise(raster, random, count, width, height, noiseColours[static_cast<int>(light)]);
     }
 }
@@ -151,11 +152,11 @@ void AddChannel(PatternRaster &raster, const DotPalette &palette, int x, int y, 
 }
 
 void ScatterQuadDots(const SimulationState &state, PatternRaster &raster, RandomSource &random,
-                     const DotPalette &palette, int i, int j, int vRed, int vGreen, int vBlue)
+    const DotPalette &palette, int i, int j, int vRed, int vGreen, int vBlue)
 {
     const int cx = state.PatternCentreX;
     const int cy = state.PatternCentreY;
-    const int values[3] = {vRed, vGreen, vBlue};
+    const int values[3] = { vRed, vGreen, vBlue };
     // On an axis the dots spread over distances 0 and 1, elsewhere over i .. i + 2 (and j .. j + 2).
     const std::uint32_t spreadX = i == 0 ? 2u : 3u;
     const std::uint32_t spreadY = j == 0 ? 2u : 3u;

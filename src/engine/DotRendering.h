@@ -15,8 +15,8 @@ namespace ondix {
 /// with these entries.
 struct DotPalette {
     enum Entry { Red, Green, Blue, Yellow, Magenta, Cyan, White, Black, Count };
-    std::array<Rgb, Count> entries = {colours::Red,     colours::Green, colours::Blue,  colours::Yellow,
-                                      colours::Magenta, colours::Cyan,  colours::White, colours::Black};
+    std::array<Rgb, Count> entries = { colours::Red, colours::Green, colours::Blue, colours::Yellow, colours::Magenta,
+        colours::Cyan, colours::White, colours::Black };
     const Rgb &operator[](Entry entry) const { return entries[entry]; }
 };
 
@@ -50,6 +50,6 @@ inline int DotPasses(int v)
 /// (+x, +y), (+x, −y), (−x, +y), (−x, −y) at the distances dx = i + RandomBelow(3) (RandomBelow(2) on the
 /// axis i = 0), then dy the same way from j.
 void ScatterQuadDots(const SimulationState &state, PatternRaster &raster, RandomSource &random,
-                     const DotPalette &palette, int i, int j, int vRed, int vGreen, int vBlue);
+    const DotPalette &palette, int i, int j, int vRed, int vGreen, int vBlue);
 
 } // namespace ondix

@@ -43,7 +43,10 @@ void PatternRaster::fillDisc(int cx, int cy, int r, Rgb colour)
         const double half = std::sqrt(rest);
         int left = static_cast<int>(std::ceil(cx - 0.5 - half));
         int right = static_cast<int>(std::floor(cx - 0.5 + half));
-        auto inside = [&](int x) { const double dx = x + 0.5 - cx; return dx * dx <= rest; };
+        auto inside = [&](int x) {
+            const double dx = x + 0.5 - cx;
+            return dx * dx <= rest;
+        };
         while (left <= right && !inside(left))
             ++left;
         while (inside(left - 1))

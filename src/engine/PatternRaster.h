@@ -44,7 +44,7 @@ public:
         if (!contains(x, y))
             return {};
         const std::uint8_t *at = m_bytes.data() + offset(x, y);
-        return {at[0], at[1], at[2]};
+        return { at[0], at[1], at[2] };
     }
 
     /// The one-pixel vertical line at column x covering rows y0 .. y1 − 1 (the end point is not drawn).

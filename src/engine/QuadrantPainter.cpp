@@ -21,8 +21,8 @@ int WalkLength(const SimulationState &state, int end)
     return n;
 }
 
-QuadrantPainter::QuadrantPainter(const SimulationState &state, PatternRaster &raster, RandomSource &random, int columns,
-                                 int rows)
+QuadrantPainter::QuadrantPainter(
+    const SimulationState &state, PatternRaster &raster, RandomSource &random, int columns, int rows)
     : m_state(state)
     , m_raster(raster)
     , m_random(random)
@@ -30,7 +30,7 @@ QuadrantPainter::QuadrantPainter(const SimulationState &state, PatternRaster &ra
     const int cx = state.PatternCentreX;
     const int cy = state.PatternCentreY;
     m_mirrorsInside = columns > 0 && rows > 0 && cx - (columns - 1) >= 0 && cx + (columns - 1) < raster.width()
-                   && cy - (rows - 1) >= 0 && cy + (rows - 1) < raster.height();
+        && cy - (rows - 1) >= 0 && cy + (rows - 1) < raster.height();
 }
 
 void QuadrantPainter::row(int j, int columns, const Rgb *values, const std::uint8_t *drawn)
@@ -61,7 +61,7 @@ void QuadrantPainter::row(int j, int columns, const Rgb *values, const std::uint
                 std::memcpy(m_raster.row(cy + j) + (left - upper), left, static_cast<std::size_t>(2 * columns - 1) * 3);
             return;
         }
-        std::uint8_t *rows[2] = {m_raster.row(cy - j), m_raster.row(cy + j)};
+        std::uint8_t *rows[2] = { m_raster.row(cy - j), m_raster.row(cy + j) };
         for (std::uint8_t *row : rows) {
             std::uint8_t *right = row + static_cast<std::size_t>(cx) * 3;
             for (int i = 0; i < columns; ++i, right += 3) {
@@ -90,7 +90,10 @@ namespace {
 
 class Collector final : public QuadrantRows {
 public:
-    explicit Collector(QuadrantValues &grid) : m_grid(grid) {}
+    explicit Collector(QuadrantValues &grid)
+        : m_grid(grid)
+    {
+    }
     void row(int, int columns, const Rgb *values, const std::uint8_t *drawn) override
     {
         m_grid.columns = columns;

@@ -50,8 +50,8 @@ void RectangleQuadrantRows(const SimulationState &state, QuadrantRows &rows)
     for (std::size_t i = 1; i < columns; ++i) {
         const double sinTheta = std::sin(PixelAngle(state, static_cast<std::int64_t>(i)));
         for (int c = 0; c < 3; ++c) {
-            const double h = directionFactor(Wavenumber(state, kLights[static_cast<std::size_t>(c)]), dhor, state.Dhor,
-                                             state.Nhor, sinTheta);
+            const double h = directionFactor(
+                Wavenumber(state, kLights[static_cast<std::size_t>(c)]), dhor, state.Dhor, state.Nhor, sinTheta);
             columnFactor[c][i] = h;
             columnPart[c][i] = 100.0 * 50.0 * dhor * h * dver * (100.0 * 50.0);
         }
@@ -70,8 +70,8 @@ void RectangleQuadrantRows(const SimulationState &state, QuadrantRows &rows)
         for (int c = 0; c < 3; ++c) {
             double *out = intensity.data();
             if (j > 0) {
-                const double v = directionFactor(Wavenumber(state, kLights[static_cast<std::size_t>(c)]), dver,
-                                                 state.Dver, state.Nver, sinPhi);
+                const double v = directionFactor(
+                    Wavenumber(state, kLights[static_cast<std::size_t>(c)]), dver, state.Dver, state.Nver, sinPhi);
                 const double *part = columnPart[c].data();
                 for (std::size_t i = 1; i < columns; ++i)
                     out[i] = part[i] * v;
@@ -88,7 +88,7 @@ void RectangleQuadrantRows(const SimulationState &state, QuadrantRows &rows)
                 v[i] = static_cast<std::uint8_t>(ChannelValue(out[i], percent, state.ExposureTime));
         }
         for (std::size_t i = 0; i < columns; ++i)
-            values[i] = Rgb{channel[0][i], channel[1][i], channel[2][i]};
+            values[i] = Rgb { channel[0][i], channel[1][i], channel[2][i] };
         rows.row(j, columnCount, values.data(), drawn.data());
     }
 }
@@ -99,8 +99,8 @@ void MakeRectanglePattern(SimulationState &state, PatternRaster &raster, RandomS
     state.PatternCentreY = CentreOf(raster.height());
     if (state.PatternKind == kDot && state.NoiseFilter == 0)
         DrawNoise(state, raster, random);
-    QuadrantPainter painter(state, raster, random, WalkLength(state, state.PatternCentreX),
-                            WalkLength(state, state.PatternCentreY));
+    QuadrantPainter painter(
+        state, raster, random, WalkLength(state, state.PatternCentreX), WalkLength(state, state.PatternCentreY));
     RectangleQuadrantRows(state, painter);
 }
 

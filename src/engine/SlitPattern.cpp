@@ -34,8 +34,8 @@ Rgb blueDotColour(bool red, bool green)
     return green ? colours::Cyan : colours::Blue;
 }
 
-void drawDotColumns(PatternRaster &raster, RandomSource &random, std::vector<std::uint8_t> &marks, int left,
-                    int right, Rgb v)
+void drawDotColumns(
+    PatternRaster &raster, RandomSource &random, std::vector<std::uint8_t> &marks, int left, int right, Rgb v)
 {
     const int height = raster.height();
     const std::uint32_t bound = static_cast<std::uint32_t>(height);
@@ -84,8 +84,8 @@ std::vector<Rgb> SlitColumnValues(const SimulationState &state, int cx)
                 intensity = slitIntensity(state, Wavenumber(state, light), sinTheta);
             v[static_cast<int>(light)] = ChannelValue(state, intensity, light);
         }
-        values[static_cast<std::size_t>(i)] = Rgb{static_cast<std::uint8_t>(v[0]), static_cast<std::uint8_t>(v[1]),
-                                                  static_cast<std::uint8_t>(v[2])};
+        values[static_cast<std::size_t>(i)]
+            = Rgb { static_cast<std::uint8_t>(v[0]), static_cast<std::uint8_t>(v[1]), static_cast<std::uint8_t>(v[2]) };
     }
     return values;
 }

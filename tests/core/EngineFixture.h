@@ -16,7 +16,7 @@ inline constexpr int kBigHeight = 416;
 inline SimulationState StartState(int red, int green, int blue, int exposure = 3, int magnification = 3)
 {
     SimulationState state;
-    InitialiseState(state, StartupLayout{});
+    InitialiseState(state, StartupLayout {});
     state.RedPercent = red;
     state.GreenPercent = green;
     state.BluePercent = blue;
@@ -28,7 +28,7 @@ inline SimulationState StartState(int red, int green, int blue, int exposure = 3
 
 /// Sets the aperture sizes in micrometres: width, height, centre distances as multiples of the sizes.
 inline void SetApertures(SimulationState &state, int kind, int nhor, int nver, int widthMicrons, int heightMicrons,
-                         int distanceFactorX = 5, int distanceFactorY = 5)
+    int distanceFactorX = 5, int distanceFactorY = 5)
 {
     state.ApertureKind = kind;
     state.Nhor = nhor;

@@ -14,8 +14,8 @@
 namespace ondix {
 namespace {
 
-using test::StartState;
 using test::SetApertures;
+using test::StartState;
 using test::Tables;
 
 TEST(ChannelValue, SaturatesAndRoundsHalvesToEven)
@@ -30,18 +30,18 @@ TEST(ChannelValue, SaturatesAndRoundsHalvesToEven)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const Case cases[] = {
-        {"above 255 saturates", 0.9, 100, 3, 255},
-        {"exactly 255", 0.85, 100, 3, 255},
-        {"just below 255", 2.54, 100, 1, 254},
-        {"2.5 goes to 2", 0.025, 100, 1, 2},
-        {"3.5 goes to 4", 0.035, 100, 1, 4},
-        {"0.5 goes to 0", 0.5, 1, 1, 0},
-        {"percent 0 is dark", 1e6, 0, 10, 0},
-        {"not a number is dark", nan, 100, 3, 0},
-        {"infinite saturates", inf, 100, 3, 255},
-        {"huge weights saturate", 1.0, 65535, 65535, 255},
-        {"a negative weight is dark", 1.0, -5, 3, 0},
-        {"centre of the 100 um slit", 0.49999999999994, 100, 3, 150},
+        { "above 255 saturates", 0.9, 100, 3, 255 },
+        { "exactly 255", 0.85, 100, 3, 255 },
+        { "just below 255", 2.54, 100, 1, 254 },
+        { "2.5 goes to 2", 0.025, 100, 1, 2 },
+        { "3.5 goes to 4", 0.035, 100, 1, 4 },
+        { "0.5 goes to 0", 0.5, 1, 1, 0 },
+        { "percent 0 is dark", 1e6, 0, 10, 0 },
+        { "not a number is dark", nan, 100, 3, 0 },
+        { "infinite saturates", inf, 100, 3, 255 },
+        { "huge weights saturate", 1.0, 65535, 65535, 255 },
+        { "a negative weight is dark", 1.0, -5, 3, 0 },
+        { "centre of the 100 um slit", 0.49999999999994, 100, 3, 150 },
     };
     for (const Case &c : cases)
         EXPECT_EQ(ChannelValue(c.intensity, c.percent, c.exposure), c.expected) << c.name;
@@ -62,7 +62,7 @@ TEST(PatternGeometry, CentreRoundsHalvesToEvenAndAngleFollowsTheScale)
 
 TEST(RandomSource, DiscardAdvancesLikeTheDrawsItSkips)
 {
-    for (std::uint64_t count : {0ull, 1ull, 2ull, 7ull, 1000ull, 123457ull}) {
+    for (std::uint64_t count : { 0ull, 1ull, 2ull, 7ull, 1000ull, 123457ull }) {
         RandomSource drawn;
         drawn.RandomBelow(5);
         RandomSource skipped = drawn;
@@ -75,7 +75,7 @@ TEST(RandomSource, DiscardAdvancesLikeTheDrawsItSkips)
     RandomSource source;
     source.RandomBelow(9);
     const std::uint32_t before = source.seed();
-    source.discard(std::uint64_t{1} << 32);
+    source.discard(std::uint64_t { 1 } << 32);
     EXPECT_EQ(source.seed(), before);
 }
 
@@ -101,8 +101,8 @@ TEST(SlitPattern, SingleSlitCentreAndFirstDarkColumnOfRed)
 
     EXPECT_EQ(state.PatternCentreX, 168);
     // I = 5000 × 100 µm = 0.5 at the centre, v = 0.5 × 100 × 3 = 150, on every row.
-    for (int y : {0, 148, 296})
-        EXPECT_EQ(raster.pixel(168, y), (Rgb{150, 0, 0}));
+    for (int y : { 0, 148, 296 })
+        EXPECT_EQ(raster.pixel(168, y), (Rgb { 150, 0, 0 }));
     // sin θ = 800 nm / 100 µm = 0.008: i = 19998 tan(asin 0.008) ≈ 160.
     const double darkColumn = 19998.0 * std::tan(std::asin(0.008));
     ASSERT_NEAR(darkColumn, 160.0, 0.1);
@@ -118,8 +118,8 @@ TEST(SlitPattern, DotPictureWithoutLightStillGetsOneDotOfEachLightPerSide)
     struct Size {
         int width, height, columnDistances, centre;
     };
-    for (const Size size : {Size{test::kNormalWidth, test::kNormalHeight, 169, 168},
-                            Size{test::kBigWidth, test::kBigHeight, 236, 235}}) {
+    for (const Size size : { Size { test::kNormalWidth, test::kNormalHeight, 169, 168 },
+             Size { test::kBigWidth, test::kBigHeight, 236, 235 } }) {
         SimulationState state = StartState(0, 0, 0);
         SetApertures(state, kSlit, 1, 1, 100, 100);
         state.PatternKind = kDot;
@@ -136,7 +136,7 @@ TEST(SlitPattern, DotPictureWithoutLightStillGetsOneDotOfEachLightPerSide)
         for (int x = 1; x < size.width; ++x) {
             int lit = 0;
             for (int y = 0; y < size.height; ++y)
-                lit += raster.pixel(x, y) != Rgb{};
+                lit += raster.pixel(x, y) != Rgb {};
             EXPECT_GE(lit, 1) << x;
             EXPECT_LE(lit, x == size.centre ? 6 : 3) << x;
         }
@@ -171,15 +171,15 @@ TEST(RectanglePattern, SquareCentreAndFirstDarkLinesOfRed)
     EXPECT_EQ(state.PatternCentreX, 235);
     EXPECT_EQ(state.PatternCentreY, 208);
     // I = 25e6 × (100 µm)² = 0.25, v = 75.
-    EXPECT_EQ(raster.pixel(235, 208), (Rgb{75, 0, 0}));
+    EXPECT_EQ(raster.pixel(235, 208), (Rgb { 75, 0, 0 }));
     EXPECT_EQ(raster.pixel(235 + 160, 208).r, 0);
     EXPECT_EQ(raster.pixel(235, 208 - 160).r, 0);
     EXPECT_GT(raster.pixel(235 + 120, 208).r, 0);
     // Symmetric about both axes.
     EXPECT_EQ(raster.pixel(235 + 37, 208 + 11), raster.pixel(235 - 37, 208 - 11));
     // The first row and column receive no computed pixel.
-    EXPECT_EQ(raster.pixel(0, 208), Rgb{});
-    EXPECT_EQ(raster.pixel(235, 0), Rgb{});
+    EXPECT_EQ(raster.pixel(0, 208), Rgb {});
+    EXPECT_EQ(raster.pixel(235, 0), Rgb {});
 }
 
 TEST(RectanglePattern, ExposureScalesEveryChannelBeforeSaturation)
@@ -241,9 +241,9 @@ TEST(CirclePattern, BeyondTheJ1TablesTheRasterStaysBlack)
     MakeCirclePattern(state, raster, random, Tables());
     const double limit = 6666.0 * std::tan(std::asin(16.1 / (15707963.27 * 80e-6)));
     ASSERT_NEAR(limit, 85.4, 0.3);
-    EXPECT_NE(raster.pixel(168 + 84, 148), Rgb{});
-    for (int r : {87, 100, 140})
-        EXPECT_EQ(raster.pixel(168 + r, 148), Rgb{}) << r;
+    EXPECT_NE(raster.pixel(168 + 84, 148), Rgb {});
+    for (int r : { 87, 100, 140 })
+        EXPECT_EQ(raster.pixel(168 + r, 148), Rgb {}) << r;
 }
 
 TEST(CirclePattern, ArrayTakesThePixelPathWithAxisLimits)
@@ -262,14 +262,15 @@ TEST(CirclePattern, ArrayTakesThePixelPathWithAxisLimits)
     // Along Y the grating factor stays 4 and only the Airy factor falls: 4 (2 J1(u)/u)² (5000 π R)² / 4 × ...
     const double u = 7853981.634 * 20e-6 * std::sin(std::atan(30 / 19998.0));
     const double j1 = std::cyl_bessel_j(1.0, u);
-    EXPECT_NEAR(raster.pixel(168, 148 + 30).r, 100 * 4 * std::pow(31415.926535897932 * 20e-6, 2) * std::pow(j1 / u, 2), 1.0);
+    EXPECT_NEAR(
+        raster.pixel(168, 148 + 30).r, 100 * 4 * std::pow(31415.926535897932 * 20e-6, 2) * std::pow(j1 / u, 2), 1.0);
 }
 
 // --- DOT rendering ------------------------------------------------------------------------------------------
 
 TEST(DotRendering, PassesPerChannelValue)
 {
-    const int cases[][2] = {{0, 0}, {7, 0}, {8, 0}, {9, 1}, {24, 2}, {40, 2}, {56, 4}, {255, 16}};
+    const int cases[][2] = { { 0, 0 }, { 7, 0 }, { 8, 0 }, { 9, 1 }, { 24, 2 }, { 40, 2 }, { 56, 4 }, { 255, 16 } };
     for (const auto &c : cases)
         EXPECT_EQ(DotPasses(c[0]), c[1]) << c[0];
 
@@ -278,12 +279,13 @@ TEST(DotRendering, PassesPerChannelValue)
     SimulationState centred = state;
     centred.PatternCentreX = 168;
     centred.PatternCentreY = 148;
-    const int draws[][4] = {{8, 0, 0, 0}, {24, 0, 0, 3 * 4 * 2}, {0, 40, 0, 3 * 4 * 2}, {255, 255, 255, 3 * 17 * 4 * 2}};
+    const int draws[][4]
+        = { { 8, 0, 0, 0 }, { 24, 0, 0, 3 * 4 * 2 }, { 0, 40, 0, 3 * 4 * 2 }, { 255, 255, 255, 3 * 17 * 4 * 2 } };
     for (const auto &c : draws) {
         PatternRaster raster(test::kNormalWidth, test::kNormalHeight);
         RandomSource random;
         RandomSource expected;
-        ScatterQuadDots(centred, raster, random, DotPalette{}, 5, 7, c[0], c[1], c[2]);
+        ScatterQuadDots(centred, raster, random, DotPalette {}, 5, 7, c[0], c[1], c[2]);
         expected.discard(static_cast<std::uint64_t>(c[3]));
         EXPECT_EQ(random.seed(), expected.seed()) << c[0] << " " << c[1] << " " << c[2];
     }
@@ -297,13 +299,13 @@ TEST(DotRendering, DotsFallIntoTheBlockLeadingAwayFromTheCentre)
     struct Case {
         int i, j, width, height;
     };
-    for (const Case c : {Case{0, 0, 2, 2}, Case{0, 9, 2, 3}, Case{12, 0, 3, 2}, Case{12, 9, 3, 3}}) {
+    for (const Case c : { Case { 0, 0, 2, 2 }, Case { 0, 9, 2, 3 }, Case { 12, 0, 3, 2 }, Case { 12, 9, 3, 3 } }) {
         PatternRaster raster(test::kNormalWidth, test::kNormalHeight);
         RandomSource random;
-        ScatterQuadDots(state, raster, random, DotPalette{}, c.i, c.j, 255, 0, 0);
+        ScatterQuadDots(state, raster, random, DotPalette {}, c.i, c.j, 255, 0, 0);
         for (int y = 0; y < raster.height(); ++y)
             for (int x = 0; x < raster.width(); ++x) {
-                if (raster.pixel(x, y) == Rgb{})
+                if (raster.pixel(x, y) == Rgb {})
                     continue;
                 const int dx = std::abs(x - 168);
                 const int dy = std::abs(y - 148);
@@ -321,20 +323,20 @@ TEST(DotRendering, AdditiveMixingTable)
         Rgb red, green, blue; // the pixel after a dot of each light
     };
     const Case cases[] = {
-        {Black, Red, Green, Blue},
-        {Red, Red, Yellow, Magenta},
-        {Green, Yellow, Green, Cyan},
-        {Blue, Magenta, Cyan, Blue},
-        {Yellow, Yellow, Yellow, White},
-        {Magenta, Magenta, White, Magenta},
-        {Cyan, White, Cyan, Cyan},
-        {White, White, White, White},
-        {NoiseGreen, NoiseGreen, NoiseGreen, NoiseGreen},
-        {Rgb{10, 20, 30}, Rgb{10, 20, 30}, Rgb{10, 20, 30}, Rgb{10, 20, 30}},
+        { Black, Red, Green, Blue },
+        { Red, Red, Yellow, Magenta },
+        { Green, Yellow, Green, Cyan },
+        { Blue, Magenta, Cyan, Blue },
+        { Yellow, Yellow, Yellow, White },
+        { Magenta, Magenta, White, Magenta },
+        { Cyan, White, Cyan, Cyan },
+        { White, White, White, White },
+        { NoiseGreen, NoiseGreen, NoiseGreen, NoiseGreen },
+        { Rgb { 10, 20, 30 }, Rgb { 10, 20, 30 }, Rgb { 10, 20, 30 }, Rgb { 10, 20, 30 } },
     };
     const DotPalette palette;
     for (const Case &c : cases) {
-        const Rgb expected[3] = {c.red, c.green, c.blue};
+        const Rgb expected[3] = { c.red, c.green, c.blue };
         for (Light light : kLights) {
             PatternRaster raster(4, 4);
             raster.setPixel(1, 2, c.before);
@@ -355,11 +357,11 @@ TEST(DotRendering, CalibrationLearnsTheColoursAndLeavesItsPixelBlack)
     PatternRaster raster(test::kNormalWidth, test::kNormalHeight);
     raster.setPixel(100, 100, colours::NoiseGreen);
     const DotPalette palette = CalibrateDotPalette(raster);
-    EXPECT_EQ(palette.entries, DotPalette{}.entries);
-    EXPECT_EQ(raster.pixel(100, 100), Rgb{});
+    EXPECT_EQ(palette.entries, DotPalette {}.entries);
+    EXPECT_EQ(raster.pixel(100, 100), Rgb {});
 
     PatternRaster small(50, 50);
-    EXPECT_EQ(CalibrateDotPalette(small).entries, DotPalette{}.entries);
+    EXPECT_EQ(CalibrateDotPalette(small).entries, DotPalette {}.entries);
 }
 
 TEST(DotRendering, NoiseCountsAndColours)
@@ -380,7 +382,7 @@ TEST(DotRendering, NoiseCountsAndColours)
             const Rgb p = raster.pixel(x, y);
             red += p == colours::Red;
             blue += p == colours::Blue;
-            other += !(p == colours::Red || p == colours::Blue || p == Rgb{});
+            other += !(p == colours::Red || p == colours::Blue || p == Rgb {});
         }
     EXPECT_EQ(other, 0);
     EXPECT_LE(red, 140);
@@ -401,13 +403,13 @@ TEST(DotRendering, NoiseFromADamagedFileFillsItsAreaAndKeepsTheSequence)
     random.RandomBelow(7);
     RandomSource expected = random;
     DrawNoise(state, raster, random);
-    const std::uint64_t dots = std::uint64_t{10} * 65535 * 65535;
+    const std::uint64_t dots = std::uint64_t { 10 } * 65535 * 65535;
     expected.discard(2 * 2 * dots);
     EXPECT_EQ(random.seed(), expected.seed());
     // Blue comes last and covers the area 2 cx × 2 cy = 336 × 296; the last row stays black.
     for (int y = 0; y < test::kNormalHeight; ++y)
         for (int x = 0; x < test::kNormalWidth; ++x)
-            ASSERT_EQ(raster.pixel(x, y), y < 296 ? colours::Blue : Rgb{}) << x << "," << y;
+            ASSERT_EQ(raster.pixel(x, y), y < 296 ? colours::Blue : Rgb {}) << x << "," << y;
 }
 
 TEST(DotRendering, NoiseDotOnTheCalibrationPixelIsLost)
@@ -425,7 +427,7 @@ TEST(DotRendering, NoiseDotOnTheCalibrationPixelIsLost)
         RandomSource random;
         random.setSeed(seed);
         DrawNoise(state, noise, random);
-        if (noise.pixel(100, 100) != Rgb{})
+        if (noise.pixel(100, 100) != Rgb {})
             break;
         ASSERT_LT(seed, 10000u);
     }
@@ -433,8 +435,8 @@ TEST(DotRendering, NoiseDotOnTheCalibrationPixelIsLost)
     RandomSource random;
     random.setSeed(seed);
     MakeRectanglePattern(state, raster, random);
-    EXPECT_EQ(raster.pixel(100, 100), Rgb{});
-    EXPECT_NE(raster.pixel(168, 148), Rgb{});
+    EXPECT_EQ(raster.pixel(100, 100), Rgb {});
+    EXPECT_NE(raster.pixel(168, 148), Rgb {});
 }
 
 TEST(DotRendering, WithoutLightARectangleDotPictureStaysBlack)
@@ -451,7 +453,7 @@ TEST(DotRendering, WithoutLightARectangleDotPictureStaysBlack)
 
 TEST(DotRendering, FirstPictureIsTheSameInEveryRunAndTheSecondDiffers)
 {
-    for (int kind : {kSlit, kCircle, kRectangle}) {
+    for (int kind : { kSlit, kCircle, kRectangle }) {
         SimulationState state = StartState(60, 80, 100, 5);
         SetApertures(state, kind, 2, 2, 60, 60, 3, 3);
         state.PatternKind = kDot;
@@ -491,21 +493,21 @@ TEST(MakePattern, DamagedSettingsFinishWithoutFaults)
         int noise;
     };
     const Case cases[] = {
-        {"zero sizes", 1, 1, 0, 0, 100, 3, 3, kPhoto, 0},
-        {"zero sizes dot", 2, 2, 0, 0, 100, 3, 3, kDot, 0},
-        {"zero counts", 0, 0, 100, 5, 100, 3, 3, kPhoto, 0},
-        {"huge counts", 65535, 65535, 100, 5, 100, 3, 3, kDot, 1},
-        {"zero magnification", 1, 1, 100, 5, 100, 3, 0, kPhoto, 0},
-        {"zero magnification dot", 3, 3, 100, 5, 100, 3, 0, kDot, 0},
-        {"huge magnification", 2, 2, 100, 5, 100, 3, 65535, kPhoto, 0},
-        {"huge light and exposure", 2, 2, 100, 5, 65535, 65535, 3, kDot, 0},
-        {"huge light single", 1, 1, 100, 5, 65535, 65535, 3, kDot, 0},
-        {"unknown picture type", 2, 2, 100, 5, 100, 3, 3, 7, 0},
-        {"exposure zero", 1, 1, 100, 5, 100, 0, 3, kDot, 0},
-        {"negative light", 1, 1, 100, 5, -100, 3, 3, kDot, 0},
+        { "zero sizes", 1, 1, 0, 0, 100, 3, 3, kPhoto, 0 },
+        { "zero sizes dot", 2, 2, 0, 0, 100, 3, 3, kDot, 0 },
+        { "zero counts", 0, 0, 100, 5, 100, 3, 3, kPhoto, 0 },
+        { "huge counts", 65535, 65535, 100, 5, 100, 3, 3, kDot, 1 },
+        { "zero magnification", 1, 1, 100, 5, 100, 3, 0, kPhoto, 0 },
+        { "zero magnification dot", 3, 3, 100, 5, 100, 3, 0, kDot, 0 },
+        { "huge magnification", 2, 2, 100, 5, 100, 3, 65535, kPhoto, 0 },
+        { "huge light and exposure", 2, 2, 100, 5, 65535, 65535, 3, kDot, 0 },
+        { "huge light single", 1, 1, 100, 5, 65535, 65535, 3, kDot, 0 },
+        { "unknown picture type", 2, 2, 100, 5, 100, 3, 3, 7, 0 },
+        { "exposure zero", 1, 1, 100, 5, 100, 0, 3, kDot, 0 },
+        { "negative light", 1, 1, 100, 5, -100, 3, 3, kDot, 0 },
     };
     for (const Case &c : cases) {
-        for (int kind : {kSlit, kCircle, kRectangle}) {
+        for (int kind : { kSlit, kCircle, kRectangle }) {
             SimulationState state = StartState(c.percent, c.percent, c.percent, c.exposure, 1);
             state.Magnification = c.magnification;
             state.PixelsPerMetre = PixelsPerMetreFor(c.magnification);
@@ -528,9 +530,10 @@ TEST(MakePattern, DamagedSettingsFinishWithoutFaults)
 
 TEST(MakePattern, TinyRastersAreSafe)
 {
-    for (int kind : {kSlit, kCircle, kRectangle})
-        for (std::uint8_t type : {kPhoto, kDot})
-            for (auto size : {std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 1}, std::pair{3, 2}, std::pair{1, 300}}) {
+    for (int kind : { kSlit, kCircle, kRectangle })
+        for (std::uint8_t type : { kPhoto, kDot })
+            for (auto size : { std::pair { 0, 0 }, std::pair { 1, 1 }, std::pair { 2, 1 }, std::pair { 3, 2 },
+                     std::pair { 1, 300 } }) {
                 SimulationState state = StartState(100, 100, 100);
                 SetApertures(state, kind, 1, 1, 100, 100);
                 state.PatternKind = type;

@@ -40,9 +40,9 @@ int channel(double intensity, int percent, int exposure)
 
 Rgb colourOf(const SimulationState &s, const double (&intensity)[3])
 {
-    return Rgb{static_cast<std::uint8_t>(channel(intensity[0], s.RedPercent, s.ExposureTime)),
-               static_cast<std::uint8_t>(channel(intensity[1], s.GreenPercent, s.ExposureTime)),
-               static_cast<std::uint8_t>(channel(intensity[2], s.BluePercent, s.ExposureTime))};
+    return Rgb { static_cast<std::uint8_t>(channel(intensity[0], s.RedPercent, s.ExposureTime)),
+        static_cast<std::uint8_t>(channel(intensity[1], s.GreenPercent, s.ExposureTime)),
+        static_cast<std::uint8_t>(channel(intensity[2], s.BluePercent, s.ExposureTime)) };
 }
 
 double wavenumber(const SimulationState &s, int c)
@@ -66,8 +66,8 @@ struct Reference {
 
     void noise()
     {
-        const Rgb noiseColour[3] = {{255, 0, 0}, {0, 128, 0}, {0, 0, 255}};
-        const int percent[3] = {s.RedPercent, s.GreenPercent, s.BluePercent};
+        const Rgb noiseColour[3] = { { 255, 0, 0 }, { 0, 128, 0 }, { 0, 0, 255 } };
+        const int percent[3] = { s.RedPercent, s.GreenPercent, s.BluePercent };
         for (int c = 0; c < 3; ++c)
             for (int n = 1; n <= 10 * s.ExposureTime * percent[c]; ++n) {
                 const int y = static_cast<int>(random.RandomBelow(2 * s.PatternCentreY));
@@ -78,8 +78,8 @@ struct Reference {
 
     void calibrate()
     {
-        const Rgb named[8] = {{255, 0, 0},   {0, 255, 0},   {0, 0, 255},     {255, 255, 0},
-                              {255, 0, 255}, {0, 255, 255}, {255, 255, 255}, {0, 0, 0}};
+        const Rgb named[8] = { { 255, 0, 0 }, { 0, 255, 0 }, { 0, 0, 255 }, { 255, 255, 0 }, { 255, 0, 255 },
+            { 0, 255, 255 }, { 255, 255, 255 }, { 0, 0, 0 } };
         for (int k = 0; k < 8; ++k) {
             raster.setPixel(100, 100, named[k]);
             palette[k] = raster.pixel(100, 100);
@@ -89,10 +89,10 @@ struct Reference {
     void add(int x, int y, int light)
     {
         // Rows of the mixing table: (palette entry, new colour), each test on a fresh read.
-        const int from[3][4] = {{7, 2, 1, 5}, {7, 0, 2, 4}, {7, 0, 1, 3}};
-        const Rgb to[3][4] = {{{255, 0, 0}, {255, 0, 255}, {255, 255, 0}, {255, 255, 255}},
-                              {{0, 255, 0}, {255, 255, 0}, {0, 255, 255}, {255, 255, 255}},
-                              {{0, 0, 255}, {255, 0, 255}, {0, 255, 255}, {255, 255, 255}}};
+        const int from[3][4] = { { 7, 2, 1, 5 }, { 7, 0, 2, 4 }, { 7, 0, 1, 3 } };
+        const Rgb to[3][4] = { { { 255, 0, 0 }, { 255, 0, 255 }, { 255, 255, 0 }, { 255, 255, 255 } },
+            { { 0, 255, 0 }, { 255, 255, 0 }, { 0, 255, 255 }, { 255, 255, 255 } },
+            { { 0, 0, 255 }, { 255, 0, 255 }, { 0, 255, 255 }, { 255, 255, 255 } } };
         if (!raster.contains(x, y))
             return;
         for (int k = 0; k < 4; ++k)
@@ -102,17 +102,19 @@ struct Reference {
 
     void scatter(int i, int j, Rgb v)
     {
-        const int values[3] = {v.r, v.g, v.b};
+        const int values[3] = { v.r, v.g, v.b };
         for (int c = 0; c < 3; ++c) {
             const int n = static_cast<int>(Round(values[c] / 16.0));
             if (n == 0)
                 continue;
             for (int pass = 0; pass <= n; ++pass) {
-                const int sx[4] = {1, 1, -1, -1};
-                const int sy[4] = {1, -1, 1, -1};
+                const int sx[4] = { 1, 1, -1, -1 };
+                const int sy[4] = { 1, -1, 1, -1 };
                 for (int q = 0; q < 4; ++q) {
-                    const int dx = i == 0 ? static_cast<int>(random.RandomBelow(2)) : i + static_cast<int>(random.RandomBelow(3));
-                    const int dy = j == 0 ? static_cast<int>(random.RandomBelow(2)) : j + static_cast<int>(random.RandomBelow(3));
+                    const int dx = i == 0 ? static_cast<int>(random.RandomBelow(2))
+                                          : i + static_cast<int>(random.RandomBelow(3));
+                    const int dy = j == 0 ? static_cast<int>(random.RandomBelow(2))
+                                          : j + static_cast<int>(random.RandomBelow(3));
                     add(s.PatternCentreX + sx[q] * dx, s.PatternCentreY + sy[q] * dy, c);
                 }
             }
@@ -161,26 +163,26 @@ struct Reference {
             }
             std::vector<bool> redL(h + 1), redR(h + 1), greenL(h + 1), greenR(h + 1);
             auto blueColour = [](bool red, bool green) {
-                return red && !green ? Rgb{255, 0, 255}
-                     : red && green  ? Rgb{255, 255, 255}
-                     : green         ? Rgb{0, 255, 255}
-                                     : Rgb{0, 0, 255};
+                return red && !green ? Rgb { 255, 0, 255 }
+                    : red && green   ? Rgb { 255, 255, 255 }
+                    : green          ? Rgb { 0, 255, 255 }
+                                     : Rgb { 0, 0, 255 };
             };
             for (int n = 0; n <= 10 * v.r; ++n) {
                 int y = static_cast<int>(random.RandomBelow(h));
                 redL[y] = true;
-                raster.setPixel(cx - i, y, {255, 0, 0});
+                raster.setPixel(cx - i, y, { 255, 0, 0 });
                 y = static_cast<int>(random.RandomBelow(h));
                 redR[y] = true;
-                raster.setPixel(cx + i, y, {255, 0, 0});
+                raster.setPixel(cx + i, y, { 255, 0, 0 });
             }
             for (int n = 0; n <= 10 * v.g; ++n) {
                 int y = static_cast<int>(random.RandomBelow(h));
                 greenL[y] = true;
-                raster.setPixel(cx - i, y, redL[y] ? Rgb{255, 255, 0} : Rgb{0, 255, 0});
+                raster.setPixel(cx - i, y, redL[y] ? Rgb { 255, 255, 0 } : Rgb { 0, 255, 0 });
                 y = static_cast<int>(random.RandomBelow(h));
                 greenR[y] = true;
-                raster.setPixel(cx + i, y, redR[y] ? Rgb{255, 255, 0} : Rgb{0, 255, 0});
+                raster.setPixel(cx + i, y, redR[y] ? Rgb { 255, 255, 0 } : Rgb { 0, 255, 0 });
             }
             for (int n = 0; n <= 10 * v.b; ++n) {
                 int y = static_cast<int>(random.RandomBelow(h));
@@ -191,8 +193,7 @@ struct Reference {
         }
     }
 
-    template <typename Pixel>
-    void walk(Pixel pixel)
+    template <typename Pixel> void walk(Pixel pixel)
     {
         int j = 0;
         double previousRow = 0;
@@ -298,13 +299,17 @@ struct Reference {
                     const double betaY = 0.5 * wavenumber(s, c) * s.Dver * std::sin(phi);
                     const double a = std::pow(j1(u[c]) / u[c], 2);
                     if (i == 0)
-                        intensity[c] = std::pow(R * C * s.Nhor, 2) * std::pow(std::sin(s.Nver * betaY) / std::sin(betaY), 2) * a;
+                        intensity[c]
+                            = std::pow(R * C * s.Nhor, 2) * std::pow(std::sin(s.Nver * betaY) / std::sin(betaY), 2) * a;
                     else if (j == 0)
-                        intensity[c] = std::pow(R * C * s.Nver, 2) * std::pow(std::sin(s.Nhor * beta) / std::sin(beta), 2) * a;
+                        intensity[c]
+                            = std::pow(R * C * s.Nver, 2) * std::pow(std::sin(s.Nhor * beta) / std::sin(beta), 2) * a;
                     else
                         intensity[c] = std::pow(R * C, 2)
-                                     * std::pow(std::sin(s.Nhor * beta) * std::sin(s.Nver * betaY) / std::sin(beta) / std::sin(betaY), 2)
-                                     * a;
+                            * std::pow(
+                                std::sin(s.Nhor * beta) * std::sin(s.Nver * betaY) / std::sin(beta) / std::sin(betaY),
+                                2)
+                            * a;
                 }
             }
             draw(i, j, intensity);
@@ -326,15 +331,19 @@ struct Setting {
 std::vector<Setting> Settings()
 {
     std::vector<Setting> settings;
-    const char *kindName[] = {"slit", "circle", "rectangle"};
-    for (int kind : {kSlit, kCircle, kRectangle})
-        for (std::uint8_t type : {kPhoto, kDot}) {
+    const char *kindName[] = { "slit", "circle", "rectangle" };
+    for (int kind : { kSlit, kCircle, kRectangle })
+        for (std::uint8_t type : { kPhoto, kDot }) {
             const std::string base = std::string(kindName[kind]) + (type == kPhoto ? " photo" : " dot");
-            settings.push_back({base + " single 100um", kind, 1, 1, 100, 100, 5, 5, 100, 0, 0, 3, 3, type, 0, false});
-            settings.push_back({base + " 3x2 mixed light big", kind, 3, 2, 60, 140, 2, 4, 100, 70, 40, 10, 3, type, 0, true});
-            settings.push_back({base + " 5x5 at magnification 1", kind, 5, 5, 160, 160, 5, 5, 100, 100, 100, 10, 1, type, 1, false});
-            settings.push_back({base + " single 20um magnification 10", kind, 1, 1, 20, 20, 3, 3, 30, 100, 60, 7, 10, type, 0, true});
-            settings.push_back({base + " 2x1 saturated", kind, 2, 1, 140, 80, 5, 2, 100, 100, 100, 10, 2, type, 0, false});
+            settings.push_back({ base + " single 100um", kind, 1, 1, 100, 100, 5, 5, 100, 0, 0, 3, 3, type, 0, false });
+            settings.push_back(
+                { base + " 3x2 mixed light big", kind, 3, 2, 60, 140, 2, 4, 100, 70, 40, 10, 3, type, 0, true });
+            settings.push_back(
+                { base + " 5x5 at magnification 1", kind, 5, 5, 160, 160, 5, 5, 100, 100, 100, 10, 1, type, 1, false });
+            settings.push_back({ base + " single 20um magnification 10", kind, 1, 1, 20, 20, 3, 3, 30, 100, 60, 7, 10,
+                type, 0, true });
+            settings.push_back(
+                { base + " 2x1 saturated", kind, 2, 1, 140, 80, 5, 2, 100, 100, 100, 10, 2, type, 0, false });
         }
     return settings;
 }
@@ -342,9 +351,10 @@ std::vector<Setting> Settings()
 TEST(EngineAgainstPlainRendering, PicturesAndSeedsAgreeBitForBit)
 {
     for (const Setting &setting : Settings()) {
-        SimulationState state = StartState(setting.red, setting.green, setting.blue, setting.exposure, setting.magnification);
+        SimulationState state
+            = StartState(setting.red, setting.green, setting.blue, setting.exposure, setting.magnification);
         SetApertures(state, setting.kind, setting.nhor, setting.nver, setting.width,
-                     setting.kind == kCircle ? setting.width : setting.height, setting.factorX, setting.factorY);
+            setting.kind == kCircle ? setting.width : setting.height, setting.factorX, setting.factorY);
         state.PatternKind = setting.type;
         state.NoiseFilter = setting.noiseFilter;
         const int w = setting.big ? test::kBigWidth : test::kNormalWidth;
@@ -358,13 +368,13 @@ TEST(EngineAgainstPlainRendering, PicturesAndSeedsAgreeBitForBit)
         engineRandom.discard(12345);
         for (int y = 0; y < h; y += 7)
             for (int x = 0; x < w; x += 5)
-                engineRaster.setPixel(x, y, Rgb{1, 2, 3});
+                engineRaster.setPixel(x, y, Rgb { 1, 2, 3 });
         SimulationState referenceState = state;
         PatternRaster referenceRaster = engineRaster;
         RandomSource referenceRandom = engineRandom;
 
         MakePattern(engineState, engineRaster, engineRandom, Tables());
-        Reference reference{referenceState, referenceRaster, referenceRandom};
+        Reference reference { referenceState, referenceRaster, referenceRandom };
         if (setting.kind == kSlit)
             reference.slit();
         else if (setting.kind == kCircle)
@@ -385,8 +395,8 @@ TEST(EngineAgainstPlainRendering, NoiseThatCoversItsAreaStopsPlacingDotsButNotTh
 {
     // Small rasters, odd and even, so that 30 000 noise dots of one light cover the noise area many times
     // over; the engine places dots only until the area is covered and skips the rest of the draws.
-    for (auto size : {std::pair{43, 31}, std::pair{40, 30}, std::pair{336, 297}}) {
-        for (std::uint32_t seed : {0u, 77u, 4000000000u}) {
+    for (auto size : { std::pair { 43, 31 }, std::pair { 40, 30 }, std::pair { 336, 297 } }) {
+        for (std::uint32_t seed : { 0u, 77u, 4000000000u }) {
             SimulationState state = StartState(300, 150, 300, 10);
             state.PatternCentreX = static_cast<int>(Round(size.first * 0.5));
             state.PatternCentreY = static_cast<int>(Round(size.second * 0.5));
@@ -396,7 +406,7 @@ TEST(EngineAgainstPlainRendering, NoiseThatCoversItsAreaStopsPlacingDotsButNotTh
             engineRandom.setSeed(seed);
             RandomSource referenceRandom = engineRandom;
             DrawNoise(state, engineRaster, engineRandom);
-            Reference reference{state, referenceRaster, referenceRandom};
+            Reference reference { state, referenceRaster, referenceRandom };
             reference.noise();
             EXPECT_EQ(engineRaster.bytes(), referenceRaster.bytes()) << size.first << "x" << size.second << " " << seed;
             EXPECT_EQ(engineRandom.seed(), referenceRandom.seed()) << size.first << "x" << size.second << " " << seed;
@@ -406,14 +416,15 @@ TEST(EngineAgainstPlainRendering, NoiseThatCoversItsAreaStopsPlacingDotsButNotTh
 
 TEST(EngineAgainstPlainRendering, FilledDiscCoversExactlyThePixelsWithinItsRadius)
 {
-    for (int r : {1, 2, 7, 50}) {
+    for (int r : { 1, 2, 7, 50 }) {
         PatternRaster raster(120, 110);
-        raster.fillDisc(60, 55, r, Rgb{9, 9, 9});
+        raster.fillDisc(60, 55, r, Rgb { 9, 9, 9 });
         for (int y = 0; y < raster.height(); ++y)
             for (int x = 0; x < raster.width(); ++x) {
                 const double dx = x + 0.5 - 60;
                 const double dy = y + 0.5 - 55;
-                EXPECT_EQ(raster.pixel(x, y) == (Rgb{9, 9, 9}), dx * dx + dy * dy <= r * r) << r << ": " << x << "," << y;
+                EXPECT_EQ(raster.pixel(x, y) == (Rgb { 9, 9, 9 }), dx * dx + dy * dy <= r * r)
+                    << r << ": " << x << "," << y;
             }
     }
 }

@@ -19,8 +19,8 @@ using test::SetApertures;
 using test::StartState;
 using test::Tables;
 
-constexpr double kWavelength[3] = {800e-9, 500e-9, 400e-9};
-constexpr const char *kLightName[3] = {"red", "green", "blue"};
+constexpr double kWavelength[3] = { 800e-9, 500e-9, 400e-9 };
+constexpr const char *kLightName[3] = { "red", "green", "blue" };
 
 /// Pixel distance from the centre at which the diffraction angle has the sine s.
 double PixelsAt(double sine, int magnification)
@@ -117,7 +117,8 @@ TEST(Physics, SingleSlitIsDarkWhereTheWidthHoldsWholeWavelengths)
             // Halfway to the next dark column the side maximum is lit.
             const double between = PixelsAt((m + 0.5) * kWavelength[light] / 100e-6, 1);
             if (between < 230)
-                EXPECT_GT(profile[static_cast<std::size_t>(std::lround(between))], 0) << kLightName[light] << " m = " << m;
+                EXPECT_GT(profile[static_cast<std::size_t>(std::lround(between))], 0)
+                    << kLightName[light] << " m = " << m;
             ++fringes;
         }
         EXPECT_GE(fringes, 3) << kLightName[light];
@@ -138,7 +139,7 @@ TEST(Physics, GratingMaximaWeakerMaximaBetweenAndMissingOrders)
     MakeSlitPattern(state, raster, random);
     const std::vector<int> profile = ProfileRight(raster, state.PatternCentreX, 50, 0);
     ASSERT_LT(profile[0], 255) << "the test needs an unsaturated centre";
-    std::vector<double> maxima = {0.0};
+    std::vector<double> maxima = { 0.0 };
     for (int m = 1; m <= 4; ++m) {
         const double expected = PixelsAt(m * 800e-9 / 100e-6, 1);
         maxima.push_back(expected);
@@ -190,7 +191,7 @@ TEST(Physics, RectangleGratingMaximaAlongTheAxisAndTheMissingFifthOrder)
 TEST(Physics, AiryDarkRingsOfTheCircle)
 {
     // Zeros of J1: u = k R sin θ = 3.8317, 7.0156, 10.1735, 13.3237.
-    const double zeros[] = {3.8317, 7.0156, 10.1735, 13.3237};
+    const double zeros[] = { 3.8317, 7.0156, 10.1735, 13.3237 };
 
     // Single circle of 160 µm in PHOTO at magnification 3: concentric discs. A pixel whose centre lies d
     // from the centre point takes the colour of the disc radius ceil(d), so a ring appears within a pixel
@@ -231,8 +232,8 @@ TEST(Physics, AiryDarkRingsOfTheCircle)
     }
     EXPECT_EQ(checked, 2 + 3 + 4);
     const int beyond = state.PatternCentreY + static_cast<int>(limit) + 2;
-    EXPECT_EQ(pixels.pixel(state.PatternCentreX, beyond), Rgb{});
-    EXPECT_NE(pixels.pixel(state.PatternCentreX, beyond - 4), Rgb{});
+    EXPECT_EQ(pixels.pixel(state.PatternCentreX, beyond), Rgb {});
+    EXPECT_NE(pixels.pixel(state.PatternCentreX, beyond - 4), Rgb {});
 }
 
 TEST(Physics, CircleArrayMaximaFollowTheCentreDistance)
