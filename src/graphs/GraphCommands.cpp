@@ -23,8 +23,8 @@ void ShowGraph(const GraphPlotter &plotter, GraphAxis axis, PictureBox *picture,
 {
     picture->show();
     QImage image = picture->image();
-    plotter.copyInto(axis, image, add,
-                     axis == GraphAxis::X ? GraphPlotter::kXPictureSize : GraphPlotter::kYPictureSize);
+    plotter.copyInto(
+        axis, image, add, axis == GraphAxis::X ? GraphPlotter::kXPictureSize : GraphPlotter::kYPictureSize);
     picture->setImage(image);
 }
 
@@ -66,7 +66,7 @@ void MenuBoldSwitch(std::int32_t bold, QCheckBox *box, void (TForm3::*boxCommand
 
 /// New or add mode of one graph: the chosen radio button and menu item are ticked, the other pair unticked.
 void AddMode(std::int32_t &flag, std::int32_t value, QRadioButton *chosen, QAction *chosenItem, QRadioButton *other,
-             QAction *otherItem)
+    QAction *otherItem)
 {
     flag = value;
     otherItem->setChecked(false);
@@ -114,12 +114,12 @@ void TForm3::RunGraphCommand(std::int32_t kind, const QString &caption, QAction 
     // The half-widths of the pattern the graphs were drawn for, for every kind alike.
     Label13->setText(ScaleLabelText(GraphAxis::X, state.PatternCentreX, state.PixelsPerMetre));
     Label14->setText(ScaleLabelText(GraphAxis::Y, state.PatternCentreY, state.PixelsPerMetre));
-    for (QLabel *label : {Label13, Label14}) {
+    for (QLabel *label : { Label13, Label14 }) {
         label->adjustSize(); // the caption grows with the magnification's digits
         label->show();
         label->raise();
     }
-    for (QAction *item : {Intenziteta1, Oblikovni1, Mrezni1, Povprecna1})
+    for (QAction *item : { Intenziteta1, Oblikovni1, Mrezni1, Povprecna1 })
         item->setChecked(item == menuItem);
 }
 

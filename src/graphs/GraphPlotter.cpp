@@ -38,7 +38,8 @@ bool PatternOn(PenStyle style, long long position)
 
 } // namespace
 
-GraphCanvas::GraphCanvas(QSize size) : m_image(size, QImage::Format_RGB32)
+GraphCanvas::GraphCanvas(QSize size)
+    : m_image(size, QImage::Format_RGB32)
 {
     m_image.fill(graph_colours::kSilver);
 }
@@ -110,7 +111,11 @@ void GraphCanvas::clearWhite()
     line(0, 0, 0, m_image.height() + 2);
 }
 
-GraphPlotter::GraphPlotter() : m_x(kXCanvasSize), m_y(kYCanvasSize) {}
+GraphPlotter::GraphPlotter()
+    : m_x(kXCanvasSize)
+    , m_y(kYCanvasSize)
+{
+}
 
 void GraphPlotter::clearToBackground()
 {
@@ -151,7 +156,7 @@ void GraphPlotter::plotStep(GraphCanvas &canvas, GraphAxis axis, int curve, QRgb
     long long &previous = m_previous[static_cast<std::size_t>(curve)];
     if (distance == 1) {
         previous = next;
-        position = {0, 0};
+        position = { 0, 0 };
     }
     // Both halves of the symmetric pattern, stepping outwards from the centre.
     if (axis == GraphAxis::X) {
@@ -176,8 +181,8 @@ void GraphPlotter::drawCurves(const SimulationState &state, const SectionCurves 
             canvas.pen().style = CurveStyle(kind);
             if (kind == kAverageGraph) {
                 if (IsCurveDrawn(state, sample, kind, 0))
-                    plotStep(canvas, axis, 3, graph_colours::kBlack, PlottedValue(state, sample, kind, 0),
-                             sample.distance);
+                    plotStep(
+                        canvas, axis, 3, graph_colours::kBlack, PlottedValue(state, sample, kind, 0), sample.distance);
                 continue;
             }
             if (kind != kIntensityGraph && kind != kFormFactorGraph && kind != kGratingFactorGraph)
@@ -218,15 +223,15 @@ void GraphPlotter::drawCurves(const SimulationState &state, const SectionCurves 
 
 void GraphPlotter::drawGrid(const SimulationState &state)
 {
-    for (GraphCanvas *canvas : {&m_x, &m_y})
-        canvas->pen() = GraphPen{graph_colours::kPurple, PenStyle::Dot, 1};
-    for (GraphCanvas *canvas : {&m_x, &m_y}) {
+    for (GraphCanvas *canvas : { &m_x, &m_y })
+        canvas->pen() = GraphPen { graph_colours::kPurple, PenStyle::Dot, 1 };
+    for (GraphCanvas *canvas : { &m_x, &m_y }) {
         for (int k = 1; k <= 9; ++k) {
             const long long y = Round(k * canvas->height() * 0.1);
             canvas->line(0, y, canvas->width(), y);
         }
     }
-    for (GraphCanvas *canvas : {&m_x, &m_y}) {
+    for (GraphCanvas *canvas : { &m_x, &m_y }) {
         for (int k = 1; k <= 9; ++k) {
             const long long x = Round(k * canvas->width() * 0.1);
             canvas->line(x, 0, x, canvas->height());

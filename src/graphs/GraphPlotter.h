@@ -23,11 +23,11 @@ enum class PenStyle { Solid, Dash, DashDot, Dot };
 /// Colours of the graphs.
 namespace graph_colours {
 inline constexpr QRgb kSilver = 0xffc0c0c0; ///< working canvas background (192, 192, 192)
-inline constexpr QRgb kWhite = 0xffffffff;  ///< blank picture
+inline constexpr QRgb kWhite = 0xffffffff; ///< blank picture
 inline constexpr QRgb kRed = 0xffff0000;
-inline constexpr QRgb kGreen = 0xff008000;  ///< (0, 128, 0)
+inline constexpr QRgb kGreen = 0xff008000; ///< (0, 128, 0)
 inline constexpr QRgb kBlue = 0xff0000ff;
-inline constexpr QRgb kBlack = 0xff000000;  ///< the average curve
+inline constexpr QRgb kBlack = 0xff000000; ///< the average curve
 inline constexpr QRgb kPurple = 0xff800080; ///< the grid (128, 128 … 0, 128)
 } // namespace graph_colours
 
@@ -73,10 +73,10 @@ private:
 /// 129 × 297 right of it) with their pens, and the drawing of one graph command's curves.
 class GraphPlotter {
 public:
-    static constexpr QSize kXCanvasSize{337, 129};
-    static constexpr QSize kYCanvasSize{129, 297};
-    static constexpr QSize kXPictureSize{337, 133};
-    static constexpr QSize kYPictureSize{129, 297};
+    static constexpr QSize kXCanvasSize { 337, 129 };
+    static constexpr QSize kYCanvasSize { 129, 297 };
+    static constexpr QSize kXPictureSize { 337, 133 };
+    static constexpr QSize kYPictureSize { 129, 297 };
 
     GraphPlotter();
 
@@ -111,8 +111,8 @@ private:
     int m_centreY = 148;
     /// The previous value coordinate of each curve (red, green, blue, average) and how far along its style
     /// pattern each half of it has got; every curve starts its own at distance 1.
-    std::array<long long, 4> m_previous{};
-    std::array<std::array<long long, 2>, 4> m_patternPosition{};
+    std::array<long long, 4> m_previous {};
+    std::array<std::array<long long, 2>, 4> m_patternPosition {};
 };
 
 /// Pen colour of colour index c (0 red, 1 green, 2 blue).

@@ -12,8 +12,8 @@ void WriteNumber(std::ostream &out, double value)
     out << text;
 }
 
-void WriteRow(std::ostream &out, const SimulationState &state, const SectionSample &sample, std::int32_t kind,
-              char axis)
+void WriteRow(
+    std::ostream &out, const SimulationState &state, const SectionSample &sample, std::int32_t kind, char axis)
 {
     out << axis << ',' << sample.distance;
     for (int c = 0; c < 3; ++c) {

@@ -11,11 +11,18 @@ namespace {
 /// Everything one computation reads from the state, converted once to double.
 struct Optics {
     explicit Optics(const SimulationState &state)
-        : dhor(state.dhor), dver(state.dver), Dhor(state.Dhor), Dver(state.Dver), radius(state.CircleRadius),
-          nhor(state.Nhor), nver(state.Nver), screenDistance(state.ScreenDistance),
-          pixelsPerMetre(state.PixelsPerMetre),
-          k{double(state.WavenumberRed), double(state.WavenumberGreen), double(state.WavenumberBlue)},
-          sectionX(state.SectionX), sectionY(state.SectionY)
+        : dhor(state.dhor)
+        , dver(state.dver)
+        , Dhor(state.Dhor)
+        , Dver(state.Dver)
+        , radius(state.CircleRadius)
+        , nhor(state.Nhor)
+        , nver(state.Nver)
+        , screenDistance(state.ScreenDistance)
+        , pixelsPerMetre(state.PixelsPerMetre)
+        , k { double(state.WavenumberRed), double(state.WavenumberGreen), double(state.WavenumberBlue) }
+        , sectionX(state.SectionX)
+        , sectionY(state.SectionY)
     {
     }
 
@@ -83,7 +90,7 @@ double Square(double x)
 /// The X or Y line walk shared by the three kinds: distances 1 .. last, ending after the first sample at
 /// kSectionAngleLimit or more. `sample(n, angle)` fills one sample and returns false where the line must
 /// stop without it (the circle's table limit); then `walk` returns false too.
-template<typename SampleFn>
+template <typename SampleFn>
 bool WalkLine(const Optics &optics, int last, std::vector<SectionSample> &out, SampleFn sample)
 {
     for (int n = 1; n <= last; ++n) {
@@ -148,7 +155,7 @@ SectionCurves RectangleSectionCurves(const Optics &o, SectionCurves curves)
                 s.FormFactor[c] = SlitFactor(ax) * SlitFactor(ay);
                 s.GratingFactor[c] = ArrayFactor(bx, o.nhor) * ArrayFactor(by, o.nver);
                 s.Intensity[c] = Square(SlitArrayAmplitude(ay, by, o.nver))
-                                 * (o.dver * 5000 * (Square(SlitArrayAmplitude(ax, bx, o.nhor)) * (o.dhor * 5000)));
+                    * (o.dver * 5000 * (Square(SlitArrayAmplitude(ax, bx, o.nhor)) * (o.dhor * 5000)));
             } else if (j == 0) {
                 s.FormFactor[c] = SlitFactor(ax);
                 s.GratingFactor[c] = ArrayFactor(bx, o.nhor);
@@ -174,7 +181,7 @@ SectionCurves CircleSectionCurves(const Optics &o, const J1Tables &j1, SectionCu
         // The Airy factor depends on the distance from the centre only, taken in whole pixels.
         const auto r = static_cast<int>(Round(std::sqrt(double(i) * i + double(j) * j)));
         const double sinRadial = std::sin(o.angle(r));
-        std::array<double, 3> f{};
+        std::array<double, 3> f {};
         for (int c = 0; c < 3; ++c) {
             const double x = o.radius * o.k[c] * sinRadial;
             if (x > kJ1ArgumentLimit)
@@ -209,8 +216,8 @@ SectionCurves CircleSectionCurves(const Optics &o, const J1Tables &j1, SectionCu
     };
     // A stop of the X line at the table limit does not prevent the Y line.
     WalkLine(o, curves.centreX - 1, curves.XSamples, [&](SectionSample &s, int i) { return sample(s, i, o.sectionY); });
-    curves.EndedAtTableLimit = !WalkLine(o, curves.centreY - 1, curves.YSamples,
-                                         [&](SectionSample &s, int j) { return sample(s, o.sectionX, j); });
+    curves.EndedAtTableLimit = !WalkLine(
+        o, curves.centreY - 1, curves.YSamples, [&](SectionSample &s, int j) { return sample(s, o.sectionX, j); });
     return curves;
 }
 
@@ -281,8 +288,8 @@ double PlottedValue(const SimulationState &state, const SectionSample &sample, s
         return sample.GratingFactor[c] * s;
     case kAverageGraph:
         return (sample.Intensity[0] * state.RedPercent * 0.01 + sample.Intensity[1] * state.GreenPercent * 0.01
-                + sample.Intensity[2] * state.BluePercent * 0.01)
-               * s / (sample.CentreIntensity[0] + sample.CentreIntensity[1] + sample.CentreIntensity[2]);
+                   + sample.Intensity[2] * state.BluePercent * 0.01)
+            * s / (sample.CentreIntensity[0] + sample.CentreIntensity[1] + sample.CentreIntensity[2]);
     default:
         return 0.0;
     }

@@ -24,23 +24,24 @@ enum ColourIndex : int { kRed = 0, kGreen = 1, kBlue = 2 };
 /// The values at one point of a section line, for red, green and blue.
 struct SectionSample {
     int distance = 0; ///< pixels from the centre column (X line) or the centre row (Y line); signed for the slit
-    std::array<double, 3> Intensity{};       ///< I_c: aperture factor A times form factor times array amplitude²
-    std::array<double, 3> CentreIntensity{}; ///< I0_c: the intensity at the pattern centre, A × (number of apertures)²
-    std::array<double, 3> FormFactor{};      ///< F_c: diffraction by one aperture, 1 on the axis
-    std::array<double, 3> GratingFactor{};   ///< G_c: array interference divided by (number of apertures)², 1 on the axis
+    std::array<double, 3> Intensity {}; ///< I_c: aperture factor A times form factor times array amplitude²
+    std::array<double, 3> CentreIntensity {}; ///< I0_c: the intensity at the pattern centre, A × (number of apertures)²
+    std::array<double, 3> FormFactor {}; ///< F_c: diffraction by one aperture, 1 on the axis
+    std::array<double, 3>
+        GratingFactor {}; ///< G_c: array interference divided by (number of apertures)², 1 on the axis
 };
 
 /// The result of one curve computation: the row through the section point (X line) and the column through
 /// it (Y line), sampled outwards from the pattern centre in the order the graphs draw them.
 struct SectionCurves {
-    bool computed = false;               ///< false when ApertureKind is not a known kind: nothing is drawn
-    std::int32_t apertureKind = 0;       ///< the kind the curves were computed for
-    std::int32_t centreX = 0;            ///< pattern centre column of the area the curves belong to
-    std::int32_t centreY = 0;            ///< pattern centre row
+    bool computed = false; ///< false when ApertureKind is not a known kind: nothing is drawn
+    std::int32_t apertureKind = 0; ///< the kind the curves were computed for
+    std::int32_t centreX = 0; ///< pattern centre column of the area the curves belong to
+    std::int32_t centreY = 0; ///< pattern centre row
     std::vector<SectionSample> XSamples; ///< distances i = 1, 2, … along the row SectionY
     std::vector<SectionSample> YSamples; ///< distances j = 1, 2, … along the column SectionX (rectangle, circle)
     std::optional<SectionSample> SlitSample; ///< the slit's one sample at i = SectionX (its Y graph is straight)
-    bool EndedAtTableLimit = false;      ///< the circle's Y line stopped where a J1 argument passed 16.1
+    bool EndedAtTableLimit = false; ///< the circle's Y line stopped where a J1 argument passed 16.1
 };
 
 /// Largest argument of J1 the circle curves evaluate; a line ends at the first point beyond it.

@@ -10,13 +10,13 @@ namespace ondix {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr std::array<double, 3> kWavelength{800e-9, 500e-9, 400e-9};
+constexpr std::array<double, 3> kWavelength { 800e-9, 500e-9, 400e-9 };
 
 /// The state as start-up leaves it, with all three lights on at different strengths.
 SimulationState StartState()
 {
     SimulationState state;
-    InitialiseState(state, StartupLayout{});
+    InitialiseState(state, StartupLayout {});
     state.RedPercent = 100;
     state.GreenPercent = 60;
     state.BluePercent = 30;
@@ -61,11 +61,11 @@ TEST_F(SectionCurvesTest, LineLengthsAndCentrePerKindAndSize)
         bool slitSample;
     };
     const Row rows[] = {
-        {"slit normal", kSlit, 336, 297, 168, 0, 168, 148, true},
-        {"rectangle normal", kRectangle, 336, 297, 167, 147, 168, 148, false},
-        {"circle normal", kCircle, 336, 297, 167, 147, 168, 148, false},
-        {"slit big", kSlit, 470, 416, 235, 0, 235, 208, true},
-        {"rectangle big", kRectangle, 470, 416, 234, 207, 235, 208, false},
+        { "slit normal", kSlit, 336, 297, 168, 0, 168, 148, true },
+        { "rectangle normal", kRectangle, 336, 297, 167, 147, 168, 148, false },
+        { "circle normal", kCircle, 336, 297, 167, 147, 168, 148, false },
+        { "slit big", kSlit, 470, 416, 235, 0, 235, 208, true },
+        { "rectangle big", kRectangle, 470, 416, 234, 207, 235, 208, false },
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -102,7 +102,7 @@ TEST_F(SectionCurvesTest, UnknownApertureKindComputesNothing)
 // has a grating factor of exactly 1 and an intensity curve equal to its form factor times P / 100.
 TEST_F(SectionCurvesTest, LimitsAtTheAxesAndSingleAperture)
 {
-    for (std::int32_t kind : {kSlit, kRectangle, kCircle}) {
+    for (std::int32_t kind : { kSlit, kRectangle, kCircle }) {
         SCOPED_TRACE(kind);
         state.ApertureKind = kind;
         const SectionCurves curves = compute();
@@ -115,7 +115,7 @@ TEST_F(SectionCurvesTest, LimitsAtTheAxesAndSingleAperture)
             for (const SectionSample &s : all) {
                 EXPECT_EQ(s.GratingFactor[c], 1.0);
                 EXPECT_NEAR(PlottedValue(state, s, kIntensityGraph, c),
-                            s.FormFactor[c] * ColourPercent(state, c) * 0.01, 1e-12);
+                    s.FormFactor[c] * ColourPercent(state, c) * 0.01, 1e-12);
             }
         }
         if (!curves.YSamples.empty())
@@ -134,7 +134,7 @@ TEST_F(SectionCurvesTest, MirroredSectionPointGivesTheSameCurves)
 {
     state.Nhor = 3;
     state.Nver = 2;
-    for (std::int32_t kind : {kSlit, kRectangle, kCircle}) {
+    for (std::int32_t kind : { kSlit, kRectangle, kCircle }) {
         SCOPED_TRACE(kind);
         state.ApertureKind = kind;
         state.SectionX = 37;
@@ -224,34 +224,34 @@ struct Extreme {
     const char *name;
     std::int32_t kind;
     double d, pitchFactor;
-    int n;            ///< apertures per row
+    int n; ///< apertures per row
     int colour;
-    double sine;      ///< where the textbook puts the zero or the maximum
-    bool zeroOfForm;  ///< true: a zero of the form factor; false: a principal maximum of the grating factor
-    double dver = 0;  ///< a different height (rectangle), looked for along the Y line
+    double sine; ///< where the textbook puts the zero or the maximum
+    bool zeroOfForm; ///< true: a zero of the form factor; false: a principal maximum of the grating factor
+    double dver = 0; ///< a different height (rectangle), looked for along the Y line
 };
 
 TEST_F(SectionCurvesTest, FringesLieWhereTextbookConditionsPutThem)
 {
     const Extreme rows[] = {
         // Single slit: d sin θ = m λ.
-        {"slit red m=1", kSlit, 100e-6, 5, 1, kRed, 800e-9 / 100e-6, true},
-        {"slit green m=1", kSlit, 100e-6, 5, 1, kGreen, 500e-9 / 100e-6, true},
-        {"slit blue m=2", kSlit, 100e-6, 5, 1, kBlue, 2 * 400e-9 / 100e-6, true},
-        {"rectangle 80um green m=1", kRectangle, 80e-6, 3, 2, kGreen, 500e-9 / 80e-6, true},
+        { "slit red m=1", kSlit, 100e-6, 5, 1, kRed, 800e-9 / 100e-6, true },
+        { "slit green m=1", kSlit, 100e-6, 5, 1, kGreen, 500e-9 / 100e-6, true },
+        { "slit blue m=2", kSlit, 100e-6, 5, 1, kBlue, 2 * 400e-9 / 100e-6, true },
+        { "rectangle 80um green m=1", kRectangle, 80e-6, 3, 2, kGreen, 500e-9 / 80e-6, true },
         // Airy disc: k R sin θ = 3.8317, then 7.0156.
-        {"circle blue first ring", kCircle, 100e-6, 5, 1, kBlue, 3.8317 / (2 * kPi / 400e-9 * 50e-6), true},
-        {"circle green first ring", kCircle, 100e-6, 5, 1, kGreen, 3.8317 / (2 * kPi / 500e-9 * 50e-6), true},
-        {"circle 160um blue second ring", kCircle, 160e-6, 2, 1, kBlue, 7.0156 / (2 * kPi / 400e-9 * 80e-6), true},
+        { "circle blue first ring", kCircle, 100e-6, 5, 1, kBlue, 3.8317 / (2 * kPi / 400e-9 * 50e-6), true },
+        { "circle green first ring", kCircle, 100e-6, 5, 1, kGreen, 3.8317 / (2 * kPi / 500e-9 * 50e-6), true },
+        { "circle 160um blue second ring", kCircle, 160e-6, 2, 1, kBlue, 7.0156 / (2 * kPi / 400e-9 * 80e-6), true },
         // Grating: D sin θ = m λ.
-        {"slit grating red m=1", kSlit, 100e-6, 5, 3, kRed, 800e-9 / 500e-6, false},
-        {"slit grating red m=4", kSlit, 100e-6, 5, 3, kRed, 4 * 800e-9 / 500e-6, false},
-        {"rectangle grating blue m=3", kRectangle, 40e-6, 4, 5, kBlue, 3 * 400e-9 / 160e-6, false},
-        {"circle grating green m=2", kCircle, 80e-6, 3, 2, kGreen, 2 * 500e-9 / 240e-6, false},
+        { "slit grating red m=1", kSlit, 100e-6, 5, 3, kRed, 800e-9 / 500e-6, false },
+        { "slit grating red m=4", kSlit, 100e-6, 5, 3, kRed, 4 * 800e-9 / 500e-6, false },
+        { "rectangle grating blue m=3", kRectangle, 40e-6, 4, 5, kBlue, 3 * 400e-9 / 160e-6, false },
+        { "circle grating green m=2", kCircle, 80e-6, 3, 2, kGreen, 2 * 500e-9 / 240e-6, false },
         // Along the column the height and the vertical pitch count: dver sin φ = m λ, Dver sin φ = m λ.
-        {"rectangle Y blue m=1", kRectangle, 100e-6, 3, 3, kBlue, 400e-9 / 80e-6, true, 80e-6},
-        {"rectangle Y green m=1", kRectangle, 100e-6, 3, 3, kGreen, 500e-9 / 80e-6, true, 80e-6},
-        {"rectangle Y grating blue m=2", kRectangle, 100e-6, 3, 3, kBlue, 2 * 400e-9 / 240e-6, false, 80e-6},
+        { "rectangle Y blue m=1", kRectangle, 100e-6, 3, 3, kBlue, 400e-9 / 80e-6, true, 80e-6 },
+        { "rectangle Y green m=1", kRectangle, 100e-6, 3, 3, kGreen, 500e-9 / 80e-6, true, 80e-6 },
+        { "rectangle Y grating blue m=2", kRectangle, 100e-6, 3, 3, kBlue, 2 * 400e-9 / 240e-6, false, 80e-6 },
     };
     for (const Extreme &row : rows) {
         SCOPED_TRACE(row.name);
@@ -334,7 +334,7 @@ TEST_F(SectionCurvesTest, PlottedValuesOfTheKindsAndScales)
 // average curves are left out, and nothing divides zero by zero.
 TEST_F(SectionCurvesTest, ZeroSizesGiveNoIntensityCurveAndNoNaN)
 {
-    for (std::int32_t kind : {kSlit, kRectangle, kCircle}) {
+    for (std::int32_t kind : { kSlit, kRectangle, kCircle }) {
         SCOPED_TRACE(kind);
         state.ApertureKind = kind;
         SetSize(state, 0.0, 0);

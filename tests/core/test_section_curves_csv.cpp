@@ -26,7 +26,7 @@ class SectionCsvTest : public ::testing::Test {
 protected:
     SectionCsvTest()
     {
-        InitialiseState(state, StartupLayout{});
+        InitialiseState(state, StartupLayout {});
         state.RedPercent = 80;
         state.GreenPercent = 0; // its switch stays off, as the light controls leave it
         state.BluePercent = 40;
@@ -57,7 +57,7 @@ TEST_F(SectionCsvTest, RectangleRowsInDrawingOrderWithEmptyCellsForUndrawnCurves
     state.SectionY = 30;
     const auto table = rows(kIntensityGraph);
     ASSERT_EQ(table.size(), 1u + 167 + 147);
-    EXPECT_EQ(table[0], (std::vector<std::string>{"axis", "distance", "red", "green", "blue", "average"}));
+    EXPECT_EQ(table[0], (std::vector<std::string> { "axis", "distance", "red", "green", "blue", "average" }));
     EXPECT_EQ(table[1][0], "x");
     EXPECT_EQ(table[1][1], "1");
     EXPECT_EQ(table[167][1], "167");
@@ -97,8 +97,8 @@ TEST_F(SectionCsvTest, SlitHasOneYRowOnlyForIntensityAndAverage)
         std::int32_t kind;
         std::size_t lines;
     };
-    for (const Row row : {Row{kIntensityGraph, 170}, Row{kAverageGraph, 170}, Row{kFormFactorGraph, 169},
-                          Row{kGratingFactorGraph, 169}}) {
+    for (const Row row : { Row { kIntensityGraph, 170 }, Row { kAverageGraph, 170 }, Row { kFormFactorGraph, 169 },
+             Row { kGratingFactorGraph, 169 } }) {
         SCOPED_TRACE(row.kind);
         const auto table = rows(row.kind);
         ASSERT_EQ(table.size(), row.lines);

@@ -55,7 +55,7 @@ private slots:
     void init()
     {
         sim = std::make_unique<Simulation>();
-        InitialiseState(sim->state, StartupLayout{});
+        InitialiseState(sim->state, StartupLayout {});
         sim->j1 = J1TablesInMemory();
         form = std::make_unique<TForm3>(*sim);
     }
@@ -72,10 +72,14 @@ private slots:
         QTest::addColumn<QString>("menuItem");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("caption");
-        QTest::addRow("intensity") << "BitBtn10" << "Intenziteta1" << 0 << "intensity";
-        QTest::addRow("form factor") << "BitBtn11" << "Oblikovni1" << 1 << "form fact.";
-        QTest::addRow("grating factor") << "BitBtn12" << "Mrezni1" << 2 << "grating fac.";
-        QTest::addRow("average") << "Button18" << "Povprecna1" << 4 << "avg.RGB E";
+        QTest::addRow("intensity") << "BitBtn10"
+                                   << "Intenziteta1" << 0 << "intensity";
+        QTest::addRow("form factor") << "BitBtn11"
+                                     << "Oblikovni1" << 1 << "form fact.";
+        QTest::addRow("grating factor") << "BitBtn12"
+                                        << "Mrezni1" << 2 << "grating fac.";
+        QTest::addRow("average") << "Button18"
+                                 << "Povprecna1" << 4 << "avg.RGB E";
     }
 
     // Each graph command, by its button and by its menu item: the caption of the last graph, the kind, the
@@ -89,8 +93,8 @@ private slots:
         QFETCH(QString, caption);
         lightOn(100, 50, 0);
         sim->state.ApertureKind = kRectangle;
-        const QList<QAction *> kindItems{form->Intenziteta1, form->Oblikovni1, form->Mrezni1, form->Povprecna1};
-        for (bool viaMenu : {false, true}) {
+        const QList<QAction *> kindItems { form->Intenziteta1, form->Oblikovni1, form->Mrezni1, form->Povprecna1 };
+        for (bool viaMenu : { false, true }) {
             // A big pattern made earlier left its centre behind; the graph is drawn for the normal area.
             sim->state.PatternCentreX = 235;
             sim->state.PatternCentreY = 208;
@@ -160,9 +164,9 @@ private slots:
             const char *hint;
         };
         const Step steps[] = {
-            {10, "..to 100%", "100 %", "now 10% of graph height, but it will be changed to"},
-            {100, "..to 10%", "10 %", "now 100% of graph height, but it will be changed to"},
-            {10, "..to 100%", "100 %", "now 10% of graph height, but it will be changed to"},
+            { 10, "..to 100%", "100 %", "now 10% of graph height, but it will be changed to" },
+            { 100, "..to 10%", "10 %", "now 100% of graph height, but it will be changed to" },
+            { 10, "..to 100%", "100 %", "now 10% of graph height, but it will be changed to" },
         };
         bool viaMenu = false;
         for (const Step &step : steps) {
@@ -285,11 +289,11 @@ private slots:
         };
         SimulationState &state = sim->state;
         const Switch switches[] = {
-            {&TForm3::Button15Click, form->Label8, form->Rdea1, &state.RedPercent, &state.RedGraphOn, colours::kRed},
-            {&TForm3::Button16Click, form->Label9, form->Zelena1, &state.GreenPercent, &state.GreenGraphOn,
-             QColor(0, 128, 0)},
-            {&TForm3::Button17Click, form->Label10, form->Modra1, &state.BluePercent, &state.BlueGraphOn,
-             colours::kBlue},
+            { &TForm3::Button15Click, form->Label8, form->Rdea1, &state.RedPercent, &state.RedGraphOn, colours::kRed },
+            { &TForm3::Button16Click, form->Label9, form->Zelena1, &state.GreenPercent, &state.GreenGraphOn,
+                QColor(0, 128, 0) },
+            { &TForm3::Button17Click, form->Label10, form->Modra1, &state.BluePercent, &state.BlueGraphOn,
+                colours::kBlue },
         };
         for (const Switch &s : switches) {
             *s.percent = 40;
@@ -326,13 +330,13 @@ private slots:
         };
         SimulationState &state = sim->state;
         const Mode modes[] = {
-            {form->DodajX1, form->RadioButton7, &state.AddXGraph, 1, form->RadioButton8, form->NovX1},
-            {form->NovX1, form->RadioButton8, &state.AddXGraph, 0, form->RadioButton7, form->DodajX1},
-            {form->DodajY1, form->RadioButton5, &state.AddYGraph, 1, form->RadioButton6, form->NovY1},
-            {form->NovY1, form->RadioButton6, &state.AddYGraph, 0, form->RadioButton5, form->DodajY1},
+            { form->DodajX1, form->RadioButton7, &state.AddXGraph, 1, form->RadioButton8, form->NovX1 },
+            { form->NovX1, form->RadioButton8, &state.AddXGraph, 0, form->RadioButton7, form->DodajX1 },
+            { form->DodajY1, form->RadioButton5, &state.AddYGraph, 1, form->RadioButton6, form->NovY1 },
+            { form->NovY1, form->RadioButton6, &state.AddYGraph, 0, form->RadioButton5, form->DodajY1 },
         };
         QVERIFY(form->NovX1->isChecked() && form->NovY1->isChecked());
-        for (bool viaMenu : {true, false}) {
+        for (bool viaMenu : { true, false }) {
             for (const Mode &m : modes) {
                 if (viaMenu)
                     m.item->trigger();

@@ -11,15 +11,15 @@ using namespace ondix;
 namespace {
 
 // Where the dotted grid of tenths lies in the normal size: round(k × size × 0.1), halves to even.
-const std::set<int> kXGridRows{13, 26, 39, 52, 64, 77, 90, 103, 116};
-const std::set<int> kXGridColumns{34, 67, 101, 135, 168, 202, 236, 270, 303};
-const std::set<int> kYGridRows{30, 59, 89, 119, 148, 178, 208, 238, 267};
-const std::set<int> kYGridColumns{13, 26, 39, 52, 64, 77, 90, 103, 116};
+const std::set<int> kXGridRows { 13, 26, 39, 52, 64, 77, 90, 103, 116 };
+const std::set<int> kXGridColumns { 34, 67, 101, 135, 168, 202, 236, 270, 303 };
+const std::set<int> kYGridRows { 30, 59, 89, 119, 148, 178, 208, 238, 267 };
+const std::set<int> kYGridColumns { 13, 26, 39, 52, 64, 77, 90, 103, 116 };
 
 SimulationState StartState()
 {
     SimulationState state;
-    InitialiseState(state, StartupLayout{});
+    InitialiseState(state, StartupLayout {});
     return state;
 }
 
@@ -72,8 +72,8 @@ private slots:
             const std::set<int> &rows;
             const std::set<int> &columns;
         };
-        for (const Grid &grid : {Grid{GraphAxis::X, kXGridRows, kXGridColumns},
-                                 Grid{GraphAxis::Y, kYGridRows, kYGridColumns}}) {
+        for (const Grid &grid :
+            { Grid { GraphAxis::X, kXGridRows, kXGridColumns }, Grid { GraphAxis::Y, kYGridRows, kYGridColumns } }) {
             const QImage &image = plotter.canvas(grid.axis).image();
             for (int y = 0; y < image.height(); ++y) {
                 for (int x = 0; x < image.width(); ++x) {
@@ -134,7 +134,8 @@ private slots:
             for (int y = 0; y < image.height(); ++y) {
                 if (kXGridRows.count(y))
                     continue;
-                QCOMPARE(image.pixel(168 - k, y) == graph_colours::kRed, image.pixel(168 + k, y) == graph_colours::kRed);
+                QCOMPARE(
+                    image.pixel(168 - k, y) == graph_colours::kRed, image.pixel(168 + k, y) == graph_colours::kRed);
                 red += image.pixel(168 - k, y) == graph_colours::kRed;
             }
         }
@@ -174,7 +175,7 @@ private slots:
         for (int i = 1; i <= 167; ++i) {
             const int step = (i - 1) % 24;
             const bool on = step < 9 || (step >= 15 && step < 18);
-            for (int x : {168 - i + 1, 168 + i - 1}) {
+            for (int x : { 168 - i + 1, 168 + i - 1 }) {
                 if (!kXGridColumns.count(x))
                     QCOMPARE(image.pixel(x, 0) == graph_colours::kRed, on);
             }
@@ -326,8 +327,8 @@ private slots:
         QFETCH(int, centre);
         QFETCH(int, magnification);
         QFETCH(QString, text);
-        QCOMPARE(ScaleLabelText(axis == 0 ? GraphAxis::X : GraphAxis::Y, centre, PixelsPerMetreFor(magnification)),
-                 text);
+        QCOMPARE(
+            ScaleLabelText(axis == 0 ? GraphAxis::X : GraphAxis::Y, centre, PixelsPerMetreFor(magnification)), text);
     }
 
     // The renderer's pictures: the sizes of the window's pictures, white below the X canvas.

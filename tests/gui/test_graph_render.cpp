@@ -54,9 +54,9 @@ private slots:
     // pictures of the window's graph sizes with the red curves and the grid.
     void slitIntensity()
     {
-        QCOMPARE(render({"--red", "100", "--section", "-20,35", "--curves", "intensity", "--csv", path("slit.csv"),
-                         "--graphs", path("slit"), "-o", path("slit.png")}),
-                 0);
+        QCOMPARE(render({ "--red", "100", "--section", "-20,35", "--curves", "intensity", "--csv", path("slit.csv"),
+                     "--graphs", path("slit"), "-o", path("slit.png") }),
+            0);
         const QStringList lines = csvLines(QStringLiteral("slit.csv"));
         QCOMPARE(lines.size(), 1 + 168 + 1);
         QCOMPARE(lines.first(), QStringLiteral("axis,distance,red,green,blue,average"));
@@ -79,15 +79,15 @@ private slots:
     // radius of 50 µm would end the Y line at 137 pixels; a 100 µm circle does end there, without a grid.
     void circleUsesTheRadiusOfItsPattern()
     {
-        QCOMPARE(render({"--aperture", "circle", "--dhor", "60", "--magnification", "1", "--blue", "100", "--curves",
-                         "form", "--csv", path("small.csv"), "--graphs", path("small")}),
-                 0);
+        QCOMPARE(render({ "--aperture", "circle", "--dhor", "60", "--magnification", "1", "--blue", "100", "--curves",
+                     "form", "--csv", path("small.csv"), "--graphs", path("small") }),
+            0);
         QCOMPARE(csvLines(QStringLiteral("small.csv")).size(), 1 + 167 + 147);
         QVERIFY(Count(QImage(path("small-y.png")), graph_colours::kPurple) > 0);
 
-        QCOMPARE(render({"--aperture", "circle", "--dhor", "100", "--magnification", "1", "--blue", "100", "--curves",
-                         "form", "--csv", path("large.csv"), "--graphs", path("large")}),
-                 0);
+        QCOMPARE(render({ "--aperture", "circle", "--dhor", "100", "--magnification", "1", "--blue", "100", "--curves",
+                     "form", "--csv", path("large.csv"), "--graphs", path("large") }),
+            0);
         const QStringList lines = csvLines(QStringLiteral("large.csv"));
         QCOMPARE(lines.size(), 1 + 136 + 136);
         QVERIFY(lines.last().startsWith(QStringLiteral("y,136,")));
@@ -100,13 +100,14 @@ private slots:
     // drawn at all.
     void averageAndSwitchedOffColours()
     {
-        QCOMPARE(render({"--aperture", "rectangle", "--green", "80", "--curves", "average", "--graphs", path("avg"),
-                         "--csv", path("avg.csv")}),
-                 0);
+        QCOMPARE(render({ "--aperture", "rectangle", "--green", "80", "--curves", "average", "--graphs", path("avg"),
+                     "--csv", path("avg.csv") }),
+            0);
         QVERIFY(Count(QImage(path("avg-x.png")), graph_colours::kBlack) > 100);
         QVERIFY(csvLines(QStringLiteral("avg.csv")).at(1).startsWith(QStringLiteral("x,1,,,,0.")));
 
-        QCOMPARE(render({"--aperture", "rectangle", "--green", "80", "--curves", "form", "--graphs", path("form")}), 0);
+        QCOMPARE(
+            render({ "--aperture", "rectangle", "--green", "80", "--curves", "form", "--graphs", path("form") }), 0);
         const QImage x(path("form-x.png"));
         QCOMPARE(Count(x, graph_colours::kRed) + Count(x, graph_colours::kBlue), 0);
         QVERIFY(Count(x, graph_colours::kGreen) > 100);
@@ -116,7 +117,7 @@ private slots:
     void unwritableCsvFails()
     {
         const QString target = path("missing-folder/table.csv");
-        QVERIFY(render({"--red", "50", "--curves", "grating", "--csv", target}) != 0);
+        QVERIFY(render({ "--red", "50", "--curves", "grating", "--csv", target }) != 0);
         QVERIFY(!QFile::exists(target));
     }
 };
