@@ -6,6 +6,7 @@
 #include "pattern_window/WindowStyle.h"
 #include "plane_window/TForm1.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QImageReader>
@@ -61,10 +62,13 @@ QFileDialog *makeDialog(QWidget *parent, const char *name, QFileDialog::AcceptMo
     return dialog;
 }
 
-// Runs a file dialog in the folder given; the chosen name, or an empty string when cancelled.
+// Runs a file dialog in the folder given; the chosen name, or an empty string when cancelled. A folder that
+// does not exist (the pattern folders below an installed, read-only base folder) gives way to the current
+// folder, where the program was started.
 QString chooseFile(QFileDialog *dialog, const std::string &folder)
 {
-    dialog->setDirectory(QString::fromStdString(folder));
+    const QString start = QString::fromStdString(folder);
+    dialog->setDirectory(QDir(start).exists() ? start : QDir::currentPath());
     dialog->selectFile(QString());
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};

@@ -92,6 +92,7 @@ private slots:
     void savingTheStartUpStateWritesTheKnownBytesAndThePicture();
     void savingAtBigSizeNamesThePictureWithB();
     void cancellingSaveWritesNothing();
+    void dialogsStartInThePatternFolderOfTheSize();
     void loadingTheStartUpFileSetsEveryLabel();
     void loadedSizeOffTheGrid_data();
     void loadedSizeOffTheGrid();
@@ -141,6 +142,34 @@ void TestFiles::cancellingSaveWritesNothing()
     w.form3.BitBtn7Click();
     QVERIFY(QDir(dir.path()).isEmpty());
     QCOMPARE(w.form3.Label7->text(), QString());
+}
+
+void TestFiles::dialogsStartInThePatternFolderOfTheSize()
+{
+    QTemporaryDir normal;
+    QTemporaryDir big;
+    FileTestWindows w;
+    w.sim.state.NormalDir = normal.path().toStdString();
+    w.sim.state.BigDir = big.path().toStdString();
+    QString seen;
+    const auto cancel = [&seen](QWidget *dialog) {
+        seen = static_cast<QFileDialog *>(dialog)->directory().absolutePath();
+        static_cast<QDialog *>(dialog)->reject();
+    };
+    AnswerDialog("QFileDialog", cancel);
+    w.form3.BitBtn6Click();
+    QCOMPARE(seen, QDir(normal.path()).absolutePath());
+
+    w.form3.RadioButton2Click();
+    AnswerDialog("QFileDialog", cancel);
+    w.form3.BitBtn7Click();
+    QCOMPARE(seen, QDir(big.path()).absolutePath());
+
+    // A pattern folder that does not exist (below an installed base folder) gives way to the current one.
+    w.sim.state.BigDir = normal.filePath(QStringLiteral("no-such-folder")).toStdString();
+    AnswerDialog("QFileDialog", cancel);
+    w.form3.BitBtn6Click();
+    QCOMPARE(seen, QDir::current().absolutePath());
 }
 
 void TestFiles::loadingTheStartUpFileSetsEveryLabel()
