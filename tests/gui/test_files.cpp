@@ -101,6 +101,8 @@ private slots:
     void shortFileAppliesWhatItHoldsAndStops();
     void pictureMissingAtTheCurrentSizeIsReported();
     void fileThatCannotBeReadChangesNothing();
+    void foreignValuesNeitherCrashNorHang_data();
+    void foreignValuesNeitherCrashNorHang();
 };
 
 void TestFiles::savingTheStartUpStateWritesTheKnownBytesAndThePicture()
@@ -344,6 +346,36 @@ void TestFiles::fileThatCannotBeReadChangesNothing()
     QVERIFY(fileError(w));
     QCOMPARE(w.sim.state.Magnification, before.Magnification);
     QCOMPARE(w.form1.Label4->text(), QStringLiteral("magnification=3"));
+}
+
+void TestFiles::foreignValuesNeitherCrashNorHang_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    // Bars already at the end of their range do not move, so these values stay in the state as stored.
+    QTest::addRow("zero sizes, DOT circle")
+        << records({ 0, 65535, 65535, 65535, 65535, 0, 0, 0, 0, 65535, 65535, 1, 0 });
+    QTest::addRow("huge sizes, DOT rectangle")
+        << records({ 10, 65535, 100, 100, 100, 65535, 65535, 65535, 65535, 65535, 65535, 2, 0 });
+    QTest::addRow("unknown kinds") << records({ 65535, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 65535, 0xAB07 });
+}
+
+void TestFiles::foreignValuesNeitherCrashNorHang()
+{
+    QFETCH(QByteArray, file);
+    QTemporaryDir dir;
+    FileTestWindows w;
+    w.form1.ScrollBar9->setValue(10);
+    w.form1.ScrollBar11->setValue(10);
+    w.form1.ScrollBar5->setValue(5);
+    w.form1.BitBtn7Click(); // rectangle, so that every dimension bar is in use
+    w.form1.ScrollBar6->setValue(5);
+    const QString path = dir.filePath(QStringLiteral("odd.BPE"));
+    writeFile(path, file);
+    load(w, path);
+    QCOMPARE(w.form3.Label7->text(), QStringLiteral("operacija OK"));
+    w.form3.BitBtn14Click(); // MAKE with whatever the file left in the state
+    w.form1.DrawApertures();
+    QVERIFY(w.form3.ListBox1->isHidden());
 }
 
 QTEST_MAIN(TestFiles)
