@@ -1,6 +1,7 @@
 // The simulator's main procedure: the application, the three windows, the start-up of the simulation
 // state (J1 tables through the scratch file, the base directory from "slike"), then the event loop.
 #include "frame/Startup.h"
+#include "plane_window/DataFolder.h"
 #include "pattern_window/TForm3.h"
 #include "plane_window/DataFolder.h"
 #include "plane_window/TAboutBox.h"
