@@ -2,6 +2,7 @@
 // (centre intensities, first dark columns and rings) and the edge cases that catch real faults.
 
 #include "EngineFixture.h"
+#include "engine/ChannelValues.h"
 #include "engine/ColourRendering.h"
 #include "engine/DotRendering.h"
 #include "engine/Patterns.h"
@@ -226,8 +227,14 @@ TEST(CirclePattern, RingPathCentreFirstDarkRingAndBrightnessOfThePixelPath)
     EXPECT_EQ(photo.pixel(235, 208 - 195).r, 0);
     EXPECT_GT(photo.pixel(235 + 120, 208).r, 0);
 
-    // The pixel path (DOT) gives (5000 π R)² = 0.617 at the centre: v = 185.
-    EXPECT_EQ(ChannelValue(std::pow(5000 * M_PI * 5e-5, 2), 100, 3), 185);
+    // The pixel path (DOT) gives (5000 π R)² = 0.617 at the centre: v = 185. Away from the centre it is
+    // π times as bright as the rings: at 60 pixels, still below saturation, the ring shows v ≈ 39.
+    state.PatternKind = kDot;
+    const QuadrantValues dot = CircleQuadrantValues(state, Tables());
+    EXPECT_EQ(dot.at(0, 0).r, 185);
+    const int ringValue = photo.pixel(235 + 59, 208).r; // pixel centre 59.5 from the centre: the disc of radius 60
+    EXPECT_NEAR(dot.at(60, 0).r, M_PI * ringValue, M_PI * 0.5 + 0.5);
+    EXPECT_GT(ringValue, 20);
 }
 
 TEST(CirclePattern, BeyondTheJ1TablesTheRasterStaysBlack)
