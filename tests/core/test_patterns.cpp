@@ -228,7 +228,7 @@ TEST(CirclePattern, RingPathCentreFirstDarkRingAndBrightnessOfThePixelPath)
     EXPECT_GT(photo.pixel(235 + 120, 208).r, 0);
 
     // The pixel path (DOT) gives (5000 π R)² = 0.617 at the centre: v = 185. Away from the centre it is
-    // π times as bright as the rings: at 60 pixels, still below saturation, the ring shows v ≈ 39.
+    // π times as bright as the rings: at 60 pixels the ring shows v ≈ 41, the pixel path ≈ 130, unsaturated.
     state.PatternKind = kDot;
     const QuadrantValues dot = CircleQuadrantValues(state, Tables());
     EXPECT_EQ(dot.at(0, 0).r, 185);
