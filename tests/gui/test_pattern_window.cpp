@@ -58,6 +58,21 @@ private slots:
         QCOMPARE(p.Brisi1->shortcut(), QKeySequence(Qt::Key_Delete));
     }
 
+    void controlsCarryTheirNames()
+    {
+        const QStringList names = QStringLiteral(
+            "ListBox1 Image1 Image4 Image2 ListBox2 Image3 ListBox3 Shape1 Shape2 Label13 Label14 Label1 Label2 "
+            "Panel1 Label11 Label12 Label5 Label6 Label7 RadioButton1 RadioButton2 BitBtn3 BitBtn6 BitBtn7 BitBtn8 "
+            "BitBtn9 ScrollBar1 BitBtn5 Button18 BitBtn10 BitBtn11 BitBtn12 Panel3 Button15 Button16 Button17 Label8 "
+            "Label9 Label10 Panel2 BitBtn2 BitBtn13 GroupBox2 GroupBox3 Label3 Label4 GroupBox1 RadioButton3 "
+            "RadioButton4 RadioButton5 RadioButton6 RadioButton7 RadioButton8 CheckBox1 CheckBox2 BitBtn14 BitBtn4 "
+            "BitBtn1 Datoteka1 Grafi1 Monosti1 Pomo1 Filterslike1 Vsebina1 O1 Velikosttiska1 Debelerte1 DebelerteY1 "
+            "Rdea1 Zelena1 Modra1")
+                                      .split(QLatin1Char(' '));
+        for (const QString &name : names)
+            QVERIFY2(w->form3.findChild<QObject *>(name), qPrintable(name));
+    }
+
     void sectionPoint_data()
     {
         QTest::addColumn<QPoint>("click");

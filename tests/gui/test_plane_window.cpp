@@ -70,6 +70,21 @@ private slots:
         QCOMPARE(w->sim.state.PanelMaxTop, 454);
     }
 
+    // Tests and the other command files find the controls by their component names.
+    void controlsCarryTheirNames()
+    {
+        const QStringList names = QStringLiteral(
+            "Image1 Label14 Label15 Panel1 Panel2 Panel3 Memo1 MediaPlayer1 ScrollBar1 ScrollBar2 ScrollBar3 "
+            "ScrollBar4 ScrollBar5 ScrollBar6 ScrollBar7 ScrollBar8 ScrollBar9 ScrollBar10 ScrollBar11 Label1 Label2 "
+            "Label3 Label4 Label5 Label6 Label7 Label8 Label9 Label10 Label11 Label12 Label13 Shape1 Shape2 Shape3 "
+            "Shape4 BitBtn1 BitBtn2 BitBtn3 BitBtn4 BitBtn5 BitBtn6 BitBtn7 BitBtn8 BitBtn9 BitBtn10 BitBtn11 "
+            "BitBtn12 ColorDialog1 Razsenosti1 Barve1 Osvetlitev1 Enobrazec1 Zvok1 Vsebina1 PopupMenu1 PopupMenu2 "
+            "PopupMenu11 listentothehelp1 readthehelp10 listentothehelpfortype1 readthehelpfortype1")
+                                      .split(QLatin1Char(' '));
+        for (const QString &name : names)
+            QVERIFY2(w->form1.findChild<QObject *>(name), qPrintable(name));
+    }
+
     void scrollBarRanges_data()
     {
         QTest::addColumn<QString>("name");
