@@ -1,7 +1,6 @@
 // The simulator's main procedure: the application, the three windows, the start-up of the simulation
 // state (J1 tables through the scratch file, the base directory from "slike"), then the event loop.
 #include "frame/Startup.h"
-#include "plane_window/DataFolder.h"
 #include "pattern_window/TForm3.h"
 #include "plane_window/DataFolder.h"
 #include "plane_window/TAboutBox.h"
@@ -32,14 +31,13 @@ int main(int argc, char *argv[])
     layout.mainWindowWidth = TForm1::kLayoutWidth;
     layout.mainWindowHeight = TForm1::kLayoutHeight;
     try {
-        simulation.j1 = ondix::StartUp(simulation.state, layout, std::filesystem::current_path(),
-                                       ondix::DefaultBaseDir().toStdString());
+        simulation.j1 = ondix::StartUp(
+            simulation.state, layout, std::filesystem::current_path(), ondix::DefaultBaseDir().toStdString());
     } catch (const ondix::ScratchFileError &error) {
         QMessageBox::critical(nullptr, QStringLiteral("ONDIX099"),
-                              QStringLiteral("Ondix cannot start: the scratch file %1 could not be written "
-                                             "and read back (%2).")
-                                  .arg(QString::fromStdString(error.file().string()),
-                                       QString::fromStdString(error.reason())));
+            QStringLiteral("Ondix cannot start: the scratch file %1 could not be written "
+                           "and read back (%2).")
+                .arg(QString::fromStdString(error.file().string()), QString::fromStdString(error.reason())));
         return 1;
     }
 

@@ -49,16 +49,15 @@ void copyIntoPicture(PictureBox *picture, const QImage &pattern)
     picture->update();
 }
 
-QRadioButton *makeRadio(QWidget *parent, const char *name, const QString &caption, const QRect &geometry,
-                        const QString &hint = {})
+QRadioButton *makeRadio(
+    QWidget *parent, const char *name, const QString &caption, const QRect &geometry, const QString &hint = {})
 {
     auto *button = new QRadioButton(caption, parent);
     Place(button, name, geometry, hint);
     return button;
 }
 
-QAction *makeAction(QMenu *menu, const char *name, const QString &caption, bool checkable = false,
-                    bool checked = false)
+QAction *makeAction(QMenu *menu, const char *name, const QString &caption, bool checkable = false, bool checked = false)
 {
     QAction *action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
@@ -69,7 +68,9 @@ QAction *makeAction(QMenu *menu, const char *name, const QString &caption, bool 
 
 } // namespace
 
-TForm3::TForm3(Simulation &simulation, QWidget *parent) : QDialog(parent), m_sim(simulation)
+TForm3::TForm3(Simulation &simulation, QWidget *parent)
+    : QDialog(parent)
+    , m_sim(simulation)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("ONDIX 0.99(eng) - diffraction pattern plane "));
@@ -144,7 +145,7 @@ void TForm3::createControls()
     // the longest; they let the pointer through to the graphs.
     Label13 = MakeLabel(c, "Label13", QStringLiteral("Xmax="), QRect(2, 305, 120, 16), Qt::black);
     Label14 = MakeLabel(c, "Label14", QStringLiteral("Ymax="), QRect(344, 1, 120, 16), Qt::black);
-    for (QLabel *label : {Label13, Label14})
+    for (QLabel *label : { Label13, Label14 })
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     // Right column: read-out and file group, pointer state, size, the commands.
@@ -159,7 +160,7 @@ void TForm3::createControls()
     BitBtn7 = MakeButton(Panel1, "BitBtn7", QStringLiteral("Save"), QRect(81, 20, 75, 21));
     BitBtn8 = MakeButton(Panel1, "BitBtn8", QStringLiteral("Print"), QRect(4, 42, 75, 21));
     BitBtn9 = MakeButton(Panel1, "BitBtn9", QStringLiteral("Prn. setup"), QRect(81, 42, 75, 21));
-    setShown({BitBtn6, BitBtn7, BitBtn8, BitBtn9}, false);
+    setShown({ BitBtn6, BitBtn7, BitBtn8, BitBtn9 }, false);
     BitBtn3 = MakeButton(Panel1, "BitBtn3", QStringLiteral("Print/File"), QRect(4, 20, 152, 43));
     ScrollBar1 = new QScrollBar(Qt::Horizontal, Panel1);
     Place(ScrollBar1, "ScrollBar1", QRect(4, 66, 152, 16));
@@ -186,30 +187,29 @@ void TForm3::createControls()
     Place(Panel3, "Panel3", QRect(478, 230, 160, 68));
     MakeBlack(Panel3);
     Button18 = MakeButton(Panel3, "Button18", QStringLiteral("avg. RGB int. "), QRect(2, 0, 104, 17),
-                          QStringLiteral("average RGB (relative) intensity of diff. patt."));
+        QStringLiteral("average RGB (relative) intensity of diff. patt."));
     BitBtn10 = MakeButton(Panel3, "BitBtn10", QStringLiteral("Intens.."), QRect(2, 17, 104, 17),
-                          QStringLiteral("graph(s) for (relative) intensity"));
+        QStringLiteral("graph(s) for (relative) intensity"));
     BitBtn11 = MakeButton(Panel3, "BitBtn11", QStringLiteral("Form f."), QRect(2, 34, 104, 17),
-                          QStringLiteral("graph(s) for form factor"));
+        QStringLiteral("graph(s) for form factor"));
     BitBtn12 = MakeButton(Panel3, "BitBtn12", QStringLiteral("Grating f."), QRect(2, 51, 104, 17),
-                          QStringLiteral("graph(s) for grating factor"));
+        QStringLiteral("graph(s) for grating factor"));
     BitBtn5 = MakeButton(Panel3, "BitBtn5", QStringLiteral("Type of graph"), QRect(2, 0, 104, 68));
-    Button15 = MakeButton(Panel3, "Button15", QStringLiteral("R"), QRect(110, 1, 30, 21),
-                          QStringLiteral("graph(s) for red (ON/OFFl)"));
+    Button15 = MakeButton(
+        Panel3, "Button15", QStringLiteral("R"), QRect(110, 1, 30, 21), QStringLiteral("graph(s) for red (ON/OFFl)"));
     Button16 = MakeButton(Panel3, "Button16", QStringLiteral("G"), QRect(110, 24, 30, 21),
-                          QStringLiteral("graph(s) for green (ON/OFFl)"));
-    Button17 = MakeButton(Panel3, "Button17", QStringLiteral("B"), QRect(110, 47, 30, 21),
-                          QStringLiteral("graph(s) for blue (ON/OFF)"));
+        QStringLiteral("graph(s) for green (ON/OFFl)"));
+    Button17 = MakeButton(
+        Panel3, "Button17", QStringLiteral("B"), QRect(110, 47, 30, 21), QStringLiteral("graph(s) for blue (ON/OFF)"));
     Label8 = MakeLabel(Panel3, "Label8", QString(), QRect(144, 6, 12, 12));
     Label9 = MakeLabel(Panel3, "Label9", QString(), QRect(144, 29, 12, 12));
     Label10 = MakeLabel(Panel3, "Label10", QString(), QRect(144, 52, 12, 12));
-    for (QLabel *marker : {Label8, Label9, Label10})
+    for (QLabel *marker : { Label8, Label9, Label10 })
         SetGroundColour(marker, Qt::black);
-    for (QPushButton *button : {Button15, Button16, Button17})
+    for (QPushButton *button : { Button15, Button16, Button17 })
         button->setEnabled(false);
-    setShown({Button18, BitBtn10, BitBtn11, BitBtn12, BitBtn5, Button15, Button16, Button17, Label8, Label9,
-                Label10},
-               false);
+    setShown({ Button18, BitBtn10, BitBtn11, BitBtn12, BitBtn5, Button15, Button16, Button17, Label8, Label9, Label10 },
+        false);
 
     // Graph options under the Y graph, right of the X graph.
     Panel2 = new QFrame(c);
@@ -220,27 +220,27 @@ void TForm3::createControls()
     Label3 = MakeLabel(c, "Label3", QStringLiteral("last graphs for"), QRect(348, 303, 110, 16));
     Label4 = MakeLabel(c, "Label4", QStringLiteral(".."), QRect(460, 303, 90, 16));
     BitBtn2 = MakeButton(c, "BitBtn2", QStringLiteral("..10 %"), QRect(552, 301, 86, 20),
-                         QStringLiteral("show lower 10% of graph height.."));
+        QStringLiteral("show lower 10% of graph height.."));
     GroupBox2 = new QGroupBox(QStringLiteral("Y graph"), c);
     Place(GroupBox2, "GroupBox2", QRect(346, 322, 101, 78));
     RadioButton5 = makeRadio(GroupBox2, "RadioButton5", QStringLiteral("+ new graph"), QRect(4, 16, 95, 18),
-                             QStringLiteral("plot new graph over old one"));
+        QStringLiteral("plot new graph over old one"));
     RadioButton6 = makeRadio(GroupBox2, "RadioButton6", QStringLiteral("New   graph"), QRect(4, 35, 95, 18),
-                             QStringLiteral("new graph on blank space"));
+        QStringLiteral("new graph on blank space"));
     RadioButton6->setChecked(true);
     CheckBox1 = new QCheckBox(QStringLiteral("Bold lines"), GroupBox2);
     Place(CheckBox1, "CheckBox1", QRect(4, 55, 95, 18), QStringLiteral("bold lines (if checked)"));
     GroupBox3 = new QGroupBox(QStringLiteral("X graph"), c);
     Place(GroupBox3, "GroupBox3", QRect(449, 322, 101, 78));
     RadioButton7 = makeRadio(GroupBox3, "RadioButton7", QStringLiteral("+ new graph"), QRect(4, 16, 95, 18),
-                             QStringLiteral("plot new graph over old one"));
+        QStringLiteral("plot new graph over old one"));
     RadioButton8 = makeRadio(GroupBox3, "RadioButton8", QStringLiteral("New   graph"), QRect(4, 35, 95, 18),
-                             QStringLiteral("new graph on blank space"));
+        QStringLiteral("new graph on blank space"));
     RadioButton8->setChecked(true);
     CheckBox2 = new QCheckBox(QStringLiteral("Bold lines"), GroupBox3);
     Place(CheckBox2, "CheckBox2", QRect(4, 55, 95, 18), QStringLiteral("bold lines (if checked)"));
-    BitBtn13 = MakeButton(c, "BitBtn13", QStringLiteral("Delete graphs"), QRect(346, 404, 126, 34),
-                          QStringLiteral("delete both graphs"));
+    BitBtn13 = MakeButton(
+        c, "BitBtn13", QStringLiteral("Delete graphs"), QRect(346, 404, 126, 34), QStringLiteral("delete both graphs"));
 
     // Noise filter, offered for DOT rectangles.
     GroupBox1 = new QGroupBox(QStringLiteral("noise"), c);
@@ -284,7 +284,7 @@ void TForm3::createMenus()
     Rdea1 = makeAction(Grafi1, "Rdea1", QStringLiteral("Red"), true, true);
     Zelena1 = makeAction(Grafi1, "Zelena1", QStringLiteral("Green"), true, true);
     Modra1 = makeAction(Grafi1, "Modra1", QStringLiteral("Blue"), true, true);
-    for (QAction *channel : {Rdea1, Zelena1, Modra1})
+    for (QAction *channel : { Rdea1, Zelena1, Modra1 })
         channel->setEnabled(false); // no light of that colour yet
 
     Monosti1 = MainMenu1->addMenu(QStringLiteral("&Graphs"));
@@ -316,9 +316,8 @@ void TForm3::connectControls()
     auto click = [this](QPushButton *button, void (TForm3::*handler)()) {
         connect(button, &QPushButton::clicked, this, handler);
     };
-    auto menu = [this](QAction *action, void (TForm3::*handler)()) {
-        connect(action, &QAction::triggered, this, handler);
-    };
+    auto menu
+        = [this](QAction *action, void (TForm3::*handler)()) { connect(action, &QAction::triggered, this, handler); };
     // A radio button's command runs whenever it is turned on, by the user or by a program step.
     auto radio = [this](QRadioButton *button, void (TForm3::*handler)()) {
         connect(button, &QRadioButton::toggled, this, [this, handler](bool on) {
@@ -403,18 +402,18 @@ void TForm3::placeFullScreen(int top)
     const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
     move(available.left() + 4, available.top() + top);
     resize(qMax(kClientWidth, available.width() - 4 - frame.width()),
-           qMax(kClientHeight, available.height() - top - frame.height()));
+        qMax(kClientHeight, available.height() - top - frame.height()));
 }
 
 void TForm3::CollapseGraphGroup()
 {
-    setShown({Button18, BitBtn10, BitBtn11, BitBtn12}, false);
+    setShown({ Button18, BitBtn10, BitBtn11, BitBtn12 }, false);
     BitBtn5->show();
 }
 
 void TForm3::CollapseFileGroup()
 {
-    setShown({BitBtn6, BitBtn7, BitBtn8, BitBtn9}, false);
+    setShown({ BitBtn6, BitBtn7, BitBtn8, BitBtn9 }, false);
     BitBtn3->show();
 }
 
@@ -441,9 +440,9 @@ void TForm3::BitBtn14Click()
     } else {
         Image1->show();
         copyIntoPicture(Image1, pattern);
-        setShown({BitBtn5, BitBtn10, BitBtn11, BitBtn12, Button15, Button16, Button17, Button18, Label8, Label9,
-                    Label10},
-                   true);
+        setShown(
+            { BitBtn5, BitBtn10, BitBtn11, BitBtn12, Button15, Button16, Button17, Button18, Label8, Label9, Label10 },
+            true);
         BitBtn5->raise(); // "Type of graph" lies over the four graph buttons until it is pressed
     }
     ListBox1->hide();
@@ -470,12 +469,12 @@ void TForm3::RadioButton2Click()
     Image1->hide();
     BitBtn3->show();
     ListBox1->resize(static_cast<int>(Round(state.NormalPatternWidth * 1.4)),
-                     static_cast<int>(Round(state.NormalPatternHeight * 1.4)));
+        static_cast<int>(Round(state.NormalPatternHeight * 1.4)));
     ListBox1->setToolTip(kBigAreaHint);
-    setShown({ListBox2, ListBox3, BitBtn2, BitBtn13, BitBtn5, Label1, Label2, Label11, Label12, Label3, Label4, Label5,
-                GroupBox2, GroupBox3, Image2, Image3, Label13, Label14, BitBtn10, BitBtn11, BitBtn12, Button15,
-                Button16, Button17, Button18, Label8, Label9, Label10, Panel2, Shape1, Shape2},
-               false);
+    setShown({ ListBox2, ListBox3, BitBtn2, BitBtn13, BitBtn5, Label1, Label2, Label11, Label12, Label3, Label4, Label5,
+                 GroupBox2, GroupBox3, Image2, Image3, Label13, Label14, BitBtn10, BitBtn11, BitBtn12, Button15,
+                 Button16, Button17, Button18, Label8, Label9, Label10, Panel2, Shape1, Shape2 },
+        false);
     Normalnavelikost1->setChecked(false);
     Velikavelikost1->setChecked(true);
     RadioButton2->setChecked(true); // from the menu this runs the command once more; nothing changes then
@@ -491,10 +490,10 @@ void TForm3::RadioButton1Click()
     Image3->show();
     ListBox1->resize(state.NormalPatternWidth, state.NormalPatternHeight);
     ListBox1->setToolTip(kNormalAreaHint);
-    setShown({ListBox2, ListBox3, BitBtn2, BitBtn13, BitBtn5, Label1, Label2, Label11, Label12, Label3, Label4, Label5,
-                GroupBox2, GroupBox3, Label13, Label14, BitBtn10, BitBtn11, BitBtn12, Button15, Button16, Button17,
-                Button18, Label8, Label9, Label10, Panel2},
-               true);
+    setShown({ ListBox2, ListBox3, BitBtn2, BitBtn13, BitBtn5, Label1, Label2, Label11, Label12, Label3, Label4, Label5,
+                 GroupBox2, GroupBox3, Label13, Label14, BitBtn10, BitBtn11, BitBtn12, Button15, Button16, Button17,
+                 Button18, Label8, Label9, Label10, Panel2 },
+        true);
     BitBtn5->raise();
     Label13->raise();
     Label14->raise();
@@ -540,10 +539,10 @@ void TForm3::image1MouseDown(Qt::MouseButton, int X, int Y)
 
 void TForm3::BitBtn3Click()
 {
-    setShown({BitBtn6, BitBtn7, BitBtn8, BitBtn9}, true);
+    setShown({ BitBtn6, BitBtn7, BitBtn8, BitBtn9 }, true);
     BitBtn3->hide();
     CollapseGraphGroup();
-    setShown({BitBtn5, Button15, Button16, Button17, Label8, Label9, Label10}, false);
+    setShown({ BitBtn5, Button15, Button16, Button17, Label8, Label9, Label10 }, false);
     ScrollBar1->show();
 }
 
@@ -551,13 +550,13 @@ void TForm3::BitBtn5Click()
 {
     BitBtn5->hide();
     CollapseFileGroup();
-    setShown({Button18, BitBtn10, BitBtn11, BitBtn12, Button15, Button16, Button17, Label8, Label9, Label10}, true);
+    setShown({ Button18, BitBtn10, BitBtn11, BitBtn12, Button15, Button16, Button17, Label8, Label9, Label10 }, true);
 }
 
 void TForm3::BitBtn1Click()
 {
     CollapseGraphGroup();
-    setShown({Image1, Image4, Image2, Image3}, false);
+    setShown({ Image1, Image4, Image2, Image3 }, false);
     reject(); // a modal showing ends with the cancel result
 }
 

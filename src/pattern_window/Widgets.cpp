@@ -5,7 +5,9 @@
 
 namespace ondix {
 
-PictureBox::PictureBox(QWidget *parent, const QColor &background) : QWidget(parent), m_background(background)
+PictureBox::PictureBox(QWidget *parent, const QColor &background)
+    : QWidget(parent)
+    , m_background(background)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -52,7 +54,10 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
     emit mousePressed(event->button(), p.x(), p.y());
 }
 
-Shape::Shape(QWidget *parent, const QColor &brush, bool dashed) : QWidget(parent), m_brush(brush), m_dashed(dashed)
+Shape::Shape(QWidget *parent, const QColor &brush, bool dashed)
+    : QWidget(parent)
+    , m_brush(brush)
+    , m_dashed(dashed)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

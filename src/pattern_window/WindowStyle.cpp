@@ -14,7 +14,7 @@ void Place(QWidget *widget, const char *name, const QRect &geometry, const QStri
 }
 
 QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, const QRect &geometry,
-                  const QColor &textColour, const QString &hint)
+    const QColor &textColour, const QString &hint)
 {
     auto *label = new QLabel(caption, parent);
     Place(label, name, geometry, hint);
@@ -26,8 +26,8 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, con
     return label;
 }
 
-QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption, const QRect &geometry,
-                        const QString &hint)
+QPushButton *MakeButton(
+    QWidget *parent, const char *name, const QString &caption, const QRect &geometry, const QString &hint)
 {
     auto *button = new QPushButton(caption, parent);
     Place(button, name, geometry, hint);

@@ -15,13 +15,13 @@ namespace ondix {
 
 /// The colours of the window toolkit's named colours that the windows use.
 namespace colours {
-inline const QColor kYellow{255, 255, 0};
-inline const QColor kLime{0, 255, 0};
-inline const QColor kRed{255, 0, 0};
-inline const QColor kGreen{0, 128, 0};
-inline const QColor kBlue{0, 0, 255};
-inline const QColor kSilver{192, 192, 192};
-inline const QColor kNavy{0, 0, 128};
+inline const QColor kYellow { 255, 255, 0 };
+inline const QColor kLime { 0, 255, 0 };
+inline const QColor kRed { 255, 0, 0 };
+inline const QColor kGreen { 0, 128, 0 };
+inline const QColor kBlue { 0, 0, 255 };
+inline const QColor kSilver { 192, 192, 192 };
+inline const QColor kNavy { 0, 0, 128 };
 } // namespace colours
 
 /// Names a widget, places it at its designed rectangle and gives it a hint (tool tip).
@@ -29,10 +29,10 @@ void Place(QWidget *widget, const char *name, const QRect &geometry, const QStri
 
 /// A bold italic label with its text colour (transparent ground).
 QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, const QRect &geometry,
-                  const QColor &textColour = colours::kYellow, const QString &hint = {});
+    const QColor &textColour = colours::kYellow, const QString &hint = {});
 /// A push button.
-QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption, const QRect &geometry,
-                        const QString &hint = {});
+QPushButton *MakeButton(
+    QWidget *parent, const char *name, const QString &caption, const QRect &geometry, const QString &hint = {});
 
 /// Text and ground colours of a label, as the tests read them back (palette WindowText and Window).
 void SetTextColour(QWidget *widget, const QColor &colour);

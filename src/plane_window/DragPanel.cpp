@@ -4,7 +4,8 @@
 
 namespace ondix {
 
-DragPanel::DragPanel(QWidget *parent) : QFrame(parent)
+DragPanel::DragPanel(QWidget *parent)
+    : QFrame(parent)
 {
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);

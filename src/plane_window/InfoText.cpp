@@ -4,7 +4,8 @@
 
 namespace ondix {
 
-InfoText::InfoText(QWidget *parent) : QPlainTextEdit(parent)
+InfoText::InfoText(QWidget *parent)
+    : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -9,7 +9,8 @@
 
 namespace ondix {
 
-MediaPlayer::MediaPlayer(QWidget *parent) : QWidget(parent)
+MediaPlayer::MediaPlayer(QWidget *parent)
+    : QWidget(parent)
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -20,9 +21,9 @@ MediaPlayer::MediaPlayer(QWidget *parent) : QWidget(parent)
         const char *caption;
         QColor colour;
     };
-    const Key keys[] = {{Button::Play, "PlayButton", "\u25B6", QColor(0, 128, 0)},
-                        {Button::Pause, "PauseButton", "\u2016", QColor(128, 128, 0)},
-                        {Button::Stop, "StopButton", "\u25A0", QColor(128, 0, 0)}};
+    const Key keys[] = { { Button::Play, "PlayButton", "\u25B6", QColor(0, 128, 0) },
+        { Button::Pause, "PauseButton", "\u2016", QColor(128, 128, 0) },
+        { Button::Stop, "StopButton", "\u25A0", QColor(128, 0, 0) } };
     for (const Key &key : keys) {
         auto *tool = new QToolButton(this);
         tool->setObjectName(QString::fromLatin1(key.name));

@@ -20,7 +20,7 @@ QPixmap airyPicture(int size)
 {
     QImage image(size, size, QImage::Format_RGB32);
     const double centre = (size - 1) / 2.0;
-    const double wavelengths[] = {800.0, 500.0, 400.0}; // nm: red, green, blue
+    const double wavelengths[] = { 800.0, 500.0, 400.0 }; // nm: red, green, blue
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const double r = std::hypot(x - centre, y - centre);
@@ -38,7 +38,8 @@ QPixmap airyPicture(int size)
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
+TAboutBox::TAboutBox(QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
@@ -56,22 +57,20 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     ProgramIcon->setPixmap(airyPicture(129));
     ProgramIcon->setScaledContents(true);
 
-    ProductName = MakeLabel(panel, "ProductName", QStringLiteral("Ondix"), QRect(150, 16, 124, 40),
-                            colours::kYellow);
+    ProductName = MakeLabel(panel, "ProductName", QStringLiteral("Ondix"), QRect(150, 16, 124, 40), colours::kYellow);
     QFont big = ProductName->font();
     big.setPointSize(big.pointSize() * 2 + 4);
     big.setItalic(false);
     ProductName->setFont(big);
-    Version = MakeLabel(panel, "Version", QStringLiteral("version 0.99e"), QRect(150, 70, 124, 18),
-                        colours::kSilver);
+    Version = MakeLabel(panel, "Version", QStringLiteral("version 0.99e"), QRect(150, 70, 124, 18), colours::kSilver);
     Comments = MakeLabel(panel, "Comments", QStringLiteral("ENGLISH"), QRect(150, 92, 124, 18), colours::kSilver);
-    for (QLabel *label : {Version, Comments}) {
+    for (QLabel *label : { Version, Comments }) {
         QFont font = label->font();
         font.setItalic(false);
         label->setFont(font);
     }
-    auto *note = MakeLabel(panel, "Note", QStringLiteral("Fraunhofer diffraction\nof light"),
-                           QRect(8, 144, 266, 36), colours::kSilver);
+    auto *note = MakeLabel(
+        panel, "Note", QStringLiteral("Fraunhofer diffraction\nof light"), QRect(8, 144, 266, 36), colours::kSilver);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     OKButton = MakeButton(this, "OKButton", QStringLiteral("OK !"), QRect(111, 206, 75, 28));

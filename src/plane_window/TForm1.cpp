@@ -41,7 +41,7 @@ void setShown(std::initializer_list<QWidget *> widgets, bool visible)
 }
 
 QScrollBar *makeBar(QWidget *parent, const char *name, Qt::Orientation orientation, const QRect &geometry, int min,
-                    int max, int position, const QString &hint)
+    int max, int position, const QString &hint)
 {
     auto *bar = new QScrollBar(orientation, parent);
     Place(bar, name, geometry, hint);
@@ -53,7 +53,7 @@ QScrollBar *makeBar(QWidget *parent, const char *name, Qt::Orientation orientati
 }
 
 QAction *makeAction(QMenu *menu, const char *name, const QString &caption, const QString &hint = {},
-                    bool checkable = false, bool checked = false)
+    bool checkable = false, bool checked = false)
 {
     QAction *action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
@@ -96,7 +96,9 @@ const QString kInformation = QStringLiteral(
 
 } // namespace
 
-TForm1::TForm1(Simulation &simulation, QWidget *parent) : QMainWindow(parent), m_sim(simulation)
+TForm1::TForm1(Simulation &simulation, QWidget *parent)
+    : QMainWindow(parent)
+    , m_sim(simulation)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("ONDIX 0.99(eng) - plane of apertures"));
@@ -148,9 +150,9 @@ void TForm1::createControls()
     Image1->setCursor(Qt::UpArrowCursor);
     Image1->setMouseTracking(false);
     Label15 = MakeLabel(c, "Label15", QStringLiteral(".. X direction !"), QRect(377, 10, 118, 16), colours::kLime,
-                        QStringLiteral("..some details missing (X direction) !"));
+        QStringLiteral("..some details missing (X direction) !"));
     Label14 = MakeLabel(c, "Label14", QStringLiteral(".. Y direction !"), QRect(26, 399, 118, 16), colours::kLime,
-                        QStringLiteral("..some details missing (Y direction) !"));
+        QStringLiteral("..some details missing (Y direction) !"));
     Label14->hide();
     Label15->hide();
 
@@ -167,20 +169,20 @@ void TForm1::createControls()
     // Dimensions panel.
     Panel3 = new DragPanel(c);
     Place(Panel3, "Panel3", QRect(16, 304, 305, 113),
-          QStringLiteral("Dimensions..(doubleclick to close, click, hold and move to move)"));
+        QStringLiteral("Dimensions..(doubleclick to close, click, hold and move to move)"));
     MakeBlack(Panel3);
     ScrollBar1 = makeBar(Panel3, "ScrollBar1", Qt::Horizontal, QRect(8, 8, 89, 17), 2, 5, 5,
-                         QStringLiteral("distance between centres of apertures in X direction"));
+        QStringLiteral("distance between centres of apertures in X direction"));
     ScrollBar3 = makeBar(Panel3, "ScrollBar3", Qt::Horizontal, QRect(104, 8, 97, 17), 1, 8, 5,
-                         QStringLiteral("size of aperture(s) in X direction  (diameter in the case of circle)"));
+        QStringLiteral("size of aperture(s) in X direction  (diameter in the case of circle)"));
     ScrollBar5 = makeBar(Panel3, "ScrollBar5", Qt::Horizontal, QRect(208, 9, 94, 17), 1, 5, 1,
-                         QStringLiteral("number of apertures in  X direction"));
+        QStringLiteral("number of apertures in  X direction"));
     ScrollBar2 = makeBar(Panel3, "ScrollBar2", Qt::Vertical, QRect(8, 48, 17, 45), 2, 5, 5,
-                         QStringLiteral("distance between centres of apertures in Y direction "));
+        QStringLiteral("distance between centres of apertures in Y direction "));
     ScrollBar4 = makeBar(Panel3, "ScrollBar4", Qt::Vertical, QRect(107, 40, 17, 53), 1, 8, 5,
-                         QStringLiteral("size of aperture(s) in Y direction "));
+        QStringLiteral("size of aperture(s) in Y direction "));
     ScrollBar6 = makeBar(Panel3, "ScrollBar6", Qt::Vertical, QRect(283, 41, 17, 52), 1, 5, 1,
-                         QStringLiteral("number of apertures in Y direction"));
+        QStringLiteral("number of apertures in Y direction"));
     Label6 = MakeLabel(Panel3, "Label6", QStringLiteral("Dhor = 500 um"), QRect(8, 27, 96, 16));
     Label8 = MakeLabel(Panel3, "Label8", QStringLiteral("dhor = 100 um"), QRect(104, 27, 100, 16));
     Label10 = MakeLabel(Panel3, "Label10", QStringLiteral("Nhor = 1"), QRect(208, 27, 94, 16));
@@ -188,25 +190,25 @@ void TForm1::createControls()
     Label7 = MakeLabel(Panel3, "Label7", QStringLiteral("dver = 100 um"), QRect(107, 95, 100, 16));
     Label9 = MakeLabel(Panel3, "Label9", QStringLiteral("Nver = 1"), QRect(208, 95, 94, 16));
     Label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setShown({ScrollBar1, ScrollBar2, ScrollBar4, ScrollBar6, Label6, Label5, Label7, Label9}, false);
+    setShown({ ScrollBar1, ScrollBar2, ScrollBar4, ScrollBar6, Label6, Label5, Label7, Label9 }, false);
 
     // Light panel.
     Panel2 = new DragPanel(c);
     Place(Panel2, "Panel2", QRect(352, 296, 193, 121),
-          QStringLiteral("Light..(doubleclick to close, click, hold and move to move)"));
+        QStringLiteral("Light..(doubleclick to close, click, hold and move to move)"));
     MakeBlack(Panel2);
     Label4 = MakeLabel(Panel2, "Label4", QStringLiteral("magnification=3"), QRect(8, 1, 124, 16));
     ScrollBar9 = makeBar(Panel2, "ScrollBar9", Qt::Horizontal, QRect(8, 17, 121, 15), 1, 10, 3,
-                         QStringLiteral("magnification of diff. pattern"));
+        QStringLiteral("magnification of diff. pattern"));
     Label13 = MakeLabel(Panel2, "Label13", QStringLiteral("(relative) time = 3"), QRect(8, 33, 180, 16));
     ScrollBar11 = makeBar(Panel2, "ScrollBar11", Qt::Horizontal, QRect(8, 50, 121, 15), 1, 10, 3,
-                          QStringLiteral("(relative) time of exposure"));
+        QStringLiteral("(relative) time of exposure"));
     ScrollBar7 = makeBar(Panel2, "ScrollBar7", Qt::Horizontal, QRect(8, 68, 121, 15), 0, 100, 0,
-                         QStringLiteral("(relative) j (red light)"));
+        QStringLiteral("(relative) j (red light)"));
     ScrollBar8 = makeBar(Panel2, "ScrollBar8", Qt::Horizontal, QRect(8, 84, 121, 15), 0, 100, 0,
-                         QStringLiteral("(relative) j  (green light)"));
+        QStringLiteral("(relative) j  (green light)"));
     ScrollBar10 = makeBar(Panel2, "ScrollBar10", Qt::Horizontal, QRect(8, 100, 121, 15), 0, 100, 0,
-                          QStringLiteral("(relative) j (blue light)"));
+        QStringLiteral("(relative) j (blue light)"));
     Shape1 = new Shape(Panel2, Qt::black);
     Place(Shape1, "Shape1", QRect(133, 68, 15, 15), QStringLiteral("red color"));
     Shape2 = new Shape(Panel2, Qt::black);
@@ -215,14 +217,14 @@ void TForm1::createControls()
     Place(Shape3, "Shape3", QRect(133, 100, 15, 15), QStringLiteral("blue color"));
     Shape4 = new Shape(Panel2, Qt::black);
     Place(Shape4, "Shape4", QRect(133, 6, 15, 15), QStringLiteral("(symbolic) size of diff. pattern"));
-    for (Shape *swatch : {Shape1, Shape2, Shape3, Shape4})
+    for (Shape *swatch : { Shape1, Shape2, Shape3, Shape4 })
         swatch->setAttribute(Qt::WA_TransparentForMouseEvents, false); // they show their hints
-    Label1 = MakeLabel(Panel2, "Label1", QStringLiteral("0 %"), QRect(150, 68, 40, 15), Qt::black,
-                       QStringLiteral("..of red color.."));
+    Label1 = MakeLabel(
+        Panel2, "Label1", QStringLiteral("0 %"), QRect(150, 68, 40, 15), Qt::black, QStringLiteral("..of red color.."));
     Label2 = MakeLabel(Panel2, "Label2", QStringLiteral("0 % "), QRect(150, 84, 40, 15), Qt::black,
-                       QStringLiteral("..of green color.."));
+        QStringLiteral("..of green color.."));
     Label3 = MakeLabel(Panel2, "Label3", QStringLiteral("0 % "), QRect(150, 100, 40, 15), colours::kYellow,
-                       QStringLiteral("..of blue color.."));
+        QStringLiteral("..of blue color.."));
     SetGroundColour(Label1, colours::kRed);
     SetGroundColour(Label2, colours::kLime);
     SetGroundColour(Label3, colours::kBlue);
@@ -234,39 +236,38 @@ void TForm1::createControls()
     MediaPlayer1 = new MediaPlayer(Panel1);
     Place(MediaPlayer1, "MediaPlayer1", QRect(2, 2, 92, 26), QStringLiteral("play/pause/stop-return"));
     MediaPlayer1->hide();
-    BitBtn1 = MakeButton(Panel1, "BitBtn1", QStringLiteral("Help"), QRect(2, 30, 92, 26),
-                         QStringLiteral("sound 'wave' help"));
-    BitBtn12 = MakeButton(Panel1, "BitBtn12", QStringLiteral("Contents"), QRect(2, 58, 92, 26),
-                          QStringLiteral("contents of text help"));
+    BitBtn1 = MakeButton(
+        Panel1, "BitBtn1", QStringLiteral("Help"), QRect(2, 30, 92, 26), QStringLiteral("sound 'wave' help"));
+    BitBtn12 = MakeButton(
+        Panel1, "BitBtn12", QStringLiteral("Contents"), QRect(2, 58, 92, 26), QStringLiteral("contents of text help"));
     BitBtn5 = MakeButton(Panel1, "BitBtn5", QStringLiteral("Author"), QRect(2, 86, 92, 26), QStringLiteral("..."));
     BitBtn6 = MakeButton(Panel1, "BitBtn6", QStringLiteral("Slit"), QRect(2, 120, 92, 16));
     BitBtn7 = MakeButton(Panel1, "BitBtn7", QStringLiteral("Rectan."), QRect(2, 136, 92, 16));
     BitBtn8 = MakeButton(Panel1, "BitBtn8", QStringLiteral("Circle"), QRect(2, 152, 92, 16));
-    BitBtn2 = MakeButton(Panel1, "BitBtn2", QStringLiteral("Aperture"), QRect(2, 120, 92, 48),
-                         QStringLiteral("type of aperture"));
+    BitBtn2 = MakeButton(
+        Panel1, "BitBtn2", QStringLiteral("Aperture"), QRect(2, 120, 92, 48), QStringLiteral("type of aperture"));
     Label12 = MakeLabel(Panel1, "Label12", QStringLiteral("slit"), QRect(2, 170, 92, 16));
     BitBtn10 = MakeButton(Panel1, "BitBtn10", QStringLiteral("DOT"), QRect(2, 192, 92, 24),
-                          QStringLiteral("DOT type of diffraction pattern"));
+        QStringLiteral("DOT type of diffraction pattern"));
     BitBtn11 = MakeButton(Panel1, "BitBtn11", QStringLiteral("PHOTO"), QRect(2, 216, 92, 24),
-                          QStringLiteral("PHOTOrealistic type of diffraction pattern"));
+        QStringLiteral("PHOTOrealistic type of diffraction pattern"));
     BitBtn9 = MakeButton(Panel1, "BitBtn9", QStringLiteral("Pattern type"), QRect(2, 192, 92, 48));
     Label11 = MakeLabel(Panel1, "Label11", QStringLiteral("PHOTO"), QRect(2, 242, 92, 16));
     BitBtn3 = MakeButton(Panel1, "BitBtn3", QStringLiteral("Make diff.p."), QRect(2, 266, 92, 44),
-                         QStringLiteral("go to 'diff. pattern' form"));
-    BitBtn4 = MakeButton(Panel1, "BitBtn4", QStringLiteral("EXIT"), QRect(2, 316, 92, 40),
-                         QStringLiteral("exit the program"));
-    setShown({BitBtn6, BitBtn7, BitBtn8, BitBtn10, BitBtn11}, false);
+        QStringLiteral("go to 'diff. pattern' form"));
+    BitBtn4 = MakeButton(
+        Panel1, "BitBtn4", QStringLiteral("EXIT"), QRect(2, 316, 92, 40), QStringLiteral("exit the program"));
+    setShown({ BitBtn6, BitBtn7, BitBtn8, BitBtn10, BitBtn11 }, false);
 
     ColorDialog1 = new QColorDialog(this);
     ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
     ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
 
     // Help context numbers for F1.
-    const std::pair<QWidget *, int> contexts[] = {
-        {ScrollBar1, 3}, {ScrollBar2, 4}, {ScrollBar3, 5},   {ScrollBar4, 6},    {ScrollBar5, 888},
-        {ScrollBar6, 999}, {ScrollBar9, 7}, {ScrollBar11, 110}, {ScrollBar7, 2}, {ScrollBar8, 2},
-        {ScrollBar10, 2}, {BitBtn2, 1},   {BitBtn9, 111},     {BitBtn1, 100},     {BitBtn12, 100},
-        {MediaPlayer1, 100}};
+    const std::pair<QWidget *, int> contexts[] = { { ScrollBar1, 3 }, { ScrollBar2, 4 }, { ScrollBar3, 5 },
+        { ScrollBar4, 6 }, { ScrollBar5, 888 }, { ScrollBar6, 999 }, { ScrollBar9, 7 }, { ScrollBar11, 110 },
+        { ScrollBar7, 2 }, { ScrollBar8, 2 }, { ScrollBar10, 2 }, { BitBtn2, 1 }, { BitBtn9, 111 }, { BitBtn1, 100 },
+        { BitBtn12, 100 }, { MediaPlayer1, 100 } };
     for (const auto &[widget, context] : contexts)
         widget->setProperty("helpContext", context);
 }
@@ -301,16 +302,16 @@ void TForm1::createMenus()
     Uklon1 = bar->addMenu(QStringLiteral("&Diffraction pattern"));
     Uklon1->setObjectName(QStringLiteral("Uklon1"));
     Uklon1->setToolTipsVisible(true);
-    Uklonskaslika1 = makeAction(Uklon1, "Uklonskaslika1", QStringLiteral("..Diff. patt. form"),
-                                QStringLiteral("make diffraction pattern"));
-    Enobrazec1 = makeAction(Uklon1, "Enobrazec1", QStringLiteral("1 opened form"),
-                            QStringLiteral("only one form opened "), true, true);
+    Uklonskaslika1 = makeAction(
+        Uklon1, "Uklonskaslika1", QStringLiteral("..Diff. patt. form"), QStringLiteral("make diffraction pattern"));
+    Enobrazec1 = makeAction(
+        Uklon1, "Enobrazec1", QStringLiteral("1 opened form"), QStringLiteral("only one form opened "), true, true);
 
     Pomoc1 = bar->addMenu(QStringLiteral("&Help"));
     Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
     Pomoc1->setToolTipsVisible(true);
-    Zvok1 = makeAction(Pomoc1, "Zvok1", QStringLiteral("Sound help"), QStringLiteral("enable sound help buttons"),
-                       true, false);
+    Zvok1 = makeAction(
+        Pomoc1, "Zvok1", QStringLiteral("Sound help"), QStringLiteral("enable sound help buttons"), true, false);
     Zvok1->setVisible(false);
     Vsebina1 = makeAction(Pomoc1, "Vsebina1", QStringLiteral("Contents"), QStringLiteral("show help text"));
     Avtor1 = makeAction(Pomoc1, "Avtor1", QStringLiteral("Author"), QStringLiteral("about.."));
@@ -328,28 +329,28 @@ void TForm1::createPopupMenus()
         const char *textName;
     };
     const Entry entries[] = {
-        {&PopupMenu1, "PopupMenu1", &listentothehelpfortype1, "listentothehelpfortype1", "(sound) help ",
-         &readthehelpfortype1, "readthehelpfortype1"},
-        {&PopupMenu2, "PopupMenu2", &listentothehelp1, "listentothehelp1", "(sound) help ", &readthehelp1,
-         "readthehelp1"},
-        {&PopupMenu3, "PopupMenu3", &listentothehelp2, "listentothehelp2", "(sound) help ", &readthehelp2,
-         "readthehelp2"},
-        {&PopupMenu4, "PopupMenu4", &listentothehelp3, "listentothehelp3", "(sound) help ", &readthehelp3,
-         "readthehelp3"},
-        {&PopupMenu5, "PopupMenu5", &listentothehelp4, "listentothehelp4", "(sound) help ", &readthehelp4,
-         "readthehelp4"},
-        {&PopupMenu6, "PopupMenu6", &listentothehelp5, "listentothehelp5", "(sound) help  ", &readthehelp5,
-         "readthehelp5"},
-        {&PopupMenu7, "PopupMenu7", &listentothehelp6, "listentothehelp6", "(sound) help ", &readthehelp6,
-         "readthehelp6"},
-        {&PopupMenu8, "PopupMenu8", &listentothehelp7, "listentothehelp7", "(sound) help ", &readthehelp7,
-         "readthehelp7"},
-        {&PopupMenu9, "PopupMenu9", &listentothehelp8, "listentothehelp8", "(sound) help ", &readthehelp8,
-         "readthehelp8"},
-        {&PopupMenu10, "PopupMenu10", &listentothehelp10, "listentothehelp10", "(sound) help ", &readthehelp10,
-         "readthehelp10"},
-        {&PopupMenu11, "PopupMenu11", &listentothehelp9, "listentothehelp9", "(sound) help ", &readthehelp9,
-         "readthehelp9"},
+        { &PopupMenu1, "PopupMenu1", &listentothehelpfortype1, "listentothehelpfortype1", "(sound) help ",
+            &readthehelpfortype1, "readthehelpfortype1" },
+        { &PopupMenu2, "PopupMenu2", &listentothehelp1, "listentothehelp1", "(sound) help ", &readthehelp1,
+            "readthehelp1" },
+        { &PopupMenu3, "PopupMenu3", &listentothehelp2, "listentothehelp2", "(sound) help ", &readthehelp2,
+            "readthehelp2" },
+        { &PopupMenu4, "PopupMenu4", &listentothehelp3, "listentothehelp3", "(sound) help ", &readthehelp3,
+            "readthehelp3" },
+        { &PopupMenu5, "PopupMenu5", &listentothehelp4, "listentothehelp4", "(sound) help ", &readthehelp4,
+            "readthehelp4" },
+        { &PopupMenu6, "PopupMenu6", &listentothehelp5, "listentothehelp5", "(sound) help  ", &readthehelp5,
+            "readthehelp5" },
+        { &PopupMenu7, "PopupMenu7", &listentothehelp6, "listentothehelp6", "(sound) help ", &readthehelp6,
+            "readthehelp6" },
+        { &PopupMenu8, "PopupMenu8", &listentothehelp7, "listentothehelp7", "(sound) help ", &readthehelp7,
+            "readthehelp7" },
+        { &PopupMenu9, "PopupMenu9", &listentothehelp8, "listentothehelp8", "(sound) help ", &readthehelp8,
+            "readthehelp8" },
+        { &PopupMenu10, "PopupMenu10", &listentothehelp10, "listentothehelp10", "(sound) help ", &readthehelp10,
+            "readthehelp10" },
+        { &PopupMenu11, "PopupMenu11", &listentothehelp9, "listentothehelp9", "(sound) help ", &readthehelp9,
+            "readthehelp9" },
     };
     for (const Entry &entry : entries) {
         *entry.menu = new QMenu(this);
@@ -360,15 +361,14 @@ void TForm1::createPopupMenus()
 
     // Each help menu opens on a right click of its control. The aperture and pattern-type menus go to the
     // buttons that carry their help numbers, so that their help can be reached.
-    const std::pair<QWidget *, QMenu *> attached[] = {
-        {ScrollBar1, PopupMenu2}, {ScrollBar2, PopupMenu3},   {ScrollBar3, PopupMenu4}, {ScrollBar4, PopupMenu5},
-        {ScrollBar5, PopupMenu6}, {ScrollBar6, PopupMenu7},   {ScrollBar9, PopupMenu8}, {ScrollBar11, PopupMenu9},
-        {ScrollBar7, PopupMenu11}, {ScrollBar8, PopupMenu11}, {ScrollBar10, PopupMenu11}, {BitBtn2, PopupMenu1},
-        {BitBtn9, PopupMenu10}};
+    const std::pair<QWidget *, QMenu *> attached[] = { { ScrollBar1, PopupMenu2 }, { ScrollBar2, PopupMenu3 },
+        { ScrollBar3, PopupMenu4 }, { ScrollBar4, PopupMenu5 }, { ScrollBar5, PopupMenu6 }, { ScrollBar6, PopupMenu7 },
+        { ScrollBar9, PopupMenu8 }, { ScrollBar11, PopupMenu9 }, { ScrollBar7, PopupMenu11 },
+        { ScrollBar8, PopupMenu11 }, { ScrollBar10, PopupMenu11 }, { BitBtn2, PopupMenu1 }, { BitBtn9, PopupMenu10 } };
     for (const auto &[widget, menu] : attached) {
         widget->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(widget, &QWidget::customContextMenuRequested, this,
-                [widget, menu](const QPoint &pos) { menu->popup(widget->mapToGlobal(pos)); });
+            [widget, menu](const QPoint &pos) { menu->popup(widget->mapToGlobal(pos)); });
     }
 }
 
@@ -381,9 +381,8 @@ void TForm1::connectControls()
     auto click = [this](QPushButton *button, void (TForm1::*handler)()) {
         connect(button, &QPushButton::clicked, this, handler);
     };
-    auto menu = [this](QAction *action, void (TForm1::*handler)()) {
-        connect(action, &QAction::triggered, this, handler);
-    };
+    auto menu
+        = [this](QAction *action, void (TForm1::*handler)()) { connect(action, &QAction::triggered, this, handler); };
 
     bar(ScrollBar1, &TForm1::ScrollBar1Change);
     bar(ScrollBar2, &TForm1::ScrollBar2Change);
@@ -478,8 +477,8 @@ void TForm1::DrawApertures()
     const int W = picture.width();
     const int H = picture.height();
     picture.fill(Qt::black);
-    const QColor light(PercentColour(state.RedPercent), PercentColour(state.GreenPercent),
-                       PercentColour(state.BluePercent));
+    const QColor light(
+        PercentColour(state.RedPercent), PercentColour(state.GreenPercent), PercentColour(state.BluePercent));
     const int a = toPixels(state.Dhor);
     const int b = toPixels(state.Dver);
     const int w = toPixels(state.dhor);
@@ -550,7 +549,7 @@ void TForm1::DrawApertures()
 
 void TForm1::CloseButtonGroups()
 {
-    setShown({BitBtn6, BitBtn7, BitBtn8, BitBtn10, BitBtn11}, false);
+    setShown({ BitBtn6, BitBtn7, BitBtn8, BitBtn10, BitBtn11 }, false);
     BitBtn2->show();
     BitBtn9->show();
 }
@@ -559,7 +558,7 @@ void TForm1::HidePatternPictures()
 {
     if (!m_form3)
         return;
-    setShown({m_form3->Image1, m_form3->Image4, m_form3->Image2, m_form3->Image3}, false);
+    setShown({ m_form3->Image1, m_form3->Image4, m_form3->Image2, m_form3->Image3 }, false);
 }
 
 // ---- Aperture and pattern-type controls ----
@@ -635,9 +634,9 @@ void TForm1::ScrollBar5Change()
     SimulationState &state = m_sim.state;
     state.Nhor = ScrollBar5->value();
     if (state.Nhor > 1)
-        setShown({Label6, ScrollBar1}, true);
+        setShown({ Label6, ScrollBar1 }, true);
     if (state.Nhor == 1)
-        setShown({Label6, ScrollBar1}, false);
+        setShown({ Label6, ScrollBar1 }, false);
     Label10->setText(QStringLiteral("Nhor = %1").arg(state.Nhor));
     DrawApertures();
     HidePatternPictures();
@@ -649,9 +648,9 @@ void TForm1::ScrollBar6Change()
     SimulationState &state = m_sim.state;
     state.Nver = ScrollBar6->value();
     if (state.Nver > 1)
-        setShown({Label5, ScrollBar2}, true);
+        setShown({ Label5, ScrollBar2 }, true);
     if (state.Nver == 1)
-        setShown({Label5, ScrollBar2}, false);
+        setShown({ Label5, ScrollBar2 }, false);
     Label9->setText(QStringLiteral("Nver = %1").arg(state.Nver));
     DrawApertures();
     HidePatternPictures();
@@ -661,30 +660,30 @@ void TForm1::BitBtn2Click()
 {
     Prologue prologue(this);
     BitBtn2->hide();
-    setShown({BitBtn6, BitBtn7, BitBtn8}, true);
+    setShown({ BitBtn6, BitBtn7, BitBtn8 }, true);
 }
 
 void TForm1::BitBtn9Click()
 {
     Prologue prologue(this);
     BitBtn9->hide();
-    setShown({BitBtn10, BitBtn11}, true);
+    setShown({ BitBtn10, BitBtn11 }, true);
 }
 
 void TForm1::BitBtn6Click()
 {
     SimulationState &state = m_sim.state;
     CloseButtonGroups();
-    setShown({BitBtn6, BitBtn7, BitBtn8}, false);
+    setShown({ BitBtn6, BitBtn7, BitBtn8 }, false);
     BitBtn2->show();
     Label12->setText(QStringLiteral("slit              "));
     state.ApertureKind = kSlit;
     if (state.Nhor == 1)
-        setShown({ScrollBar1, Label6}, false);
-    setShown({ScrollBar2, Label5, ScrollBar4, Label7, ScrollBar6, Label9}, false);
+        setShown({ ScrollBar1, Label6 }, false);
+    setShown({ ScrollBar2, Label5, ScrollBar4, Label7, ScrollBar6, Label9 }, false);
     DrawApertures();
     if (m_form3)
-        setShown({m_form3->GroupBox1, m_form3->RadioButton3, m_form3->RadioButton4}, false);
+        setShown({ m_form3->GroupBox1, m_form3->RadioButton3, m_form3->RadioButton4 }, false);
     HidePatternPictures();
     Reza1->setChecked(true);
     Pravokotnik1->setChecked(false);
@@ -695,19 +694,19 @@ void TForm1::BitBtn7Click()
 {
     SimulationState &state = m_sim.state;
     CloseButtonGroups();
-    setShown({BitBtn6, BitBtn7, BitBtn8}, false);
+    setShown({ BitBtn6, BitBtn7, BitBtn8 }, false);
     BitBtn2->show();
     Label12->setText(QStringLiteral("rectangle  "));
     state.ApertureKind = kRectangle;
     state.dver = ScrollBar4->value() * 2e-5;
     state.Dver = state.dver * ScrollBar2->value();
     showLength(Label5, "Dver = ", state.Dver);
-    setShown({ScrollBar1, Label6}, state.Nhor != 1);
-    setShown({ScrollBar2, Label5}, state.Nver != 1);
-    setShown({ScrollBar4, Label7, ScrollBar6, Label9}, true);
+    setShown({ ScrollBar1, Label6 }, state.Nhor != 1);
+    setShown({ ScrollBar2, Label5 }, state.Nver != 1);
+    setShown({ ScrollBar4, Label7, ScrollBar6, Label9 }, true);
     DrawApertures();
     if (m_form3 && state.PatternKind == kDot)
-        setShown({m_form3->GroupBox1, m_form3->RadioButton3, m_form3->RadioButton4}, true);
+        setShown({ m_form3->GroupBox1, m_form3->RadioButton3, m_form3->RadioButton4 }, true);
     HidePatternPictures();
     Reza1->setChecked(false);
     Pravokotnik1->setChecked(true);
@@ -718,20 +717,20 @@ void TForm1::BitBtn8Click()
 {
     SimulationState &state = m_sim.state;
     CloseButtonGroups();
-    setShown({BitBtn6, BitBtn7, BitBtn8}, false);
+    setShown({ BitBtn6, BitBtn7, BitBtn8 }, false);
     BitBtn2->show();
     Label12->setText(QStringLiteral("circle     "));
     state.ApertureKind = kCircle;
     state.dver = state.dhor;
     state.Dver = state.dver * ScrollBar2->value();
     showLength(Label5, "Dver = ", state.Dver);
-    setShown({ScrollBar1, Label6}, state.Nhor != 1);
-    setShown({ScrollBar2, Label5}, state.Nver != 1);
-    setShown({ScrollBar4, Label7}, false);
-    setShown({ScrollBar6, Label9}, true);
+    setShown({ ScrollBar1, Label6 }, state.Nhor != 1);
+    setShown({ ScrollBar2, Label5 }, state.Nver != 1);
+    setShown({ ScrollBar4, Label7 }, false);
+    setShown({ ScrollBar6, Label9 }, true);
     DrawApertures();
     if (m_form3)
-        setShown({m_form3->GroupBox1, m_form3->RadioButton3, m_form3->RadioButton4}, false);
+        setShown({ m_form3->GroupBox1, m_form3->RadioButton3, m_form3->RadioButton4 }, false);
     HidePatternPictures();
     Reza1->setChecked(false);
     Pravokotnik1->setChecked(false);
@@ -742,14 +741,14 @@ void TForm1::BitBtn10Click()
 {
     SimulationState &state = m_sim.state;
     CloseButtonGroups();
-    setShown({BitBtn10, BitBtn11}, false);
+    setShown({ BitBtn10, BitBtn11 }, false);
     BitBtn9->show();
     Label11->setText(QStringLiteral("DOT    "));
     state.PatternKind = kDot;
     if (m_form3) {
         if (state.ApertureKind == kRectangle)
-            setShown({m_form3->GroupBox1, m_form3->RadioButton3, m_form3->RadioButton4}, true);
-        setShown({m_form3->Image1, m_form3->Image4}, false);
+            setShown({ m_form3->GroupBox1, m_form3->RadioButton3, m_form3->RadioButton4 }, true);
+        setShown({ m_form3->Image1, m_form3->Image4 }, false);
         m_form3->Label6->setText(QStringLiteral("DOT diff.patt."));
     }
     Pikasta1->setChecked(true);
@@ -760,13 +759,13 @@ void TForm1::BitBtn11Click()
 {
     SimulationState &state = m_sim.state;
     CloseButtonGroups();
-    setShown({BitBtn11, BitBtn10}, false);
+    setShown({ BitBtn11, BitBtn10 }, false);
     BitBtn9->show();
     Label11->setText(QStringLiteral("PHOTO"));
     state.PatternKind = kPhoto;
     if (m_form3) {
-        setShown({m_form3->GroupBox1, m_form3->RadioButton3, m_form3->RadioButton4}, false);
-        setShown({m_form3->Image1, m_form3->Image4}, false);
+        setShown({ m_form3->GroupBox1, m_form3->RadioButton3, m_form3->RadioButton4 }, false);
+        setShown({ m_form3->Image1, m_form3->Image4 }, false);
         m_form3->Label6->setText(QStringLiteral("PHOTO patt."));
     }
     Pikasta1->setChecked(false);
@@ -785,10 +784,10 @@ void TForm1::switchChannel(int channel, bool on)
 {
     if (!m_form3)
         return;
-    static const QColor onColours[] = {colours::kRed, colours::kGreen, colours::kBlue};
-    QAction *items[] = {m_form3->Rdea1, m_form3->Zelena1, m_form3->Modra1};
-    QLabel *markers[] = {m_form3->Label8, m_form3->Label9, m_form3->Label10};
-    QPushButton *buttons[] = {m_form3->Button15, m_form3->Button16, m_form3->Button17};
+    static const QColor onColours[] = { colours::kRed, colours::kGreen, colours::kBlue };
+    QAction *items[] = { m_form3->Rdea1, m_form3->Zelena1, m_form3->Modra1 };
+    QLabel *markers[] = { m_form3->Label8, m_form3->Label9, m_form3->Label10 };
+    QPushButton *buttons[] = { m_form3->Button15, m_form3->Button16, m_form3->Button17 };
     items[channel]->setEnabled(on);
     SetGroundColour(markers[channel], on ? onColours[channel] : QColor(Qt::black));
     buttons[channel]->setEnabled(on);
@@ -796,8 +795,8 @@ void TForm1::switchChannel(int channel, bool on)
 
 void TForm1::updateMixedSwatch()
 {
-    Shape4->setBrushColor(QColor(PercentColour(ScrollBar7->value()), PercentColour(ScrollBar8->value()),
-                                 PercentColour(ScrollBar10->value())));
+    Shape4->setBrushColor(QColor(
+        PercentColour(ScrollBar7->value()), PercentColour(ScrollBar8->value()), PercentColour(ScrollBar10->value())));
 }
 
 void TForm1::lightChanged(QScrollBar *bar, QLabel *label, Shape *swatch, int &percent, int &graphOn, int channel)
@@ -861,26 +860,24 @@ void TForm1::ScrollBar11Change()
 
 void TForm1::applyDialogPercent(int channel, int percent)
 {
-    static const char *suffixes[] = {" %red  ", " %green", " %blue"};
-    QLabel *labels[] = {Label1, Label2, Label3};
-    QScrollBar *bars[] = {ScrollBar7, ScrollBar8, ScrollBar10};
-    Shape *swatches[] = {Shape1, Shape2, Shape3};
-    int *graphOn[] = {&m_sim.state.RedGraphOn, &m_sim.state.GreenGraphOn, &m_sim.state.BlueGraphOn};
+    static const char *suffixes[] = { " %red  ", " %green", " %blue" };
+    QLabel *labels[] = { Label1, Label2, Label3 };
+    QScrollBar *bars[] = { ScrollBar7, ScrollBar8, ScrollBar10 };
+    Shape *swatches[] = { Shape1, Shape2, Shape3 };
+    int *graphOn[] = { &m_sim.state.RedGraphOn, &m_sim.state.GreenGraphOn, &m_sim.state.BlueGraphOn };
 
     labels[channel]->setText(QString::number(percent) + QString::fromLatin1(suffixes[channel]));
     bars[channel]->setValue(percent); // runs the bar's own handler when the position changes
     *graphOn[channel] = percent > 0 ? 1 : -1;
     if (m_form3) {
-        static const QColor onColours[] = {colours::kRed, colours::kGreen, colours::kBlue};
-        QLabel *markers[] = {m_form3->Label8, m_form3->Label9, m_form3->Label10};
-        QPushButton *buttons[] = {m_form3->Button15, m_form3->Button16, m_form3->Button17};
+        static const QColor onColours[] = { colours::kRed, colours::kGreen, colours::kBlue };
+        QLabel *markers[] = { m_form3->Label8, m_form3->Label9, m_form3->Label10 };
+        QPushButton *buttons[] = { m_form3->Button15, m_form3->Button16, m_form3->Button17 };
         SetGroundColour(markers[channel], percent > 0 ? onColours[channel] : QColor(Qt::black));
         buttons[channel]->setEnabled(percent > 0);
     }
     const int c = PercentColour(percent);
-    swatches[channel]->setBrushColor(channel == 0   ? QColor(c, 0, 0)
-                                     : channel == 1 ? QColor(0, c, 0)
-                                                    : QColor(0, 0, c));
+    swatches[channel]->setBrushColor(channel == 0 ? QColor(c, 0, 0) : channel == 1 ? QColor(0, c, 0) : QColor(0, 0, c));
 }
 
 void TForm1::Barve1Click()
@@ -903,8 +900,8 @@ void TForm1::Barve1Click()
     applyDialogPercent(0, red);
     applyDialogPercent(1, green);
     applyDialogPercent(2, blue);
-    Shape4->setBrushColor(QColor(PercentColour(state.RedPercent), PercentColour(state.GreenPercent),
-                                 PercentColour(state.BluePercent)));
+    Shape4->setBrushColor(
+        QColor(PercentColour(state.RedPercent), PercentColour(state.GreenPercent), PercentColour(state.BluePercent)));
     DrawApertures();
     HidePatternPictures();
 }
@@ -954,7 +951,7 @@ void TForm1::Panel2DblClick()
     Panel2->hide();
 }
 
-void TForm1::Panel2Click() {}
+void TForm1::Panel2Click() { }
 
 void TForm1::Panel3MouseDown(Qt::MouseButton, int, int)
 {
@@ -977,9 +974,9 @@ void TForm1::Panel3DblClick()
     Panel3->hide();
 }
 
-void TForm1::Panel3Click() {}
+void TForm1::Panel3Click() { }
 
-void TForm1::memo1Click() {}
+void TForm1::memo1Click() { }
 
 void TForm1::memo1Change()
 {
@@ -1021,15 +1018,15 @@ void TForm1::BitBtn3Click()
     }
     m_form3->Filterslike1->setEnabled(state.PatternKind == kDot && state.ApertureKind == kRectangle);
     m_form3->placeFullScreen(4);
-    setShown({m_form3->ListBox2, m_form3->ListBox3, m_form3->Image2, m_form3->Image3}, false);
+    setShown({ m_form3->ListBox2, m_form3->ListBox3, m_form3->Image2, m_form3->Image3 }, false);
     if (m_form3->ListBox1->width() != state.NormalPatternWidth)
         m_form3->BitBtn5->hide();
 }
 
 void TForm1::BitBtn4Click()
 {
-    QMessageBox question(QMessageBox::Question, windowTitle(), QStringLiteral("Quit ?"),
-                         QMessageBox::Ok | QMessageBox::Cancel, this);
+    QMessageBox question(
+        QMessageBox::Question, windowTitle(), QStringLiteral("Quit ?"), QMessageBox::Ok | QMessageBox::Cancel, this);
     question.setObjectName(QStringLiteral("QuitQuestion"));
     if (question.exec() != QMessageBox::Ok)
         return;
@@ -1053,7 +1050,7 @@ void TForm1::Enobrazec1Click()
     state.OneFormMode = -state.OneFormMode;
 }
 
-void TForm1::FormPaint() {}
+void TForm1::FormPaint() { }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {

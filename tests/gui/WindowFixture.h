@@ -23,8 +23,8 @@ using Widgets = std::initializer_list<QWidget *>;
 
 struct Windows {
     ondix::Simulation sim;
-    TForm1 form1{sim};
-    TForm3 form3{sim};
+    TForm1 form1 { sim };
+    TForm3 form3 { sim };
     TAboutBox about;
 
     Windows()
@@ -46,7 +46,7 @@ inline void SendMouse(QWidget *widget, QEvent::Type type, QPoint pos, Qt::MouseB
 {
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
     QMouseEvent event(type, QPointF(pos), QPointF(widget->mapToGlobal(pos)),
-                      type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
+        type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
 

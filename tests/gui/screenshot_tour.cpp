@@ -7,9 +7,9 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QMenuBar>
-#include <QScreen>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <cstdio>
@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
         f.ScrollBar8->setValue(100);
         f.ScrollBar10->setValue(100);
         p.RadioButton2->click();
-        for (int kind : {0, 1, 2}) {
+        for (int kind : { 0, 1, 2 }) {
             (kind == 0 ? f.BitBtn6 : kind == 1 ? f.BitBtn8 : f.BitBtn7)->click();
             QElapsedTimer clock;
             clock.start();

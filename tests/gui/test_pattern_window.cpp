@@ -144,8 +144,7 @@ private slots:
         QCOMPARE(qRed(picture.pixel(168 + 160, 148)), 0);
         QCOMPARE(qRed(picture.pixel(168 - 160, 148)), 0);
         QCOMPARE(picture.pixel(168, 148) & 0xFFFF, 0u); // no green or blue light
-        for (QWidget *shown : Widgets{p.BitBtn5, p.BitBtn10, p.Button15, p.Button18, p.Label8,
-                               p.BitBtn3})
+        for (QWidget *shown : Widgets { p.BitBtn5, p.BitBtn10, p.Button15, p.Button18, p.Label8, p.BitBtn3 })
             QVERIFY2(!shown->isHidden(), qPrintable(shown->objectName()));
         // "Type of graph" lies over the kind buttons until it is pressed.
         QVERIFY(p.Panel3->childAt(10, 20) == p.BitBtn5);
@@ -168,10 +167,10 @@ private slots:
         const QImage made = p.Image1->image().copy();
         p.BitBtn4->click();
         const QImage negative = p.Image1->image();
-        for (const QPoint at : {QPoint(168, 148), QPoint(0, 0), QPoint(250, 30)}) {
+        for (const QPoint at : { QPoint(168, 148), QPoint(0, 0), QPoint(250, 30) }) {
             const QRgb before = made.pixel(at);
             QCOMPARE(negative.pixel(at) & 0xFFFFFF,
-                     qRgb(255 - qRed(before), 255 - qGreen(before), 255 - qBlue(before)) & 0xFFFFFF);
+                qRgb(255 - qRed(before), 255 - qGreen(before), 255 - qBlue(before)) & 0xFFFFFF);
         }
         p.Negativ1->trigger();
         QCOMPARE(p.Image1->image(), made);
@@ -204,17 +203,16 @@ private slots:
         QCOMPARE(picture.size(), QSize(472, 412));
         const QRgb centre = picture.pixel(235, 208);
         QVERIFY(qRed(centre) > 0);
-        for (const QPoint offset : {QPoint(30, 0), QPoint(0, 25), QPoint(40, 50)}) // symmetric about the centre
+        for (const QPoint offset : { QPoint(30, 0), QPoint(0, 25), QPoint(40, 50) }) // symmetric about the centre
             QCOMPARE(picture.pixel(QPoint(235, 208) + offset), picture.pixel(QPoint(235, 208) - offset));
         // No graph control and no read-out at big size.
-        for (QWidget *hidden : Widgets{p.BitBtn5, p.BitBtn10, p.Button15, p.Button18, p.Label1,
-                                p.Label2, p.Label5, p.Label11, p.GroupBox2, p.GroupBox3, p.Panel2, p.ListBox2,
-                                p.Image3, p.Label13})
+        for (QWidget *hidden : Widgets { p.BitBtn5, p.BitBtn10, p.Button15, p.Button18, p.Label1, p.Label2, p.Label5,
+                 p.Label11, p.GroupBox2, p.GroupBox3, p.Panel2, p.ListBox2, p.Image3, p.Label13 })
             QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
         // Negative at big size inverts the big picture.
         p.BitBtn4->click();
         QCOMPARE(p.Image4->image().pixel(235, 208) & 0xFFFFFF,
-                 qRgb(255 - qRed(centre), 255 - qGreen(centre), 255 - qBlue(centre)) & 0xFFFFFF);
+            qRgb(255 - qRed(centre), 255 - qGreen(centre), 255 - qBlue(centre)) & 0xFFFFFF);
         QVERIFY(p.BitBtn5->isHidden());
     }
 
@@ -230,7 +228,7 @@ private slots:
         QCOMPARE(p.ListBox1->toolTip(), QStringLiteral("diffraction pattern-click to switch mouse mode ON/OFF"));
         QVERIFY(p.Image1->isHidden() && p.Image4->isHidden());
         QVERIFY(p.Grafi1->menuAction()->isEnabled());
-        for (QWidget *shown : Widgets{p.Label1, p.GroupBox2, p.Panel2, p.ListBox2, p.Image2})
+        for (QWidget *shown : Widgets { p.Label1, p.GroupBox2, p.Panel2, p.ListBox2, p.Image2 })
             QVERIFY2(!shown->isHidden(), qPrintable(shown->objectName()));
     }
 
@@ -240,13 +238,13 @@ private slots:
         w->form1.ScrollBar7->setValue(50);
         p.BitBtn14->click();
         p.BitBtn3->click(); // "Print/File": expands the file group, collapses the graph group
-        for (QWidget *shown : Widgets{p.BitBtn6, p.BitBtn7, p.BitBtn8, p.BitBtn9, p.ScrollBar1})
+        for (QWidget *shown : Widgets { p.BitBtn6, p.BitBtn7, p.BitBtn8, p.BitBtn9, p.ScrollBar1 })
             QVERIFY2(!shown->isHidden(), qPrintable(shown->objectName()));
-        for (QWidget *hidden : Widgets{p.BitBtn3, p.BitBtn5, p.Button15, p.Label8, p.BitBtn10})
+        for (QWidget *hidden : Widgets { p.BitBtn3, p.BitBtn5, p.Button15, p.Label8, p.BitBtn10 })
             QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
         p.BitBtn5->click(); // "Type of graph" (hidden, but its command still runs from the menu)
-        for (QWidget *shown : Widgets{p.BitBtn3, p.Button18, p.BitBtn10, p.BitBtn11, p.BitBtn12,
-                               p.Button15, p.Label10})
+        for (QWidget *shown :
+            Widgets { p.BitBtn3, p.Button18, p.BitBtn10, p.BitBtn11, p.BitBtn12, p.Button15, p.Label10 })
             QVERIFY2(!shown->isHidden(), qPrintable(shown->objectName()));
         QVERIFY(p.BitBtn6->isHidden() && p.BitBtn5->isHidden());
     }
@@ -257,11 +255,11 @@ private slots:
     {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<int>("noiseFilter");
-        QTest::addRow("filter OFF") << QStringList{"RadioButton3"} << 1;
-        QTest::addRow("filter OFF then ON") << QStringList{"RadioButton3", "RadioButton4"} << 0;
-        QTest::addRow("menu from 0") << QStringList{"Filterslike1"} << 1;
-        QTest::addRow("menu twice") << QStringList{"Filterslike1", "Filterslike1"} << 0;
-        QTest::addRow("button then menu") << QStringList{"RadioButton3", "Filterslike1"} << 0;
+        QTest::addRow("filter OFF") << QStringList { "RadioButton3" } << 1;
+        QTest::addRow("filter OFF then ON") << QStringList { "RadioButton3", "RadioButton4" } << 0;
+        QTest::addRow("menu from 0") << QStringList { "Filterslike1" } << 1;
+        QTest::addRow("menu twice") << QStringList { "Filterslike1", "Filterslike1" } << 0;
+        QTest::addRow("button then menu") << QStringList { "RadioButton3", "Filterslike1" } << 0;
     }
     void noiseFilter()
     {

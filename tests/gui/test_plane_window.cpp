@@ -59,12 +59,11 @@ private slots:
         QCOMPARE(f.Label6->text(), QStringLiteral("Dhor = 500 um"));
         QCOMPARE(f.Label4->text(), QStringLiteral("magnification=3"));
         QCOMPARE(f.Label13->text(), QStringLiteral("(relative) time = 3"));
-        for (QWidget *shown : Widgets{f.ScrollBar3, f.ScrollBar5, f.Label8, f.Label10, f.BitBtn2,
-                               f.BitBtn9, f.Memo1, f.Panel2, f.Panel3})
+        for (QWidget *shown : Widgets {
+                 f.ScrollBar3, f.ScrollBar5, f.Label8, f.Label10, f.BitBtn2, f.BitBtn9, f.Memo1, f.Panel2, f.Panel3 })
             QVERIFY2(!shown->isHidden(), qPrintable(shown->objectName()));
-        for (QWidget *hidden : Widgets{f.ScrollBar1, f.ScrollBar2, f.ScrollBar4, f.ScrollBar6,
-                                f.Label5, f.Label6, f.Label7, f.Label9, f.Label14, f.Label15, f.BitBtn6, f.BitBtn10,
-                                f.MediaPlayer1})
+        for (QWidget *hidden : Widgets { f.ScrollBar1, f.ScrollBar2, f.ScrollBar4, f.ScrollBar6, f.Label5, f.Label6,
+                 f.Label7, f.Label9, f.Label14, f.Label15, f.BitBtn6, f.BitBtn10, f.MediaPlayer1 })
             QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
         QCOMPARE(w->sim.state.PanelMaxLeft, 594);
         QCOMPARE(w->sim.state.PanelMaxTop, 454);
@@ -232,8 +231,8 @@ private slots:
         state.dver = 1e-6;
         f.DrawApertures();
         QVERIFY(!f.Label15->isHidden()); // 13107 pixels wide
-        QVERIFY(f.Label14->isHidden());  // 0 × 65534 + 0 pixels high (rounded)
-        QCOMPARE(pixel(f, 5, 0), 0u);    // rectangles of no height leave the screen black
+        QVERIFY(f.Label14->isHidden()); // 0 × 65534 + 0 pixels high (rounded)
+        QCOMPARE(pixel(f, 5, 0), 0u); // rectangles of no height leave the screen black
 
         state.ApertureKind = 7;
         f.DrawApertures();
@@ -277,13 +276,11 @@ private slots:
         f.BitBtn7->click();
         f.ScrollBar6->setValue(3);
         f.BitBtn6->click(); // slit: every Y control goes
-        for (QWidget *hidden : Widgets{f.ScrollBar2, f.Label5, f.ScrollBar4, f.Label7, f.ScrollBar6,
-                                f.Label9})
+        for (QWidget *hidden : Widgets { f.ScrollBar2, f.Label5, f.ScrollBar4, f.Label7, f.ScrollBar6, f.Label9 })
             QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
         QCOMPARE(f.Label12->text(), QStringLiteral("slit              "));
         f.BitBtn7->click(); // rectangle: they come back, Nver still 3
-        for (QWidget *shown : Widgets{f.ScrollBar2, f.Label5, f.ScrollBar4, f.Label7, f.ScrollBar6,
-                               f.Label9})
+        for (QWidget *shown : Widgets { f.ScrollBar2, f.Label5, f.ScrollBar4, f.Label7, f.ScrollBar6, f.Label9 })
             QVERIFY2(!shown->isHidden(), qPrintable(shown->objectName()));
         QCOMPARE(w->sim.state.Nver, 3);
     }
@@ -316,12 +313,12 @@ private slots:
     void changesHidePatternPictures()
     {
         TForm3 &p = w->form3;
-        for (QWidget *picture : {p.Image1, p.Image4, p.Image2, p.Image3})
+        for (QWidget *picture : { p.Image1, p.Image4, p.Image2, p.Image3 })
             picture->show();
         w->form1.ScrollBar11->setValue(5); // exposure: no redraw of the apertures, pictures hidden
         QCOMPARE(w->sim.state.ExposureTime, 5);
         QCOMPARE(w->form1.Label13->text(), QStringLiteral("(relative) time = 5"));
-        for (QWidget *picture : {p.Image1, p.Image4, p.Image2, p.Image3})
+        for (QWidget *picture : { p.Image1, p.Image4, p.Image2, p.Image3 })
             QVERIFY(picture->isHidden());
         QVERIFY(w->form1.Image1->isEmpty());
     }
@@ -348,9 +345,12 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         // Half the 336 × 297 area on the 1 m plane: 168 / (3 × 6666) m = 8.4 mm at magnification 3.
-        QTest::addRow("1") << 1 << "a=25.2mm" << "b=22.2mm";
-        QTest::addRow("3") << 3 << "a=8.4mm" << "b=7.4mm";
-        QTest::addRow("10") << 10 << "a=2.5mm" << "b=2.2mm";
+        QTest::addRow("1") << 1 << "a=25.2mm"
+                           << "b=22.2mm";
+        QTest::addRow("3") << 3 << "a=8.4mm"
+                           << "b=7.4mm";
+        QTest::addRow("10") << 10 << "a=2.5mm"
+                            << "b=2.2mm";
     }
     void magnification()
     {
@@ -468,7 +468,7 @@ private slots:
         // The steps after the modal showing take effect at the next opening.
         QCOMPARE(p.pos(), QPoint(4, 4));
         QVERIFY(p.Filterslike1->isEnabled());
-        for (QWidget *graph : Widgets{p.ListBox2, p.ListBox3, p.Image2, p.Image3})
+        for (QWidget *graph : Widgets { p.ListBox2, p.ListBox3, p.Image2, p.Image3 })
             QVERIFY(graph->isHidden());
     }
 
@@ -511,7 +511,7 @@ private slots:
         QVERIFY(!f.MediaPlayer1->isHidden()); // Cancel leaves everything as it was
 
         WhenModalShown([](QWidget *modal) { qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Ok)->click(); },
-                       "QMessageBox");
+            "QMessageBox");
         f.Izhod1->trigger();
         QVERIFY(!f.isVisible());
     }
