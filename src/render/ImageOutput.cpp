@@ -1,19 +1,10 @@
 #include "render/ImageOutput.h"
 
-#include "engine/PatternRaster.h"
-
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
 
 namespace ondix::render {
-
-QImage RasterToImage(const PatternRaster &raster)
-{
-    const QImage view(raster.bytes().data(), raster.width(), raster.height(), raster.width() * 3,
-                      QImage::Format_RGB888);
-    return view.copy();
-}
 
 std::optional<QByteArray> ImageFormatFor(const QString &fileName)
 {

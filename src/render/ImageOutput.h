@@ -5,14 +5,7 @@
 
 #include <optional>
 
-namespace ondix {
-class PatternRaster;
-}
-
 namespace ondix::render {
-
-/// The raster as a 24-bit image of the same size, pixel for pixel.
-QImage RasterToImage(const PatternRaster &raster);
 
 /// The picture format for a file name: "BMP", "PNG" or "PPM" by its extension (any case), or nothing.
 std::optional<QByteArray> ImageFormatFor(const QString &fileName);

@@ -8,6 +8,7 @@
 #include "graphs/SectionCsv.h"
 #include "pattern_window/PatternFile.h"
 #include "pattern_window/PrintLayout.h"
+#include "pattern_window/RasterImage.h"
 #include "render/ImageOutput.h"
 
 #include <QSaveFile>
@@ -112,7 +113,7 @@ void RunRender(const RenderOptions &options)
     ApplyRenderOptions(options, simulation.state);
 
     const PatternRaster raster = makePattern(simulation, options.bigSize);
-    const QImage picture = RasterToImage(raster);
+    const QImage picture = ToImage(raster);
     if (options.output)
         writePicture(picture, *options.output);
     writeGraphs(options, simulation);
