@@ -78,6 +78,8 @@ bool TForm3::PrintCopies(QPrinter &target, int copies)
 
 void TForm3::BitBtn8Click()
 {
+    if (m_printing)
+        return; // the printer takes one job at a time; a second "Print" while a page goes out is ignored
     CollapseGraphGroup();
     const bool big = isBigSize();
     if (big)
@@ -98,6 +100,8 @@ void TForm3::BitBtn8Click()
 
 void TForm3::BitBtn9Click()
 {
+    if (m_printing)
+        return; // the settings of a job in progress stay as they are
     CollapseGraphGroup();
     BitBtn3->hide();
     const bool big = isBigSize();

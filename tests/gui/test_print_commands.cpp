@@ -80,13 +80,21 @@ void TestPrintCommands::escapeAbortsTheJobAndTheCopiesNotBegun()
     toPdf(printer, dir.filePath(QStringLiteral("page.pdf")));
     int pages = 0;
     bool printingSeen = false;
+    bool secondDialog = false;
     connect(&w.form3, &TForm3::printPageDrawn, this, [&] {
         ++pages;
         printingSeen = w.form3.isPrinting();
+        // A second "Print" while the page goes out is ignored: it must not open the dialog.
+        AnswerDialog("QPrintDialog", [&](QWidget *dialog) {
+            secondDialog = true;
+            static_cast<QDialog *>(dialog)->reject();
+        });
+        w.form3.BitBtn8Click();
         QTest::keyClick(&w.form3, Qt::Key_Escape);
     });
     QVERIFY(!w.form3.PrintCopies(printer, 3));
     QVERIFY(printingSeen);
+    QVERIFY(!secondDialog);
     QCOMPARE(pages, 1);
     auto *box = w.form3.findChild<QMessageBox *>(QStringLiteral("PrintAbortedBox"));
     QVERIFY(box);
