@@ -25,8 +25,11 @@ void scatterNoise(PatternRaster &raster, RandomSource &random, std::int64_t coun
 {
     if (count <= 0)
         return;
-    const int areaWidth = static_cast<int>(std::min<std::int64_t>(width, raster.width()));
-    const int areaHeight = static_cast<int>(std::min<std::int64_t>(height, raster.height()));
+    // RandomBelow(0) gives 0, so a bound of 0 (a centre of 0 on a raster one pixel wide or high) still puts
+    // every dot on the first column or row: the reachable area is at least one pixel in each direction.
+    const int areaWidth = static_cast<int>(std::min<std::int64_t>(std::max<std::uint32_t>(width, 1), raster.width()));
+    const int areaHeight
+        = static_cast<int>(std::min<std::int64_t>(std::max<std::uint32_t>(height, 1), raster.height()));
     const std::int64_t areaPixels = static_cast<std::int64_t>(areaWidth) * areaHeight;
 
     if (count <= areaPixels) {

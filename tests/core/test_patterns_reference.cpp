@@ -394,8 +394,10 @@ TEST(EngineAgainstPlainRendering, PicturesAndSeedsAgreeBitForBit)
 TEST(EngineAgainstPlainRendering, NoiseThatCoversItsAreaStopsPlacingDotsButNotTheSequence)
 {
     // Small rasters, odd and even, so that 30 000 noise dots of one light cover the noise area many times
-    // over; the engine places dots only until the area is covered and skips the rest of the draws.
-    for (auto size : { std::pair { 43, 31 }, std::pair { 40, 30 }, std::pair { 336, 297 } }) {
+    // over; the engine places dots only until the area is covered and skips the rest of the draws. On a raster
+    // one pixel wide or high the centre is 0 and RandomBelow(0) puts every dot on the first column or row.
+    for (auto size : { std::pair { 43, 31 }, std::pair { 40, 30 }, std::pair { 336, 297 }, std::pair { 1, 31 },
+             std::pair { 5, 1 } }) {
         for (std::uint32_t seed : { 0u, 77u, 4000000000u }) {
             SimulationState state = StartState(300, 150, 300, 10);
             state.PatternCentreX = static_cast<int>(Round(size.first * 0.5));
