@@ -1,6 +1,7 @@
 // The engine rounds every J1 power and every stored real to Real6; the rounding works on the double's bits
 // for speed. It must agree with the byte encoding and decoding everywhere.
 
+#include "engine/J1.h"
 #include "frame/Real6.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,23 @@ TEST(Real6Rounding, EdgesOfTheRange)
     EXPECT_THROW(RoundToReal6(std::ldexp(2.0 - std::ldexp(1.0, -45), 126)), Real6OverflowError);
     EXPECT_THROW(RoundToReal6(std::nan("")), Real6OverflowError);
     EXPECT_THROW(RoundToReal6(INFINITY), Real6OverflowError);
+}
+
+TEST(J1SeriesInReal6, TakesAndGivesRealSixValues)
+{
+    // At powers of two every even power is exact, so the fourteen-term series differs from J1 only far below
+    // the Real6 precision and the result is the Real6 nearest the standard library's J1.
+    for (double x : { 0.25, 0.5, 1.0, 2.0, 4.0 })
+        EXPECT_EQ(J1Series(x), RoundToReal6(std::cyl_bessel_j(1.0, x))) << x;
+
+    // The argument is a Real6 too: near the first zero of J1, where the result is tiny and its Real6 steps
+    // are fine, an argument just less than half a Real6 step above a Real6 value gives that value's result.
+    const double nearZero = RoundToReal6(3.8317);
+    const double step = std::ldexp(1.0, -38); // one unit of the 39-bit fraction for arguments in [2, 4)
+    EXPECT_EQ(J1Series(nearZero + 0.45 * step), J1Series(nearZero));
+    EXPECT_NE(J1Series(nearZero + step), J1Series(nearZero));
+    for (double x : { 0.1, 1.8412, 3.8317, 5.5, 7.0 })
+        EXPECT_EQ(RoundToReal6(J1Series(x)), J1Series(x)) << x;
 }
 
 } // namespace
