@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -235,6 +236,33 @@ TEST(CirclePattern, RingPathCentreFirstDarkRingAndBrightnessOfThePixelPath)
     const int ringValue = photo.pixel(235 + 59, 208).r; // pixel centre 59.5 from the centre: the disc of radius 60
     EXPECT_NEAR(dot.at(60, 0).r, M_PI * ringValue, M_PI * 0.5 + 0.5);
     EXPECT_GT(ringValue, 20);
+}
+
+TEST(CirclePattern, RingDiscsAreCentredOnTheCornerBetweenTheFourCentrePixels)
+{
+    // Each disc fills the ellipse inscribed in its bounding square (cx − r, cy − r) .. (cx + r, cy + r), whose
+    // right and bottom edges are exclusive: its centre is the corner shared by the pixels (cx − 1, cy − 1)
+    // and (cx, cy). So the picture is mirrored about that corner, column cx + k matching cx − 1 − k and row
+    // cy + m matching cy − 1 − m, and the four pixels round the corner share the smallest disc's colour.
+    for (const bool big : { false, true }) {
+        SimulationState state = StartState(100, 60, 30, 10);
+        SetApertures(state, kCircle, 1, 1, 60, 60);
+        state.PatternKind = kPhoto;
+        const int width = big ? test::kBigWidth : test::kNormalWidth;
+        const int height = big ? test::kBigHeight : test::kNormalHeight;
+        PatternRaster raster(width, height);
+        RandomSource random;
+        MakeCirclePattern(state, raster, random, Tables());
+        const int cx = state.PatternCentreX;
+        const int cy = state.PatternCentreY;
+        for (int y = 0; y < height; ++y)
+            for (int k = 0; k < std::min(cx, width - cx); ++k)
+                ASSERT_EQ(raster.pixel(cx + k, y), raster.pixel(cx - 1 - k, y)) << width << ": " << k << "," << y;
+        for (int x = 0; x < width; ++x)
+            for (int m = 0; m < std::min(cy, height - cy); ++m)
+                ASSERT_EQ(raster.pixel(x, cy + m), raster.pixel(x, cy - 1 - m)) << width << ": " << x << "," << m;
+        EXPECT_NE(raster.pixel(cx, cy), Rgb {});
+    }
 }
 
 TEST(CirclePattern, BeyondTheJ1TablesTheRasterStaysBlack)
