@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QImageWriter>
@@ -69,7 +70,6 @@ QString chooseFile(QFileDialog *dialog, const std::string &folder)
 {
     const QString start = QString::fromStdString(folder);
     dialog->setDirectory(QDir(start).exists() ? start : QDir::currentPath());
-    dialog->selectFile(QString());
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
     return dialog->selectedFiles().constFirst();
@@ -114,8 +114,9 @@ void TForm3::BitBtn7Click()
     const bool big = isBigSize();
     if (big)
         BitBtn5->hide();
-    if (!SaveDialog1)
-        SaveDialog1 = makeDialog(this, "SaveDialog1", QFileDialog::AcceptSave);
+    // A fresh dialog each time, so no selection of an earlier run can come back as the chosen name.
+    delete SaveDialog1;
+    SaveDialog1 = makeDialog(this, "SaveDialog1", QFileDialog::AcceptSave);
     const QString chosen = chooseFile(SaveDialog1, big ? state().BigDir : state().NormalDir);
     if (!chosen.isEmpty()) {
         const std::string name = chosen.toStdString();
@@ -153,8 +154,8 @@ void TForm3::BitBtn6Click()
     const bool big = isBigSize();
     if (big)
         BitBtn5->hide();
-    if (!OpenDialog1)
-        OpenDialog1 = makeDialog(this, "OpenDialog1", QFileDialog::AcceptOpen);
+    delete OpenDialog1;
+    OpenDialog1 = makeDialog(this, "OpenDialog1", QFileDialog::AcceptOpen);
     const QString chosen = chooseFile(OpenDialog1, big ? state().BigDir : state().NormalDir);
     if (chosen.isEmpty())
         return;
@@ -188,7 +189,8 @@ void TForm3::BitBtn6Click()
     // The picture of the size the window has now, whatever size the pattern was saved at.
     const QString pictureFile = QString::fromStdString(PictureFileName(chosen.toStdString(), big));
     QImageReader reader(pictureFile, "BMP");
-    const QImage image = reader.read();
+    // Only a plain file is read: a pipe or a device under the picture's name could block for ever.
+    const QImage image = QFileInfo(pictureFile).isFile() ? reader.read() : QImage();
     if (image.isNull()) {
         reportFileError(
             this, QStringLiteral("The picture %1 cannot be read: %2").arg(pictureFile, reader.errorString()));

@@ -185,8 +185,8 @@ public:
     // ---- end of the graph block ----
 
     // ---- Pattern files, printing and help (PatternFileCommands.cpp, PrintCommands.cpp) ----
-    QFileDialog *OpenDialog1 = nullptr; ///< "Load": the open dialog, made on first use
-    QFileDialog *SaveDialog1 = nullptr; ///< "Save": the save dialog, made on first use
+    QFileDialog *OpenDialog1 = nullptr; ///< "Load": the open dialog, made afresh for each Load
+    QFileDialog *SaveDialog1 = nullptr; ///< "Save": the save dialog, made afresh for each Save
     /// The printer that "Print" and "Prn. setup" share, made on first use; it keeps the user's settings.
     QPrinter *printer();
     /// Text help opened from this window (a child of it, so it stays usable while this window is modal).

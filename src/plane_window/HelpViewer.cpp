@@ -4,6 +4,7 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -73,6 +74,11 @@ bool HelpViewer::showTopic(const QString &helpFile, int context)
     activateWindow();
 
     QFile file(helpFile);
+    if (QFileInfo(helpFile).exists() && !QFileInfo(helpFile).isFile()) {
+        // A folder, a pipe or a device: reading it could block for ever.
+        showError(QStringLiteral("The help file \"%1\" is not a regular file.").arg(helpFile));
+        return false;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         showError(QStringLiteral("The help file \"%1\" cannot be opened: %2.").arg(helpFile, file.errorString()));
         return false;

@@ -101,6 +101,7 @@ private slots:
     void shortFileAppliesWhatItHoldsAndStops();
     void pictureMissingAtTheCurrentSizeIsReported();
     void fileThatCannotBeReadChangesNothing();
+    void pictureThatIsAPipeIsReported();
     void foreignValuesNeitherCrashNorHang_data();
     void foreignValuesNeitherCrashNorHang();
 };
@@ -346,6 +347,29 @@ void TestFiles::fileThatCannotBeReadChangesNothing()
     QVERIFY(fileError(w));
     QCOMPARE(w.sim.state.Magnification, before.Magnification);
     QCOMPARE(w.form1.Label4->text(), QStringLiteral("magnification=3"));
+
+    // The next Load in the same window reads the file chosen then, not the one that failed.
+    delete fileError(w);
+    const QString good = dir.filePath(QStringLiteral("LU2.BPE"));
+    writeFile(good, records({ 5, 3, 0, 0, 0, 100, 100, 500, 500, 1, 1, 0, 1, 999 }));
+    load(w, good);
+    QCOMPARE(w.sim.state.Magnification, 5);
+    QCOMPARE(w.form3.Label7->text(), QStringLiteral("operacija OK"));
+}
+
+void TestFiles::pictureThatIsAPipeIsReported()
+{
+    // A pipe in place of the picture is reported too, after the settings were applied.
+    QTemporaryDir dir;
+    FileTestWindows w;
+    const QString file = dir.filePath(QStringLiteral("LU2.BPE"));
+    writeFile(file, kStartUpFile);
+    QCOMPARE(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("LUM.BMP"))).constData(), 0600), 0);
+    load(w, file);
+    QCOMPARE(w.form3.Label7->text(), QStringLiteral("operacija OK"));
+    QVERIFY(fileError(w));
+    QVERIFY(fileError(w)->text().contains(QStringLiteral("LUM.BMP")));
+    QVERIFY(w.form3.Image1->isEmpty());
 }
 
 void TestFiles::foreignValuesNeitherCrashNorHang_data()

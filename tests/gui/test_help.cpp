@@ -111,6 +111,9 @@ void TestHelp::missingFileOrTopicIsReportedInTheWindow()
     QVERIFY(viewer.errorString().contains(missing));
     QVERIFY(viewer.text().contains(missing));
 
+    QVERIFY(!viewer.showTopic(dir.path(), 5)); // a folder is no help file
+    QVERIFY(viewer.errorString().contains(QStringLiteral("not a regular file")));
+
     QVERIFY(!viewer.showTopic(kHelpFile, 4711));
     QVERIFY(viewer.errorString().contains(QStringLiteral("4711")));
     QVERIFY(viewer.showTopic(kHelpFile, 7)); // and it recovers
