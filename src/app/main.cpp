@@ -14,8 +14,8 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // The title names the application only: a display name would be appended to every window's caption.
     QApplication::setApplicationName(QStringLiteral("ONDIX099"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ONDIX099"));
 
     ondix::Simulation simulation;
     // The windows first: start-up reads the sizes of their controls as they were laid out.

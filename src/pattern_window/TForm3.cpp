@@ -161,12 +161,13 @@ void TForm3::createControls()
     BitBtn8 = MakeButton(Panel1, "BitBtn8", QStringLiteral("Print"), QRect(4, 42, 75, 21));
     BitBtn9 = MakeButton(Panel1, "BitBtn9", QStringLiteral("Prn. setup"), QRect(81, 42, 75, 21));
     setShown({ BitBtn6, BitBtn7, BitBtn8, BitBtn9 }, false);
-    BitBtn3 = MakeButton(Panel1, "BitBtn3", QStringLiteral("Print/File"), QRect(4, 20, 152, 43));
     ScrollBar1 = new QScrollBar(Qt::Horizontal, Panel1);
     Place(ScrollBar1, "ScrollBar1", QRect(4, 66, 152, 16));
     ScrollBar1->setRange(1, 10);
     ScrollBar1->setValue(8);
     ScrollBar1->hide();
+    // "Print/File" lies over all five members of the file group, the print size included.
+    BitBtn3 = MakeButton(Panel1, "BitBtn3", QStringLiteral("Print/File"), QRect(4, 20, 152, 62));
 
     Label11 = MakeLabel(c, "Label11", QStringLiteral("x=0"), QRect(482, 88, 76, 16));
     Label12 = MakeLabel(c, "Label12", QStringLiteral("y=0"), QRect(560, 88, 76, 16));
@@ -336,10 +337,13 @@ void TForm3::connectControls()
     menu(Normalnavelikost1, &TForm3::RadioButton1Click);
     connect(Image1, &PictureBox::mouseMoved, this, &TForm3::image1MouseMove);
     connect(Image1, &PictureBox::mousePressed, this, &TForm3::image1MouseDown);
+    // "&File" and "F&unction" run their group's command when they are chosen, as they open.
     click(BitBtn3, &TForm3::BitBtn3Click);
     connect(Datoteka1, &QMenu::aboutToShow, this, &TForm3::BitBtn3Click);
+    menu(Datoteka1->menuAction(), &TForm3::BitBtn3Click);
     click(BitBtn5, &TForm3::BitBtn5Click);
     connect(Grafi1, &QMenu::aboutToShow, this, &TForm3::BitBtn5Click);
+    menu(Grafi1->menuAction(), &TForm3::BitBtn5Click);
     click(BitBtn1, &TForm3::BitBtn1Click);
     menu(Nazaj1, &TForm3::BitBtn1Click);
     radio(RadioButton3, &TForm3::RadioButton3Click);
@@ -397,12 +401,13 @@ void TForm3::placeFullScreen(int top)
     QScreen *screen = this->screen();
     if (!screen)
         return;
-    const QRect available = screen->availableGeometry();
-    // Keep the frame on the screen: the client gets the screen less the frame and the offset.
-    const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
-    move(available.left() + 4, available.top() + top);
-    resize(qMax(kClientWidth, available.width() - 4 - frame.width()),
-        qMax(kClientHeight, available.height() - top - frame.height()));
+    // The whole window, frame included, takes the screen's width and height from its place at (4, top), so
+    // it reaches those few pixels beyond the screen's right and bottom edges. The frame is the one the window
+    // had when it was last shown (none before that).
+    const QRect whole = screen->geometry();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    move(whole.left() + 4, whole.top() + top);
+    resize(qMax(kClientWidth, whole.width() - frame.width()), qMax(kClientHeight, whole.height() - frame.height()));
 }
 
 void TForm3::CollapseGraphGroup()

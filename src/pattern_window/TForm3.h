@@ -57,7 +57,7 @@ public:
     /// The picture of the current size: Image4 at big size, Image1 at normal size.
     ondix::PictureBox *currentPicture() const;
 
-    /// Moves the window to (4, top) and gives it the whole (available) screen.
+    /// Moves the window to (4, top) and makes it, frame included, as wide and as high as the screen.
     void placeFullScreen(int top);
 
     /// Hide the four graph-kind buttons and show "Type of graph".

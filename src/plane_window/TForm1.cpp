@@ -396,10 +396,13 @@ void TForm1::connectControls()
     bar(ScrollBar9, &TForm1::ScrollBar9Change);
     bar(ScrollBar11, &TForm1::ScrollBar11Change);
 
+    // "&Aperture" and "&Picture type" open their button group when they are chosen, as they open.
     click(BitBtn2, &TForm1::BitBtn2Click);
     connect(Odprtina1, &QMenu::aboutToShow, this, &TForm1::BitBtn2Click);
+    menu(Odprtina1->menuAction(), &TForm1::BitBtn2Click);
     click(BitBtn9, &TForm1::BitBtn9Click);
     connect(Slika1, &QMenu::aboutToShow, this, &TForm1::BitBtn9Click);
+    menu(Slika1->menuAction(), &TForm1::BitBtn9Click);
     click(BitBtn6, &TForm1::BitBtn6Click);
     menu(Reza1, &TForm1::BitBtn6Click);
     click(BitBtn7, &TForm1::BitBtn7Click);
@@ -883,9 +886,12 @@ void TForm1::applyDialogPercent(int channel, int percent)
 void TForm1::Barve1Click()
 {
     ColorDialog1->setCurrentColor(m_dialogColour);
-    // A cancelled dialog leaves the light as it was.
-    if (ColorDialog1->exec() != QDialog::Accepted)
+    if (ColorDialog1->exec() != QDialog::Accepted) {
+        // A cancelled dialog leaves the light as it was; closing it still closes the groups, the player
+        // and the information text, as a picked colour does.
+        Prologue prologue(this);
         return;
+    }
     m_dialogColour = ColorDialog1->selectedColor();
     // percent = round(component × 100 / 255); no component 0..255 gives a tie.
     auto percentOf = [](int component) { return (component * 100 * 2 + 255) / (2 * 255); };

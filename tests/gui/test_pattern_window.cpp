@@ -148,7 +148,9 @@ private slots:
             QVERIFY2(!shown->isHidden(), qPrintable(shown->objectName()));
         // "Type of graph" lies over the kind buttons until it is pressed.
         QVERIFY(p.Panel3->childAt(10, 20) == p.BitBtn5);
+        // The window, frame included, moves to (4, 1) and takes the screen's width and height.
         QCOMPARE(p.pos(), QPoint(4, 1));
+        QCOMPARE(p.frameGeometry().size(), p.screen()->geometry().size());
     }
 
     void dotTypeIsNamed()
@@ -247,6 +249,20 @@ private slots:
             Widgets { p.BitBtn3, p.Button18, p.BitBtn10, p.BitBtn11, p.BitBtn12, p.Button15, p.Label10 })
             QVERIFY2(!shown->isHidden(), qPrintable(shown->objectName()));
         QVERIFY(p.BitBtn6->isHidden() && p.BitBtn5->isHidden());
+        // Collapsed, "Print/File" lies over the print size as well.
+        QVERIFY(!p.ScrollBar1->isHidden());
+        QVERIFY(p.Panel1->childAt(p.ScrollBar1->geometry().center()) == p.BitBtn3);
+    }
+
+    // "&File" and "F&unction" run the commands of "Print/File" and "Type of graph".
+    void menusExpandTheGroups()
+    {
+        TForm3 &p = w->form3;
+        p.Datoteka1->menuAction()->trigger();
+        QVERIFY(p.BitBtn3->isHidden() && !p.BitBtn6->isHidden() && !p.ScrollBar1->isHidden());
+        p.Grafi1->menuAction()->trigger();
+        QVERIFY(!p.BitBtn3->isHidden() && p.BitBtn6->isHidden() && p.BitBtn5->isHidden());
+        QVERIFY(!p.BitBtn10->isHidden() && !p.Button18->isHidden());
     }
 
     // Turning a radio button on runs its command, which sets the menu's check mark; so the check mark

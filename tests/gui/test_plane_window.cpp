@@ -388,11 +388,37 @@ private slots:
         QCOMPARE(f.Shape4->brushColor(), QColor(255, 128, 0));
         QCOMPARE(pixel(f, 10, 100), qRgb(255, 128, 0) & 0xFFFFFF);
 
-        // A cancelled dialog leaves the light as it was.
+        // A cancelled dialog leaves the light as it was, but closing it closes an open group and hides the
+        // player, as every closing of the dialog does.
+        f.BitBtn2->click();
+        f.MediaPlayer1->show();
         WhenModalShown([](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); }, "QColorDialog");
         f.Barve1->trigger();
         QCOMPARE(w->sim.state.RedPercent, 100);
         QCOMPARE(f.Label1->text(), QStringLiteral("100%"));
+        QVERIFY(f.MediaPlayer1->isHidden());
+        QVERIFY(!f.BitBtn2->isHidden() && f.BitBtn6->isHidden());
+    }
+
+    // Choosing "&Aperture" or "&Picture type" opens the button group, like the buttons under them.
+    void menusOpenTheButtonGroups_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("member");
+        QTest::addRow("&Aperture") << "Odprtina1" << "BitBtn2" << "BitBtn8";
+        QTest::addRow("&Picture type") << "Slika1" << "BitBtn9" << "BitBtn10";
+    }
+    void menusOpenTheButtonGroups()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, opener);
+        QFETCH(QString, member);
+        TForm1 &f = w->form1;
+        f.findChild<QMenu *>(menu)->menuAction()->trigger();
+        QVERIFY(f.findChild<QPushButton *>(opener)->isHidden());
+        QVERIFY(!f.findChild<QPushButton *>(member)->isHidden());
+        QVERIFY(f.Memo1->isHidden());
     }
 
     void panelDragStopsAtTheLimit()
@@ -483,6 +509,7 @@ private slots:
         QVERIFY(p.isVisible());
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         QCOMPARE(p.pos(), QPoint(4, 4));
+        QCOMPARE(p.frameGeometry().size(), p.screen()->geometry().size()); // the screen's width and height
         QCOMPARE(p.Datoteka1->title(), QStringLiteral("File"));
         QCOMPARE(p.Grafi1->title(), QStringLiteral("Function"));
         QVERIFY(!p.Filterslike1->isEnabled()); // PHOTO slit
