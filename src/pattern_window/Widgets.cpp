@@ -15,7 +15,10 @@ PictureBox::PictureBox(QWidget *parent, const QColor &background)
 
 void PictureBox::setImage(const QImage &image)
 {
-    m_image = image;
+    // A picture read from a file may come with a colour table (a 256- or 2-colour BMP); it is kept in full
+    // colour, so that painting into it works and inverting it inverts colours rather than table indices.
+    const bool fullColour = image.isNull() || image.format() == QImage::Format_RGB32;
+    m_image = fullColour ? image : image.convertToFormat(QImage::Format_RGB32);
     update();
 }
 

@@ -20,7 +20,7 @@ public:
     /// The kept bitmap; null while the picture is empty.
     const QImage &image() const { return m_image; }
     bool isEmpty() const { return m_image.isNull(); }
-    /// Replaces the kept bitmap (any size) and repaints.
+    /// Replaces the kept bitmap (any size, held in full 32-bit colour) and repaints.
     void setImage(const QImage &image);
     /// The kept bitmap for drawing into it; call update() afterwards. Creates a bitmap of the control's
     /// size in the background colour if the picture was empty.

@@ -179,6 +179,27 @@ private slots:
         QVERIFY(p.BitBtn10->isHidden() && !p.BitBtn5->isHidden()); // the graph group collapsed
     }
 
+    // A picture loaded from a BMP with a colour table: Negative inverts its colours, MAKE paints over it.
+    void pictureWithAColourTable()
+    {
+        TForm3 &p = w->form3;
+        QImage indexed(337, 297, QImage::Format_Indexed8);
+        indexed.setColorTable({ qRgb(10, 20, 30), qRgb(200, 100, 0) });
+        indexed.fill(0);
+        indexed.setPixel(5, 5, 1);
+        p.Image1->setImage(indexed);
+        p.BitBtn4->click();
+        QCOMPARE(p.Image1->image().pixel(0, 0) & 0xFFFFFF, qRgb(245, 235, 225) & 0xFFFFFF);
+        QCOMPARE(p.Image1->image().pixel(5, 5) & 0xFFFFFF, qRgb(55, 155, 255) & 0xFFFFFF);
+
+        w->form1.ScrollBar7->setValue(100);
+        p.BitBtn14->click(); // a red slit: its centre is red, the loaded colours are gone
+        const QRgb centre = p.Image1->image().pixel(168, 148);
+        QVERIFY(qRed(centre) > 0);
+        QCOMPARE(centre & 0xFFFF, 0u);
+        QCOMPARE(p.Image1->image().pixel(5, 5) & 0xFFFF, 0u);
+    }
+
     void negativeOfNothingIsHarmless()
     {
         w->form3.BitBtn4->click();
