@@ -406,8 +406,12 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("opener");
         QTest::addColumn<QString>("member");
-        QTest::addRow("&Aperture") << "Odprtina1" << "BitBtn2" << "BitBtn8";
-        QTest::addRow("&Picture type") << "Slika1" << "BitBtn9" << "BitBtn10";
+        QTest::addRow("&Aperture") << "Odprtina1"
+                                   << "BitBtn2"
+                                   << "BitBtn8";
+        QTest::addRow("&Picture type") << "Slika1"
+                                       << "BitBtn9"
+                                       << "BitBtn10";
     }
     void menusOpenTheButtonGroups()
     {
