@@ -28,14 +28,17 @@ void TForm1::OfferRecording(const char *fileName)
 {
     ShowMediaPlayer();
     MediaPlayer1->setFileName(QString::fromStdString(ondix::JoinDirectory(m_sim.state.BaseDir, fileName)));
-    if (!MediaPlayer1->open()) {
-        // The player's device error: reported, and the program goes on with the player still shown.
-        auto *box
-            = new QMessageBox(QMessageBox::Warning, windowTitle(), MediaPlayer1->errorString(), QMessageBox::Ok, this);
-        box->setObjectName(QStringLiteral("SoundErrorBox"));
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
-    }
+    if (!MediaPlayer1->open())
+        ReportSoundError(MediaPlayer1->errorString());
+}
+
+void TForm1::ReportSoundError(const QString &reason)
+{
+    // Reported, and the program goes on with the player still shown.
+    auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), reason, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("SoundErrorBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void TForm1::ShowHelpTopic(int context)

@@ -47,6 +47,9 @@ QMediaPlayer *MediaPlayer::player()
         m_player = new QMediaPlayer(this);
         m_output = new QAudioOutput(this);
         m_player->setAudioOutput(m_output);
+        connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString &text) {
+            emit playbackFailed(QStringLiteral("Cannot play the recording %1: %2").arg(m_fileName, text));
+        });
     }
     return m_player;
 }

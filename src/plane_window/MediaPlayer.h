@@ -34,6 +34,8 @@ public:
 
 signals:
     void buttonPressed(ondix::MediaPlayer::Button button);
+    /// The open recording could not be played (a damaged file, no sound device); the text says why.
+    void playbackFailed(const QString &reason);
 
 private:
     void press(Button button);

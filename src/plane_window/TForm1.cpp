@@ -447,6 +447,7 @@ void TForm1::connectControls()
     click(BitBtn12, &TForm1::BitBtn12Click);
     menu(Vsebina1, &TForm1::BitBtn12Click);
     connect(MediaPlayer1, &MediaPlayer::buttonPressed, this, &TForm1::MediaPlayer1Click);
+    connect(MediaPlayer1, &MediaPlayer::playbackFailed, this, &TForm1::ReportSoundError);
     menu(listentothehelp1, &TForm1::listentothehelp1Click);
     menu(listentothehelp2, &TForm1::listentothehelp2Click);
     menu(listentothehelp3, &TForm1::listentothehelp3Click);

@@ -165,6 +165,8 @@ public:
     /// Shows the media player with a recording of BaseDir opened but not playing; a recording that cannot
     /// be opened is reported in a message box and the player stays as it is.
     void OfferRecording(const char *fileName);
+    /// A recording that cannot be opened or played: said in a message that does not stop the program.
+    void ReportSoundError(const QString &reason);
     // ---- end of the help block ----
 
 public slots:

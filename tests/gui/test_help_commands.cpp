@@ -5,12 +5,14 @@
 #include "plane_window/HelpViewer.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace ondix;
 
@@ -34,6 +36,7 @@ private slots:
     void helpButtonOffersAndClosesTheGeneralRecording();
     void stopHidesThePlayerAndPlayReopens();
     void missingRecordingIsReportedAndTheProgramGoesOn();
+    void damagedRecordingIsReportedWhenPlayed();
     void missingHelpFileIsReportedInTheHelpWindow();
     void contentsOfThePatternWindow();
 };
@@ -174,6 +177,22 @@ void TestHelpCommands::missingRecordingIsReportedAndTheProgramGoesOn()
     box->close();
     w.form1.ScrollBar9->setValue(5); // and the window works on
     QCOMPARE(w.sim.state.Magnification, 5);
+}
+
+void TestHelpCommands::damagedRecordingIsReportedWhenPlayed()
+{
+    QTemporaryDir base;
+    QFile damaged(base.filePath(QStringLiteral("mag.wav")));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(4096, '\x5a')); // no sound file at all, only its name
+    damaged.close();
+    FileTestWindows w;
+    w.sim.state.BaseDir = base.path().toStdString();
+    w.form1.listentothehelp7Click();
+    QVERIFY(w.form1.MediaPlayer1->isOpen()); // the file exists, so it is offered
+    w.form1.MediaPlayer1->findChild<QToolButton *>(QStringLiteral("PlayButton"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(w.form1.findChild<QMessageBox *>(QStringLiteral("SoundErrorBox")), 10000);
+    QVERIFY(w.form1.findChild<QMessageBox *>(QStringLiteral("SoundErrorBox"))->text().contains(inBase(w, "mag.wav")));
 }
 
 void TestHelpCommands::missingHelpFileIsReportedInTheHelpWindow()
