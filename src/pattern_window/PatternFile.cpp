@@ -9,6 +9,8 @@
 #include <random>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace ondix {
 
 namespace {
@@ -155,8 +157,24 @@ PatternFileRead ReadPatternFile(const std::filesystem::path &file)
     return result;
 }
 
-PatternWriteStatus WritePatternFile(const std::filesystem::path &file, const SimulationState &state)
+PatternWriteStatus WritePatternFile(const std::filesystem::path &chosen, const SimulationState &state)
 {
+    std::error_code error;
+    // Saving under a symbolic link writes the file it names, as opening the name for writing would; the
+    // link itself stays a link.
+    std::filesystem::path file = chosen;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(chosen, error))) {
+        const auto resolved = std::filesystem::canonical(chosen, error);
+        if (!error)
+            file = resolved;
+    }
+    // Only a plain file is replaced: a folder, a pipe or a device of that name is no pattern file, and a
+    // file the user may not write (read-only) is kept as it is, as a direct open for writing would refuse it.
+    const auto existing = std::filesystem::status(file, error);
+    if (std::filesystem::exists(existing)
+        && (!std::filesystem::is_regular_file(existing) || ::access(file.c_str(), W_OK) != 0))
+        return PatternWriteStatus::CannotCreate;
+
     const auto bytes = EncodePatternFile(state);
     std::filesystem::path temporary;
     std::FILE *out = createTemporary(file, temporary);
@@ -164,7 +182,6 @@ PatternWriteStatus WritePatternFile(const std::filesystem::path &file, const Sim
         return PatternWriteStatus::CannotCreate;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
     const bool closed = std::fclose(out) == 0;
-    std::error_code error;
     // A file that is replaced keeps its permissions; a new one gets those the user's umask allows.
     const auto previous = std::filesystem::status(file, error);
     if (!error && std::filesystem::is_regular_file(previous))

@@ -51,7 +51,9 @@ enum class PatternWriteStatus {
 };
 
 /// Writes the pattern file safely: the records go to a temporary file beside the target, which replaces the
-/// target only when it is complete, so a failure never destroys a file that was there before.
+/// target only when it is complete, so a failure never destroys a file that was there before. A name that
+/// is a folder, a pipe, a device or a file the user may not write is not replaced (CannotCreate); a
+/// symbolic link is written through to the file it names.
 PatternWriteStatus WritePatternFile(const std::filesystem::path &file, const SimulationState &state);
 
 /// The pattern file's name for the name chosen in the dialog: its last three characters become "BPE".

@@ -87,6 +87,12 @@ void reportFileError(QWidget *parent, const QString &message)
 // Writes a picture as a Windows bitmap, replacing an older file of the name only once it is complete.
 bool savePicture(const QImage &image, const QString &fileName, QString &error)
 {
+    // A folder, a pipe or a device of that name is left alone: it is no picture file.
+    const QFileInfo existing(fileName);
+    if (existing.exists() && !existing.isFile()) {
+        error = QStringLiteral("it is not a plain file");
+        return false;
+    }
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         error = file.errorString();

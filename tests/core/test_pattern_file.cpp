@@ -186,6 +186,43 @@ TEST(PatternFile, SavingIntoAReadOnlyFolderKeepsTheOldFile)
     EXPECT_EQ(readAll(dir / "old.BPE"), (Bytes { 9, 9 }));
 }
 
+TEST(PatternFile, SavingOverAFolderOrAPipeRefusesAndKeepsIt)
+{
+    test::TempDir dir;
+    std::filesystem::create_directory(dir / "folder.BPE");
+    writeAll(dir / "folder.BPE" / "inside", Bytes { 7 });
+    ASSERT_EQ(mkfifo((dir / "pipe.BPE").c_str(), 0600), 0);
+    for (const char *name : { "folder.BPE", "pipe.BPE" }) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(WritePatternFile(dir / name, startUpState()), PatternWriteStatus::CannotCreate);
+    }
+    EXPECT_EQ(readAll(dir / "folder.BPE" / "inside"), (Bytes { 7 }));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe.BPE"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 2);
+}
+
+TEST(PatternFile, SavingOverAReadOnlyFileKeepsIt)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may write any file";
+    test::TempDir dir;
+    writeAll(dir / "kept.BPE", Bytes { 9, 9 });
+    std::filesystem::permissions(dir / "kept.BPE", std::filesystem::perms::owner_read);
+    EXPECT_EQ(WritePatternFile(dir / "kept.BPE", startUpState()), PatternWriteStatus::CannotCreate);
+    EXPECT_EQ(readAll(dir / "kept.BPE"), (Bytes { 9, 9 }));
+}
+
+TEST(PatternFile, SavingUnderALinkWritesTheFileItNames)
+{
+    test::TempDir dir;
+    std::filesystem::create_directory(dir / "real");
+    writeAll(dir / "real" / "p.BPE", Bytes { 1 });
+    std::filesystem::create_symlink(dir / "real" / "p.BPE", dir / "link.BPE");
+    ASSERT_EQ(WritePatternFile(dir / "link.BPE", startUpState()), PatternWriteStatus::Written);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.BPE"));
+    EXPECT_EQ(readAll(dir / "real" / "p.BPE"), kStartUpFile);
+}
+
 TEST(PatternFile, NamesForEveryLengthOfName)
 {
     struct Case {
