@@ -16,6 +16,8 @@ namespace {
 
 // The recording a sound item offers and the topic a text item opens, for each help pop-up menu.
 constexpr const char *kGeneralRecording = "tirulia.wav";
+// Property of the "Sound help" item that holds whether the general recording is offered.
+constexpr const char *kSoundHelpOffered = "soundHelpOffered";
 
 } // namespace
 
@@ -145,7 +147,12 @@ void TForm1::readthehelpfortype1Click()
 void TForm1::bitbtn1Click()
 {
     CloseButtonGroups();
-    Zvok1->setChecked(!Zvok1->isChecked());
+    // The check mark of "Sound help" records whether the general recording is offered. A checkable menu
+    // item turns its own mark over before it runs this handler, so the record is kept beside the item and
+    // the mark set from it: the button and the item each toggle it exactly once.
+    const bool offered = !Zvok1->property(kSoundHelpOffered).toBool();
+    Zvok1->setProperty(kSoundHelpOffered, offered);
+    Zvok1->setChecked(offered);
     MediaPlayer1->close();
     if (Zvok1->isChecked()) {
         Memo1->hide();
@@ -159,8 +166,8 @@ void TForm1::MediaPlayer1Click(MediaPlayer::Button button)
     // beginning. The player performs the button's own action after this.
     if (button == MediaPlayer::Button::Stop)
         MediaPlayer1->hide();
-    else
-        MediaPlayer1->open();
+    else if (!MediaPlayer1->open())
+        ReportSoundError(MediaPlayer1->errorString()); // the recording went away since it was offered
 }
 
 void TForm1::BitBtn12Click()

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -150,6 +151,16 @@ void TestHelpCommands::helpButtonOffersAndClosesTheGeneralRecording()
     QVERIFY(!w.form1.Zvok1->isChecked());
     QVERIFY(!w.form1.MediaPlayer1->isOpen());
     QVERIFY(!w.form1.MediaPlayer1->isHidden()); // the player stays, with nothing open
+
+    // The "Sound help" menu item runs the same command: its check mark turns over once per choice.
+    w.form1.Zvok1->trigger();
+    QVERIFY(w.form1.Zvok1->isChecked());
+    QVERIFY(w.form1.MediaPlayer1->isOpen());
+    w.form1.Zvok1->trigger();
+    QVERIFY(!w.form1.Zvok1->isChecked());
+    QVERIFY(!w.form1.MediaPlayer1->isOpen());
+    w.form1.BitBtn1->click();
+    QVERIFY(w.form1.Zvok1->isChecked());
 }
 
 void TestHelpCommands::stopHidesThePlayerAndPlayReopens()
