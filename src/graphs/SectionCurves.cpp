@@ -27,7 +27,15 @@ struct Optics {
     }
 
     /// Diffraction angle of a point n pixels from the centre on the plane ScreenDistance behind the apertures.
-    double angle(int n) const { return std::atan((n / screenDistance) / pixelsPerMetre); }
+    double angle(int n) const
+    {
+        const double ratio = n / screenDistance;
+        // Only a damaged pattern file brings a magnification of 0, and so no pixels per metre: every point
+        // off the centre then lies at a right angle, the limit of the arctangent, without dividing by zero.
+        if (pixelsPerMetre == 0.0)
+            return n == 0 ? 0.0 : std::copysign(std::numbers::pi / 2, ratio);
+        return std::atan(ratio / pixelsPerMetre);
+    }
 
     double dhor, dver, Dhor, Dver, radius;
     int nhor, nver;

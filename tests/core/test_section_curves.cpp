@@ -353,5 +353,29 @@ TEST_F(SectionCurvesTest, ZeroSizesGiveNoIntensityCurveAndNoNaN)
     }
 }
 
+// A damaged pattern file can bring a magnification of 0: with no pixels per metre every point off the
+// centre lies at 90°, beyond the 1.1 rad limit, so each line is its first sample only, with finite values
+// (at sin θ = 1 a 100 µm slit is 125 red wavelengths wide: a zero of its form factor).
+TEST_F(SectionCurvesTest, ZeroMagnificationEndsEveryLineAfterItsFirstSample)
+{
+    state.Magnification = 0;
+    state.PixelsPerMetre = PixelsPerMetreFor(0);
+    state.SectionX = 5;
+    for (std::int32_t kind : { kSlit, kRectangle, kCircle }) {
+        SCOPED_TRACE(kind);
+        state.ApertureKind = kind;
+        SetSize(state, kind == kCircle ? 1e-6 : 100e-6, 2); // the circle stays below the J1 limit at 90°
+        const SectionCurves curves = compute();
+        ASSERT_EQ(curves.XSamples.size(), 1u);
+        EXPECT_EQ(curves.YSamples.size(), kind == kSlit ? 0u : 1u);
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_TRUE(std::isfinite(PlottedValue(state, curves.XSamples[0], kIntensityGraph, c)));
+            EXPECT_TRUE(std::isfinite(curves.XSamples[0].FormFactor[c]));
+        }
+        if (kind == kSlit)
+            EXPECT_NEAR(curves.XSamples[0].FormFactor[kRed], 0.0, 1e-12);
+    }
+}
+
 } // namespace
 } // namespace ondix

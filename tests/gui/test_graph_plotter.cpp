@@ -232,6 +232,62 @@ private slots:
         QCOMPARE(Count(plotter.canvas(GraphAxis::Y).image(), graph_colours::kRed), 0);
     }
 
+    // The Y graph steps along the rows, mirrored about the centre row 148, with the value across the canvas
+    // width. A rectangle 200 µm high cut along the centre column at 45 % red: next to the centre the
+    // value is 0.45 × 0.99949 (column round(0.5502 × 129) = 71); 40 rows out, where dver sin φ = λ / 2, it
+    // is 0.45 × (sin(π/2) / (π/2))² = 0.1823 (column round(0.8177 × 129) = 105), at rows 148 ∓ 40.
+    void yGraphIsMirroredAboutTheCentreRow()
+    {
+        SimulationState state = StartState();
+        LightOn(state, 45, 0, 0);
+        state.ApertureKind = kRectangle;
+        state.dver = 200e-6;
+        state.Dver = 400e-6;
+        GraphPlotter plotter;
+        plotter.drawCurves(state, curvesFor(state), kIntensityGraph);
+        const QImage &image = plotter.canvas(GraphAxis::Y).image();
+        QCOMPARE(image.pixel(71, 148), graph_colours::kRed);
+        QCOMPARE(image.pixel(105, 148 - 40), graph_colours::kRed);
+        QCOMPARE(image.pixel(105, 148 + 40), graph_colours::kRed);
+        int red = 0;
+        for (int m = 1; m <= 148; ++m) {
+            if (kYGridRows.count(148 - m) || kYGridRows.count(148 + m))
+                continue;
+            for (int x = 0; x < image.width(); ++x) {
+                if (kYGridColumns.count(x))
+                    continue;
+                QCOMPARE(
+                    image.pixel(x, 148 - m) == graph_colours::kRed, image.pixel(x, 148 + m) == graph_colours::kRed);
+                red += image.pixel(x, 148 - m) == graph_colours::kRed;
+            }
+        }
+        QVERIFY(red > 100);
+    }
+
+    // The slit's straight Y line keeps a solid pen even after an earlier graph's grid left the Y pen dotted,
+    // and takes the bold width: columns 83 and 84 (the pixel and its left neighbour) all the way down, broken
+    // only where a dot of a grid row lies on column 84.
+    void slitYLineIsSolidAfterAnEarlierGrid()
+    {
+        SimulationState state = StartState();
+        LightOn(state, 35, 0, 0);
+        state.ApertureKind = kRectangle;
+        GraphPlotter plotter;
+        plotter.drawCurves(state, curvesFor(state), kFormFactorGraph);
+        QCOMPARE(plotter.canvas(GraphAxis::Y).pen().style, PenStyle::Dot);
+        state.BoldYGraph = -1;
+        plotter.setBold(GraphAxis::Y, true);
+        state.ApertureKind = kSlit;
+        plotter.clearToBackground();
+        plotter.drawCurves(state, curvesFor(state), kIntensityGraph);
+        const QImage &y = plotter.canvas(GraphAxis::Y).image();
+        for (int row = 0; row < y.height(); ++row) {
+            QCOMPARE(y.pixel(83, row), graph_colours::kRed);
+            QCOMPARE(y.pixel(84, row), kYGridRows.count(row) ? graph_colours::kPurple : graph_colours::kRed);
+        }
+        QCOMPARE(Count(y, graph_colours::kRed), 2 * 297 - 9);
+    }
+
     // Over the silver background of a second graph, the first graph's red becomes (192, 0, 0); the purple
     // grid keeps its colour; pixels of the second graph's own curve show through.
     void addModeAndsThePictures()
