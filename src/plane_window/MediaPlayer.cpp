@@ -63,7 +63,6 @@ bool MediaPlayer::open()
                       .arg(m_fileName);
         return false;
     }
-    player()->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
     m_open = true;
     m_error.clear();
     return true;
@@ -71,29 +70,37 @@ bool MediaPlayer::open()
 
 void MediaPlayer::close()
 {
-    if (m_player) {
+    if (m_loaded) {
         m_player->stop();
         m_player->setSource(QUrl());
     }
     m_open = false;
+    m_loaded = false;
 }
 
 void MediaPlayer::play()
 {
-    if (m_open)
-        player()->play();
+    if (!m_open)
+        return;
+    // The recording reaches the sound system only when it is first played: offering a recording for every
+    // help item would otherwise start the audio machinery each time.
+    if (!m_loaded) {
+        player()->setSource(QUrl::fromLocalFile(QFileInfo(m_fileName).absoluteFilePath()));
+        m_loaded = true;
+    }
+    m_player->play();
 }
 
 void MediaPlayer::pause()
 {
-    if (m_open)
-        player()->pause();
+    if (m_loaded)
+        m_player->pause();
 }
 
 void MediaPlayer::stop()
 {
-    if (m_open)
-        player()->stop();
+    if (m_loaded)
+        m_player->stop();
 }
 
 void MediaPlayer::press(Button button)

@@ -44,6 +44,7 @@ private:
     QString m_fileName;
     QString m_error;
     bool m_open = false;
+    bool m_loaded = false; ///< the open recording has been handed to the sound system
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_output = nullptr;
 };
