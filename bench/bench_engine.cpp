@@ -55,11 +55,11 @@ void Label(benchmark::State &bench, int kind, int count)
     bench.SetLabel(std::string(KindName(kind)) + (count == 1 ? " single" : " 5x5"));
 }
 
-void BM_Photo(benchmark::State &bench)
+void TimePattern(benchmark::State &bench, std::uint8_t patternKind)
 {
     const int kind = static_cast<int>(bench.range(0));
     const int count = static_cast<int>(bench.range(1));
-    SimulationState state = Settings(kind, count, kPhoto);
+    SimulationState state = Settings(kind, count, patternKind);
     RandomSource random;
     const PatternRaster black(kWidth, kHeight);
     PatternRaster raster = black;
@@ -73,22 +73,14 @@ void BM_Photo(benchmark::State &bench)
     Label(bench, kind, count);
 }
 
+void BM_Photo(benchmark::State &bench)
+{
+    TimePattern(bench, kPhoto);
+}
+
 void BM_Dot(benchmark::State &bench)
 {
-    const int kind = static_cast<int>(bench.range(0));
-    const int count = static_cast<int>(bench.range(1));
-    SimulationState state = Settings(kind, count, kDot);
-    RandomSource random;
-    const PatternRaster black(kWidth, kHeight);
-    PatternRaster raster = black;
-    for (auto _ : bench) {
-        bench.PauseTiming();
-        raster = black;
-        bench.ResumeTiming();
-        MakePattern(state, raster, random, Tables());
-        benchmark::DoNotOptimize(raster.bytes().data());
-    }
-    Label(bench, kind, count);
+    TimePattern(bench, kDot);
 }
 
 // The floor: the draws and updates alone. Noise: two draws and one write per dot. Slit: two draws (one per

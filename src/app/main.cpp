@@ -25,14 +25,9 @@ int main(int argc, char *argv[])
     form1.setWindows(&form3, &aboutBox);
     form3.setWindows(&form1, &aboutBox);
 
-    ondix::StartupLayout layout;
-    layout.patternAreaWidth = form3.ListBox1->width();
-    layout.patternAreaHeight = form3.ListBox1->height();
-    layout.mainWindowWidth = TForm1::kLayoutWidth;
-    layout.mainWindowHeight = TForm1::kLayoutHeight;
     try {
-        simulation.j1 = ondix::StartUp(
-            simulation.state, layout, std::filesystem::current_path(), ondix::DefaultBaseDir().toStdString());
+        simulation.j1 = ondix::StartUp(simulation.state, form1.startupLayout(), std::filesystem::current_path(),
+            ondix::DefaultBaseDir().toStdString());
     } catch (const ondix::ScratchFileError &error) {
         QMessageBox::critical(nullptr, QStringLiteral("ONDIX099"),
             QStringLiteral("Ondix cannot start: the scratch file %1 could not be written "

@@ -57,6 +57,29 @@ QRadioButton *makeRadio(
     return button;
 }
 
+/// The new/add choice and the bold-lines box of one graph, inside its group box.
+struct GraphOptionControls {
+    QGroupBox *box;
+    QRadioButton *addGraph;
+    QRadioButton *newGraph;
+    QCheckBox *boldLines;
+};
+
+GraphOptionControls makeGraphOptions(QWidget *parent, const QString &title, const char *boxName, const QRect &place,
+    const char *addName, const char *newName, const char *boldName)
+{
+    auto *box = new QGroupBox(title, parent);
+    Place(box, boxName, place);
+    auto *addGraph = makeRadio(box, addName, QStringLiteral("+ new graph"), QRect(4, 16, 95, 18),
+        QStringLiteral("plot new graph over old one"));
+    auto *newGraph = makeRadio(
+        box, newName, QStringLiteral("New   graph"), QRect(4, 35, 95, 18), QStringLiteral("new graph on blank space"));
+    newGraph->setChecked(true);
+    auto *boldLines = new QCheckBox(QStringLiteral("Bold lines"), box);
+    Place(boldLines, boldName, QRect(4, 55, 95, 18), QStringLiteral("bold lines (if checked)"));
+    return { box, addGraph, newGraph, boldLines };
+}
+
 QAction *makeAction(QMenu *menu, const char *name, const QString &caption, bool checkable = false, bool checked = false)
 {
     QAction *action = menu->addAction(caption);
@@ -222,24 +245,18 @@ void TForm3::createControls()
     Label4 = MakeLabel(c, "Label4", QStringLiteral(".."), QRect(460, 303, 90, 16));
     BitBtn2 = MakeButton(c, "BitBtn2", QStringLiteral("..10 %"), QRect(552, 301, 86, 20),
         QStringLiteral("show lower 10% of graph height.."));
-    GroupBox2 = new QGroupBox(QStringLiteral("Y graph"), c);
-    Place(GroupBox2, "GroupBox2", QRect(346, 322, 101, 78));
-    RadioButton5 = makeRadio(GroupBox2, "RadioButton5", QStringLiteral("+ new graph"), QRect(4, 16, 95, 18),
-        QStringLiteral("plot new graph over old one"));
-    RadioButton6 = makeRadio(GroupBox2, "RadioButton6", QStringLiteral("New   graph"), QRect(4, 35, 95, 18),
-        QStringLiteral("new graph on blank space"));
-    RadioButton6->setChecked(true);
-    CheckBox1 = new QCheckBox(QStringLiteral("Bold lines"), GroupBox2);
-    Place(CheckBox1, "CheckBox1", QRect(4, 55, 95, 18), QStringLiteral("bold lines (if checked)"));
-    GroupBox3 = new QGroupBox(QStringLiteral("X graph"), c);
-    Place(GroupBox3, "GroupBox3", QRect(449, 322, 101, 78));
-    RadioButton7 = makeRadio(GroupBox3, "RadioButton7", QStringLiteral("+ new graph"), QRect(4, 16, 95, 18),
-        QStringLiteral("plot new graph over old one"));
-    RadioButton8 = makeRadio(GroupBox3, "RadioButton8", QStringLiteral("New   graph"), QRect(4, 35, 95, 18),
-        QStringLiteral("new graph on blank space"));
-    RadioButton8->setChecked(true);
-    CheckBox2 = new QCheckBox(QStringLiteral("Bold lines"), GroupBox3);
-    Place(CheckBox2, "CheckBox2", QRect(4, 55, 95, 18), QStringLiteral("bold lines (if checked)"));
+    const GraphOptionControls yGraph = makeGraphOptions(c, QStringLiteral("Y graph"), "GroupBox2",
+        QRect(346, 322, 101, 78), "RadioButton5", "RadioButton6", "CheckBox1");
+    GroupBox2 = yGraph.box;
+    RadioButton5 = yGraph.addGraph;
+    RadioButton6 = yGraph.newGraph;
+    CheckBox1 = yGraph.boldLines;
+    const GraphOptionControls xGraph = makeGraphOptions(c, QStringLiteral("X graph"), "GroupBox3",
+        QRect(449, 322, 101, 78), "RadioButton7", "RadioButton8", "CheckBox2");
+    GroupBox3 = xGraph.box;
+    RadioButton7 = xGraph.addGraph;
+    RadioButton8 = xGraph.newGraph;
+    CheckBox2 = xGraph.boldLines;
     BitBtn13 = MakeButton(
         c, "BitBtn13", QStringLiteral("Delete graphs"), QRect(346, 404, 126, 34), QStringLiteral("delete both graphs"));
 

@@ -117,6 +117,16 @@ void TForm1::setWindows(TForm3 *form3, TAboutBox *aboutBox)
     m_aboutBox = aboutBox;
 }
 
+ondix::StartupLayout TForm1::startupLayout() const
+{
+    ondix::StartupLayout layout;
+    layout.patternAreaWidth = m_form3->ListBox1->width();
+    layout.patternAreaHeight = m_form3->ListBox1->height();
+    layout.mainWindowWidth = kLayoutWidth;
+    layout.mainWindowHeight = kLayoutHeight;
+    return layout;
+}
+
 int TForm1::PercentColour(int percent)
 {
     // p × 2.55 = p × 255 / 100, rounded to the nearest integer with a tie going to the even neighbour; in

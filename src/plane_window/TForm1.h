@@ -6,6 +6,7 @@
 // program.
 
 #include "frame/Simulation.h"
+#include "frame/Startup.h"
 #include "pattern_window/Widgets.h"
 #include "plane_window/DragPanel.h"
 #include "plane_window/MediaPlayer.h"
@@ -37,6 +38,8 @@ public:
     /// The other two windows, set once by the program after all three exist.
     void setWindows(TForm3 *form3, TAboutBox *aboutBox);
     TForm3 *form3() const { return m_form3; }
+    /// The sizes start-up reads off the windows as they were laid out (after setWindows).
+    ondix::StartupLayout startupLayout() const;
     TAboutBox *aboutBox() const { return m_aboutBox; }
     ondix::Simulation &simulation() { return m_sim; }
     ondix::SimulationState &state() { return m_sim.state; }

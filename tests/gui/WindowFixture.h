@@ -31,12 +31,7 @@ struct Windows {
     {
         form1.setWindows(&form3, &about);
         form3.setWindows(&form1, &about);
-        ondix::StartupLayout layout;
-        layout.patternAreaWidth = form3.ListBox1->width();
-        layout.patternAreaHeight = form3.ListBox1->height();
-        layout.mainWindowWidth = TForm1::kLayoutWidth;
-        layout.mainWindowHeight = TForm1::kLayoutHeight;
-        ondix::InitialiseState(sim.state, layout);
+        ondix::InitialiseState(sim.state, form1.startupLayout());
         sim.j1 = ondix::J1TablesInMemory();
     }
 };

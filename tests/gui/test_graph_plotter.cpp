@@ -1,4 +1,6 @@
 // Plotting of the cross-section graphs on their working canvases and pictures.
+#include "PixelCount.h"
+
 #include "frame/Startup.h"
 #include "graphs/GraphPlotter.h"
 
@@ -31,15 +33,6 @@ void LightOn(SimulationState &state, int red, int green, int blue)
     state.RedGraphOn = red > 0 ? 1 : -1;
     state.GreenGraphOn = green > 0 ? 1 : -1;
     state.BlueGraphOn = blue > 0 ? 1 : -1;
-}
-
-int Count(const QImage &image, QRgb colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixel(x, y) == colour;
-    return n;
 }
 
 } // namespace

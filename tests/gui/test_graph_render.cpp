@@ -1,4 +1,6 @@
 // The cross-section graphs written by ondix-render, run as a user runs it.
+#include "PixelCount.h"
+
 #include "graphs/GraphPlotter.h"
 
 #include <QFile>
@@ -8,19 +10,6 @@
 #include <QTest>
 
 using namespace ondix;
-
-namespace {
-
-int Count(const QImage &image, QRgb colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixel(x, y) == colour;
-    return n;
-}
-
-} // namespace
 
 class TestGraphRender : public QObject {
     Q_OBJECT
