@@ -1,6 +1,7 @@
 // The simulator's main procedure: the application, the three windows, the start-up of the simulation
 // state (J1 tables through the scratch file, the base directory from "slike"), then the event loop.
 #include "frame/Startup.h"
+#include "frame/ui/SimulationModel.h"
 #include "pattern_window/TForm3.h"
 #include "plane_window/DataFolder.h"
 #include "plane_window/TAboutBox.h"
@@ -18,15 +19,16 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("ONDIX099"));
 
     ondix::Simulation simulation;
+    ondix::SimulationModel model(simulation);
     // The windows first: start-up reads the sizes of their controls as they were laid out.
-    TForm1 form1(simulation);
-    TForm3 form3(simulation);
+    TForm1 form1(model);
+    TForm3 form3(model);
     TAboutBox aboutBox;
     form1.setWindows(&form3, &aboutBox);
-    form3.setWindows(&form1, &aboutBox);
+    form3.setAboutBox(&aboutBox);
 
     try {
-        simulation.j1 = ondix::StartUp(simulation.state, form1.startupLayout(), std::filesystem::current_path(),
+        simulation.j1 = ondix::StartUp(simulation.state, TForm1::startupLayout(form3.patternAreaSize()), std::filesystem::current_path(),
             ondix::DefaultBaseDir().toStdString());
     } catch (const ondix::ScratchFileError &error) {
         QMessageBox::critical(nullptr, QStringLiteral("ONDIX099"),

@@ -4,7 +4,6 @@
 #include "frame/Rounding.h"
 #include "pattern_window/PatternFile.h"
 #include "pattern_window/WindowStyle.h"
-#include "plane_window/TForm1.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -37,18 +36,6 @@ void showAll(std::initializer_list<QWidget *> widgets, bool visible)
 {
     for (QWidget *widget : widgets)
         widget->setVisible(visible);
-}
-
-// A scroll bar position for a real value: Round, kept inside the range of an int (a foreign file can ask
-// for a spacing of any size, and a zero size makes the ratio infinite).
-int barPosition(double value)
-{
-    return static_cast<int>(std::clamp<std::int64_t>(Round(value), INT_MIN, INT_MAX));
-}
-
-QString micrometres(const char *prefix, double metres)
-{
-    return QString::fromUtf8(prefix) + QString::number(Round(metres * 1000000)) + QStringLiteral(" um");
 }
 
 QFileDialog *makeDialog(QWidget *parent, const char *name, QFileDialog::AcceptMode mode)
@@ -184,8 +171,7 @@ void TForm3::BitBtn6Click()
         return;
     }
     Label7->setText(kRead);
-    if (form1())
-        form1()->DrawApertures();
+    m_model.finishPatternFile();
 
     const bool dot = state().PatternKind == kDot;
     Label6->setText(dot ? QStringLiteral("PIKAsta slika") : QStringLiteral("FOTO slika"));
@@ -216,103 +202,7 @@ void TForm3::BitBtn6Click()
 
 void TForm3::ApplyPatternRecords(const std::vector<std::uint16_t> &records)
 {
-    SimulationState &s = state();
-    TForm1 *f = form1();
-    const auto setBar = [](QScrollBar *bar, int position) { bar->setValue(position); }; // clamps; runs its handler
-    const auto channel
-        = [&](int index, QScrollBar *bar, QLabel *percentLabel, const char *suffix, std::int32_t &percent,
-              std::int32_t &graphOn, QLabel *marker, QPushButton *toggle, const QColor &onColour, Shape *swatch) {
-              setBar(bar, percent);
-              percentLabel->setText(QString::number(bar->value()) + QString::fromLatin1(suffix));
-              graphOn = percent > 0 ? 1 : -1;
-              SetGroundColour(marker, percent > 0 ? onColour : QColor(Qt::black));
-              toggle->setEnabled(percent > 0);
-              const int c = TForm1::PercentColour(bar->value());
-              swatch->setBrushColor(index == 2 ? QColor(c, 0, 0) : index == 3 ? QColor(0, c, 0) : QColor(0, 0, c));
-              f->Shape4->setBrushColor(QColor(TForm1::PercentColour(f->ScrollBar7->value()),
-                  TForm1::PercentColour(f->ScrollBar8->value()), TForm1::PercentColour(f->ScrollBar10->value())));
-          };
-
-    for (std::size_t i = 0; i < records.size() && i < static_cast<std::size_t>(kPatternRecordCount); ++i) {
-        const int index = static_cast<int>(i);
-        ApplyPatternRecord(s, index, records[i]);
-        if (!f)
-            continue; // no aperture-plane window: the state alone
-        switch (index) {
-        case 0:
-            setBar(f->ScrollBar9, s.Magnification);
-            f->Label4->setText(QStringLiteral("magnification = ") + QString::number(s.Magnification));
-            f->Shape4->resize(barPosition(s.Magnification * 5.0), barPosition(s.Magnification * 5.0));
-            break;
-        case 1:
-            setBar(f->ScrollBar11, s.ExposureTime);
-            f->Label13->setText(QStringLiteral("(relativni) čas = ") + QString::number(s.ExposureTime));
-            break;
-        case 2:
-            channel(index, f->ScrollBar7, f->Label1, "%R", s.RedPercent, s.RedGraphOn, Label8, Button15, colours::kRed,
-                f->Shape1);
-            break;
-        case 3:
-            channel(index, f->ScrollBar8, f->Label2, "%G", s.GreenPercent, s.GreenGraphOn, Label9, Button16,
-                colours::kGreen, f->Shape2);
-            break;
-        case 4:
-            channel(index, f->ScrollBar10, f->Label3, "%B", s.BluePercent, s.BlueGraphOn, Label10, Button17,
-                colours::kBlue, f->Shape3);
-            break;
-        case 5:
-            setBar(f->ScrollBar3, barPosition(s.dhor * 50000));
-            f->Label8->setText(micrometres("dhor = ", s.dhor));
-            break;
-        case 6:
-            setBar(f->ScrollBar4, barPosition(s.dver * 50000));
-            f->Label7->setText(micrometres("dver = ", s.dver));
-            break;
-        case 7:
-            setBar(f->ScrollBar1, barPosition(s.Dhor / s.dhor));
-            f->Label6->setText(micrometres("Dhor = ", s.Dhor));
-            break;
-        case 8:
-            setBar(f->ScrollBar2, barPosition(s.Dver / s.dver));
-            f->Label5->setText(micrometres("Dver = ", s.Dver));
-            break;
-        case 9:
-            setBar(f->ScrollBar5, s.Nhor);
-            if (s.Nhor > 1)
-                showAll({ f->Label6, f->ScrollBar1 }, true);
-            else if (s.Nhor == 1)
-                showAll({ f->Label6, f->ScrollBar1 }, false);
-            f->Label10->setText(QStringLiteral("Nhor = ") + QString::number(s.Nhor));
-            break;
-        case 10:
-            setBar(f->ScrollBar6, s.Nver);
-            if (s.Nver > 1)
-                showAll({ f->Label5, f->ScrollBar2, f->Label9, f->ScrollBar6 }, true);
-            else if (s.Nver == 1)
-                showAll({ f->Label5, f->ScrollBar2 }, false);
-            f->Label9->setText(QStringLiteral("Nver = ") + QString::number(s.Nver));
-            break;
-        case 11:
-            if (s.ApertureKind == kSlit) {
-                f->Label12->setText(QStringLiteral("reža "));
-                showAll({ f->ScrollBar2, f->Label5, f->ScrollBar4, f->Label7, f->ScrollBar6, f->Label9 }, false);
-            } else if (s.ApertureKind == kCircle) {
-                f->Label12->setText(QStringLiteral("krog"));
-                showAll({ f->ScrollBar4, f->Label7 }, false);
-                showAll({ f->ScrollBar6, f->Label9 }, true);
-            } else if (s.ApertureKind == kRectangle) {
-                f->Label12->setText(QStringLiteral("pravokotnik"));
-                showAll({ f->ScrollBar4, f->Label7, f->ScrollBar6, f->Label9 }, true);
-            }
-            break;
-        case 12:
-            if (s.PatternKind == kDot)
-                f->Label11->setText(QStringLiteral("PIKAsta"));
-            else if (s.PatternKind == kPhoto)
-                f->Label11->setText(QStringLiteral("FOTO"));
-            break;
-        default:
-            break;
-        }
-    }
+    const std::size_t count = std::min(records.size(), static_cast<std::size_t>(kPatternRecordCount));
+    for (std::size_t i = 0; i < count; ++i)
+        m_model.applyPatternRecord(static_cast<int>(i), records[i]);
 }

@@ -6,7 +6,6 @@
 #include "pattern_window/WindowStyle.h"
 #include "plane_window/HelpViewer.h"
 #include "plane_window/TAboutBox.h"
-#include "plane_window/TForm1.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -91,24 +90,113 @@ QAction *makeAction(QMenu *menu, const char *name, const QString &caption, bool 
 
 } // namespace
 
-TForm3::TForm3(Simulation &simulation, QWidget *parent)
+TForm3::TForm3(SimulationModel &model, QWidget *parent)
     : QDialog(parent)
-    , m_sim(simulation)
+    , m_model(model)
+    , m_sim(model.simulation())
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("ONDIX 0.99(eng) - diffraction pattern plane "));
     createControls();
     createMenus();
     connectControls();
+    followModel();
     resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
 }
 
 TForm3::~TForm3() = default;
 
-void TForm3::setWindows(TForm1 *form1, TAboutBox *aboutBox)
+// What the aperture-plane window changes reaches this window through the model.
+void TForm3::followModel()
 {
-    m_form1 = form1;
-    m_aboutBox = aboutBox;
+    connect(&m_model, &SimulationModel::picturesOutdated, this, &TForm3::HidePatternPictures);
+    connect(&m_model, &SimulationModel::patternKindChosen, this, &TForm3::showChosenPatternKind);
+    connect(&m_model, &SimulationModel::noiseFilterOffered, this, &TForm3::showNoiseFilterChoice);
+    connect(&m_model, &SimulationModel::magnificationChanged, this, &TForm3::showScaleOfPattern);
+    connect(&m_model, &SimulationModel::lightSwitched, this,
+        [this](Light light, bool on) { switchLightControls(light, on, true); });
+    connect(&m_model, &SimulationModel::lightMarked, this,
+        [this](Light light, bool on) { switchLightControls(light, on, false); });
+}
+
+void TForm3::HidePatternPictures()
+{
+    setShown({ Image1, Image4, Image2, Image3 }, false);
+}
+
+void TForm3::showChosenPatternKind(std::uint8_t kind)
+{
+    setShown({ Image1, Image4 }, false);
+    Label6->setText(kind == kDot ? QStringLiteral("DOT diff.patt.") : QStringLiteral("PHOTO patt."));
+}
+
+void TForm3::showNoiseFilterChoice(bool shown)
+{
+    setShown({ GroupBox1, RadioButton3, RadioButton4 }, shown);
+}
+
+// Half-width and half-height of the pattern on the 1 m plane. Round(centre / PixelsPerMetre × 10000) counts
+// tenths of a millimetre (168 pixels at 19998 per metre are 8.4 mm), so it is shown with its decimal point,
+// as the graphs' scale labels show it.
+void TForm3::showScaleOfPattern()
+{
+    const SimulationState &state = m_sim.state;
+    auto millimetres = [&state](const char *prefix, int centre) {
+        const long long tenths = Round(centre / state.PixelsPerMetre * 10000);
+        return QString::fromLatin1(prefix) + QString::number(tenths / 10.0, 'f', 1) + QStringLiteral("mm");
+    };
+    Label13->setText(millimetres("a=", state.PatternCentreX));
+    Label14->setText(millimetres("b=", state.PatternCentreY));
+}
+
+// A light's graph controls: its marker in the light's colour and its switch enabled while the light is on;
+// the menu item too when the light's own bar moved.
+void TForm3::switchLightControls(Light light, bool on, bool menuItemToo)
+{
+    static const QColor onColours[] = { colours::kRed, colours::kGreen, colours::kBlue };
+    const int channel = static_cast<int>(light);
+    QAction *items[] = { Rdea1, Zelena1, Modra1 };
+    QLabel *markers[] = { Label8, Label9, Label10 };
+    QPushButton *buttons[] = { Button15, Button16, Button17 };
+    if (menuItemToo)
+        items[channel]->setEnabled(on);
+    SetGroundColour(markers[channel], on ? onColours[channel] : QColor(Qt::black));
+    buttons[channel]->setEnabled(on);
+}
+
+void TForm3::setMenuCaptions(bool accelerators)
+{
+    const QString amp = accelerators ? QStringLiteral("&") : QString();
+    Datoteka1->setTitle(amp + QStringLiteral("File"));
+    Uklon1->setTitle(amp + QStringLiteral("Diffraction pattern"));
+    Grafi1->setTitle(amp + QStringLiteral("Function"));
+    Monosti1->setTitle(amp + QStringLiteral("Graphs"));
+    Pomo1->setTitle(amp + QStringLiteral("Help"));
+}
+
+void TForm3::OpenFromPlaneWindow(bool modal)
+{
+    if (modal) {
+        close();
+        setMenuCaptions(true);
+        exec(); // what follows takes effect at the next opening
+    } else {
+        setMenuCaptions(false);
+        show();
+        raise();
+        activateWindow();
+    }
+    const SimulationState &state = m_sim.state;
+    Filterslike1->setEnabled(state.PatternKind == kDot && state.ApertureKind == kRectangle);
+    placeFullScreen(4);
+    setShown({ ListBox2, ListBox3, Image2, Image3 }, false);
+    if (ListBox1->width() != state.NormalPatternWidth)
+        BitBtn5->hide();
+}
+
+QSize TForm3::patternAreaSize() const
+{
+    return ListBox1->size();
 }
 
 bool TForm3::isBigSize() const
@@ -611,12 +699,10 @@ void TForm3::Vsebina1Click()
 {
     // The help file of the base folder becomes the application's help file, opened at its contents. The
     // help window is a child of this window, so it can be used while this window is shown modally.
-    const QString helpFile = HelpViewer::HelpFileIn(QString::fromStdString(m_sim.state.BaseDir));
-    if (m_form1)
-        m_form1->HelpFile = helpFile;
+    m_model.setHelpFile(HelpViewer::HelpFileIn(QString::fromStdString(m_sim.state.BaseDir)));
     if (!HelpViewer1)
         HelpViewer1 = new HelpViewer(this);
-    HelpViewer1->showTopic(helpFile, HelpViewer::kContents);
+    HelpViewer1->showTopic(m_model.helpFile(), HelpViewer::kContents);
 }
 
 void TForm3::O1Click()

@@ -5,11 +5,12 @@
 // graph controls whose commands live in PatternFileCommands.cpp, PrintCommands.cpp and
 // graphs/GraphCommands.cpp.
 
-#include "frame/Simulation.h"
+#include "frame/ui/SimulationModel.h"
 #include "graphs/GraphPlotter.h"
 #include "pattern_window/Widgets.h"
 
 #include <QDialog>
+#include <QSize>
 
 #include <cstdint>
 #include <vector>
@@ -27,7 +28,6 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 
-class TForm1;
 class TAboutBox;
 namespace ondix {
 class HelpViewer;
@@ -38,18 +38,20 @@ class HelpViewer;
 class TForm3 : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm3(ondix::Simulation &simulation, QWidget *parent = nullptr);
+    explicit TForm3(ondix::SimulationModel &model, QWidget *parent = nullptr);
     ~TForm3() override;
 
-    /// The other two windows, set once by the program after all three exist.
-    void setWindows(TForm1 *form1, TAboutBox *aboutBox);
-    TForm1 *form1() const { return m_form1; }
+    /// The About window, set once by the program after all three windows exist.
+    void setAboutBox(TAboutBox *aboutBox) { m_aboutBox = aboutBox; }
     TAboutBox *aboutBox() const { return m_aboutBox; }
+    ondix::SimulationModel &model() { return m_model; }
     ondix::Simulation &simulation() { return m_sim; }
     ondix::SimulationState &state() { return m_sim.state; }
 
     /// Big size: the pattern area is not at its normal width (every command but Negative tests the width).
     bool isBigSize() const;
+    /// The pattern area's size (as laid out, until "big" enlarges it).
+    QSize patternAreaSize() const;
     /// The client area as laid out, before any command enlarges the window.
     static constexpr int kClientWidth = 640;
     static constexpr int kClientHeight = 442;
@@ -62,6 +64,12 @@ public:
 
     /// Hide the four graph-kind buttons and show "Type of graph".
     void CollapseGraphGroup();
+    /// Hides the pattern and graph pictures, which no longer match the settings.
+    void HidePatternPictures();
+    /// Opens the window from the aperture-plane window, modally (returning when it is closed) or beside it;
+    /// then readies it for its next opening: the noise-filter item for the settings of the moment, the
+    /// whole screen, no graph areas.
+    void OpenFromPlaneWindow(bool modal);
     /// Hide Load, Save, Print and Prn. setup and show "Print/File".
     void CollapseFileGroup();
 
@@ -265,9 +273,15 @@ private:
     void createControls();
     void createMenus();
     void connectControls();
+    void followModel();
+    void setMenuCaptions(bool accelerators);
+    void showScaleOfPattern();
+    void switchLightControls(ondix::Light light, bool on, bool menuItemToo);
+    void showChosenPatternKind(std::uint8_t kind);
+    void showNoiseFilterChoice(bool shown);
 
+    ondix::SimulationModel &m_model;
     ondix::Simulation &m_sim;
-    TForm1 *m_form1 = nullptr;
     TAboutBox *m_aboutBox = nullptr;
     ondix::GraphPlotter m_graphPlotter; ///< the graphs' working canvases and pens
 };

@@ -45,10 +45,10 @@ void TForm1::ReportSoundError(const QString &reason)
 
 void TForm1::ShowHelpTopic(int context)
 {
-    HelpFile = HelpViewer::HelpFileIn(QString::fromStdString(m_sim.state.BaseDir));
+    m_model.setHelpFile(HelpViewer::HelpFileIn(QString::fromStdString(m_sim.state.BaseDir)));
     if (!HelpViewer1)
         HelpViewer1 = new HelpViewer(this);
-    HelpViewer1->showTopic(HelpFile, context);
+    HelpViewer1->showTopic(m_model.helpFile(), context);
 }
 
 // Sound items of the pop-up menus: Dhor, Dver, dhor, dver, Nhor, Nver, magnification, time, colours, pattern
@@ -180,11 +180,11 @@ void TForm1::ContextHelp(QWidget *focused)
     for (QWidget *widget = focused; widget; widget = widget->parentWidget()) {
         const int context = widget->property("helpContext").toInt();
         if (context != 0) {
-            if (HelpFile.isEmpty())
-                HelpFile = HelpViewer::HelpFileIn(QString::fromStdString(m_sim.state.BaseDir));
+            if (m_model.helpFile().isEmpty())
+                m_model.setHelpFile(HelpViewer::HelpFileIn(QString::fromStdString(m_sim.state.BaseDir)));
             if (!HelpViewer1)
                 HelpViewer1 = new HelpViewer(this);
-            HelpViewer1->showTopic(HelpFile, context);
+            HelpViewer1->showTopic(m_model.helpFile(), context);
             return;
         }
     }

@@ -22,6 +22,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <climits>
+
 using namespace ondix;
 
 namespace {
@@ -66,6 +69,13 @@ QAction *makeAction(QMenu *menu, const char *name, const QString &caption, const
     return action;
 }
 
+// A scroll bar position for a real value: Round, kept inside the range of an int (a foreign file can ask
+// for a spacing of any size, and a zero size makes the ratio infinite).
+int barPosition(double value)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(Round(value), INT_MIN, INT_MAX));
+}
+
 QString micrometres(const char *prefix, double metres)
 {
     return QString::fromLatin1(prefix) + QString::number(Round(metres * 1000000.0)) + QStringLiteral(" um");
@@ -96,9 +106,10 @@ const QString kInformation = QStringLiteral(
 
 } // namespace
 
-TForm1::TForm1(Simulation &simulation, QWidget *parent)
+TForm1::TForm1(SimulationModel &model, QWidget *parent)
     : QMainWindow(parent)
-    , m_sim(simulation)
+    , m_model(model)
+    , m_sim(model.simulation())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("ONDIX 0.99(eng) - plane of apertures"));
@@ -117,11 +128,11 @@ void TForm1::setWindows(TForm3 *form3, TAboutBox *aboutBox)
     m_aboutBox = aboutBox;
 }
 
-ondix::StartupLayout TForm1::startupLayout() const
+ondix::StartupLayout TForm1::startupLayout(QSize patternArea)
 {
     ondix::StartupLayout layout;
-    layout.patternAreaWidth = m_form3->ListBox1->width();
-    layout.patternAreaHeight = m_form3->ListBox1->height();
+    layout.patternAreaWidth = patternArea.width();
+    layout.patternAreaHeight = patternArea.height();
     layout.mainWindowWidth = kLayoutWidth;
     layout.mainWindowHeight = kLayoutHeight;
     return layout;
@@ -406,6 +417,11 @@ void TForm1::connectControls()
     bar(ScrollBar9, &TForm1::ScrollBar9Change);
     bar(ScrollBar11, &TForm1::ScrollBar11Change);
 
+    // A pattern file read in the pattern window: the controls follow it value by value, and the picture of
+    // the apertures once all of it is in force.
+    connect(&m_model, &SimulationModel::patternRecordApplied, this, &TForm1::showPatternRecord);
+    connect(&m_model, &SimulationModel::patternFileApplied, this, &TForm1::DrawApertures);
+
     // "&Aperture" and "&Picture type" open their button group when they are chosen, as they open.
     click(BitBtn2, &TForm1::BitBtn2Click);
     connect(Odprtina1, &QMenu::aboutToShow, this, &TForm1::BitBtn2Click);
@@ -570,9 +586,7 @@ void TForm1::CloseButtonGroups()
 
 void TForm1::HidePatternPictures()
 {
-    if (!m_form3)
-        return;
-    setShown({ m_form3->Image1, m_form3->Image4, m_form3->Image2, m_form3->Image3 }, false);
+    m_model.outdatePictures();
 }
 
 // ---- Aperture and pattern-type controls ----
@@ -696,8 +710,7 @@ void TForm1::BitBtn6Click()
         setShown({ ScrollBar1, Label6 }, false);
     setShown({ ScrollBar2, Label5, ScrollBar4, Label7, ScrollBar6, Label9 }, false);
     DrawApertures();
-    if (m_form3)
-        setShown({ m_form3->GroupBox1, m_form3->RadioButton3, m_form3->RadioButton4 }, false);
+    m_model.offerNoiseFilter(false);
     HidePatternPictures();
     Reza1->setChecked(true);
     Pravokotnik1->setChecked(false);
@@ -719,8 +732,8 @@ void TForm1::BitBtn7Click()
     setShown({ ScrollBar2, Label5 }, state.Nver != 1);
     setShown({ ScrollBar4, Label7, ScrollBar6, Label9 }, true);
     DrawApertures();
-    if (m_form3 && state.PatternKind == kDot)
-        setShown({ m_form3->GroupBox1, m_form3->RadioButton3, m_form3->RadioButton4 }, true);
+    if (state.PatternKind == kDot)
+        m_model.offerNoiseFilter(true);
     HidePatternPictures();
     Reza1->setChecked(false);
     Pravokotnik1->setChecked(true);
@@ -743,8 +756,7 @@ void TForm1::BitBtn8Click()
     setShown({ ScrollBar4, Label7 }, false);
     setShown({ ScrollBar6, Label9 }, true);
     DrawApertures();
-    if (m_form3)
-        setShown({ m_form3->GroupBox1, m_form3->RadioButton3, m_form3->RadioButton4 }, false);
+    m_model.offerNoiseFilter(false);
     HidePatternPictures();
     Reza1->setChecked(false);
     Pravokotnik1->setChecked(false);
@@ -758,30 +770,21 @@ void TForm1::BitBtn10Click()
     setShown({ BitBtn10, BitBtn11 }, false);
     BitBtn9->show();
     Label11->setText(QStringLiteral("DOT    "));
-    state.PatternKind = kDot;
-    if (m_form3) {
+    m_model.setPatternKind(kDot);
         if (state.ApertureKind == kRectangle)
-            setShown({ m_form3->GroupBox1, m_form3->RadioButton3, m_form3->RadioButton4 }, true);
-        setShown({ m_form3->Image1, m_form3->Image4 }, false);
-        m_form3->Label6->setText(QStringLiteral("DOT diff.patt."));
-    }
+        m_model.offerNoiseFilter(true);
     Pikasta1->setChecked(true);
     Foto1->setChecked(false);
 }
 
 void TForm1::BitBtn11Click()
 {
-    SimulationState &state = m_sim.state;
     CloseButtonGroups();
     setShown({ BitBtn11, BitBtn10 }, false);
     BitBtn9->show();
     Label11->setText(QStringLiteral("PHOTO"));
-    state.PatternKind = kPhoto;
-    if (m_form3) {
-        setShown({ m_form3->GroupBox1, m_form3->RadioButton3, m_form3->RadioButton4 }, false);
-        setShown({ m_form3->Image1, m_form3->Image4 }, false);
-        m_form3->Label6->setText(QStringLiteral("PHOTO patt."));
-    }
+    m_model.offerNoiseFilter(false);
+    m_model.setPatternKind(kPhoto);
     Pikasta1->setChecked(false);
     Foto1->setChecked(true);
 }
@@ -793,35 +796,27 @@ void TForm1::Razsenosti1Click()
 
 // ---- Light controls ----
 
-// Switches a colour channel on or off in the pattern window: its menu item, its marker and its button.
-void TForm1::switchChannel(int channel, bool on)
-{
-    if (!m_form3)
-        return;
-    static const QColor onColours[] = { colours::kRed, colours::kGreen, colours::kBlue };
-    QAction *items[] = { m_form3->Rdea1, m_form3->Zelena1, m_form3->Modra1 };
-    QLabel *markers[] = { m_form3->Label8, m_form3->Label9, m_form3->Label10 };
-    QPushButton *buttons[] = { m_form3->Button15, m_form3->Button16, m_form3->Button17 };
-    items[channel]->setEnabled(on);
-    SetGroundColour(markers[channel], on ? onColours[channel] : QColor(Qt::black));
-    buttons[channel]->setEnabled(on);
-}
-
 void TForm1::updateMixedSwatch()
 {
     Shape4->setBrushColor(QColor(
         PercentColour(ScrollBar7->value()), PercentColour(ScrollBar8->value()), PercentColour(ScrollBar10->value())));
 }
 
-void TForm1::lightChanged(QScrollBar *bar, QLabel *label, Shape *swatch, int &percent, int &graphOn, int channel)
+namespace {
+// The swatch colour of one light alone at a percentage.
+QColor lightColour(Light light, int percent)
+{
+    const int c = TForm1::PercentColour(percent);
+    return light == Light::Red ? QColor(c, 0, 0) : light == Light::Green ? QColor(0, c, 0) : QColor(0, 0, c);
+}
+} // namespace
+
+void TForm1::lightChanged(QScrollBar *bar, QLabel *label, Shape *swatch, Light light)
 {
     Prologue prologue(this);
     label->setText(QStringLiteral("%1%").arg(bar->value()));
-    percent = bar->value();
-    graphOn = percent > 0 ? 1 : -1;
-    switchChannel(channel, percent > 0);
-    const int c = PercentColour(percent);
-    swatch->setBrushColor(channel == 0 ? QColor(c, 0, 0) : channel == 1 ? QColor(0, c, 0) : QColor(0, 0, c));
+    m_model.setLightPercent(light, bar->value());
+    swatch->setBrushColor(lightColour(light, bar->value()));
     updateMixedSwatch();
     DrawApertures();
     HidePatternPictures();
@@ -829,36 +824,24 @@ void TForm1::lightChanged(QScrollBar *bar, QLabel *label, Shape *swatch, int &pe
 
 void TForm1::ScrollBar7Change()
 {
-    lightChanged(ScrollBar7, Label1, Shape1, m_sim.state.RedPercent, m_sim.state.RedGraphOn, 0);
+    lightChanged(ScrollBar7, Label1, Shape1, Light::Red);
 }
 
 void TForm1::ScrollBar8Change()
 {
-    lightChanged(ScrollBar8, Label2, Shape2, m_sim.state.GreenPercent, m_sim.state.GreenGraphOn, 1);
+    lightChanged(ScrollBar8, Label2, Shape2, Light::Green);
 }
 
 void TForm1::ScrollBar10Change()
 {
-    lightChanged(ScrollBar10, Label3, Shape3, m_sim.state.BluePercent, m_sim.state.BlueGraphOn, 2);
+    lightChanged(ScrollBar10, Label3, Shape3, Light::Blue);
 }
 
 void TForm1::ScrollBar9Change()
 {
     Prologue prologue(this);
     SimulationState &state = m_sim.state;
-    state.Magnification = ScrollBar9->value();
-    state.PixelsPerMetre = PixelsPerMetreFor(state.Magnification);
-    if (m_form3) {
-        // Half-width and half-height of the pattern on the 1 m plane. Round(centre / PixelsPerMetre × 10000)
-        // counts tenths of a millimetre (168 pixels at 19998 per metre are 8.4 mm), so it is shown with its
-        // decimal point, as the graphs' scale labels show it.
-        auto millimetres = [&state](const char *prefix, int centre) {
-            const long long tenths = Round(centre / state.PixelsPerMetre * 10000);
-            return QString::fromLatin1(prefix) + QString::number(tenths / 10.0, 'f', 1) + QStringLiteral("mm");
-        };
-        m_form3->Label13->setText(millimetres("a=", state.PatternCentreX));
-        m_form3->Label14->setText(millimetres("b=", state.PatternCentreY));
-    }
+    m_model.setMagnification(ScrollBar9->value());
     Label4->setText(QStringLiteral("magnification = %1").arg(state.Magnification));
     Shape4->resize(5 * state.Magnification, 5 * state.Magnification);
     HidePatternPictures();
@@ -878,20 +861,12 @@ void TForm1::applyDialogPercent(int channel, int percent)
     QLabel *labels[] = { Label1, Label2, Label3 };
     QScrollBar *bars[] = { ScrollBar7, ScrollBar8, ScrollBar10 };
     Shape *swatches[] = { Shape1, Shape2, Shape3 };
-    int *graphOn[] = { &m_sim.state.RedGraphOn, &m_sim.state.GreenGraphOn, &m_sim.state.BlueGraphOn };
 
     labels[channel]->setText(QString::number(percent) + QString::fromLatin1(suffixes[channel]));
     bars[channel]->setValue(percent); // runs the bar's own handler when the position changes
-    *graphOn[channel] = percent > 0 ? 1 : -1;
-    if (m_form3) {
-        static const QColor onColours[] = { colours::kRed, colours::kGreen, colours::kBlue };
-        QLabel *markers[] = { m_form3->Label8, m_form3->Label9, m_form3->Label10 };
-        QPushButton *buttons[] = { m_form3->Button15, m_form3->Button16, m_form3->Button17 };
-        SetGroundColour(markers[channel], percent > 0 ? onColours[channel] : QColor(Qt::black));
-        buttons[channel]->setEnabled(percent > 0);
-    }
-    const int c = PercentColour(percent);
-    swatches[channel]->setBrushColor(channel == 0 ? QColor(c, 0, 0) : channel == 1 ? QColor(0, c, 0) : QColor(0, 0, c));
+    const auto light = static_cast<Light>(channel);
+    m_model.markLight(light, percent > 0);
+    swatches[channel]->setBrushColor(lightColour(light, percent));
 }
 
 void TForm1::Barve1Click()
@@ -926,6 +901,113 @@ void TForm1::Barve1Click()
 void TForm1::Osvetlitev1Click()
 {
     Panel2->show();
+}
+
+// ---- A pattern file read by the pattern window ----
+
+// Moves the controls to one value of a pattern file just stored in the state. Setting a bar runs its own
+// change handling when the position changes, which recomputes the values it controls; the labels then show
+// the values as they are after that.
+void TForm1::showPatternRecord(int index)
+{
+    const SimulationState &s = m_sim.state;
+    switch (index) {
+    case 0:
+        ScrollBar9->setValue(s.Magnification);
+        Label4->setText(QStringLiteral("magnification = ") + QString::number(s.Magnification));
+        Shape4->resize(barPosition(s.Magnification * 5.0), barPosition(s.Magnification * 5.0));
+        break;
+    case 1:
+        ScrollBar11->setValue(s.ExposureTime);
+        Label13->setText(QStringLiteral("(relativni) čas = ") + QString::number(s.ExposureTime));
+        break;
+    case 2:
+        showLightRecord(ScrollBar7, Label1, "%R", Shape1, Light::Red);
+        break;
+    case 3:
+        showLightRecord(ScrollBar8, Label2, "%G", Shape2, Light::Green);
+        break;
+    case 4:
+        showLightRecord(ScrollBar10, Label3, "%B", Shape3, Light::Blue);
+        break;
+    case 5:
+        ScrollBar3->setValue(barPosition(s.dhor * 50000));
+        Label8->setText(micrometres("dhor = ", s.dhor));
+        break;
+    case 6:
+        ScrollBar4->setValue(barPosition(s.dver * 50000));
+        Label7->setText(micrometres("dver = ", s.dver));
+        break;
+    case 7:
+        ScrollBar1->setValue(barPosition(s.Dhor / s.dhor));
+        Label6->setText(micrometres("Dhor = ", s.Dhor));
+        break;
+    case 8:
+        ScrollBar2->setValue(barPosition(s.Dver / s.dver));
+        Label5->setText(micrometres("Dver = ", s.Dver));
+        break;
+    case 9:
+        ScrollBar5->setValue(s.Nhor);
+        if (s.Nhor > 1)
+            setShown({ Label6, ScrollBar1 }, true);
+        else if (s.Nhor == 1)
+            setShown({ Label6, ScrollBar1 }, false);
+        Label10->setText(QStringLiteral("Nhor = ") + QString::number(s.Nhor));
+        break;
+    case 10:
+        ScrollBar6->setValue(s.Nver);
+        if (s.Nver > 1)
+            setShown({ Label5, ScrollBar2, Label9, ScrollBar6 }, true);
+        else if (s.Nver == 1)
+            setShown({ Label5, ScrollBar2 }, false);
+        Label9->setText(QStringLiteral("Nver = ") + QString::number(s.Nver));
+        break;
+    case 11:
+        showApertureKindRecord();
+        break;
+    case 12:
+        if (s.PatternKind == kDot)
+            Label11->setText(QStringLiteral("PIKAsta"));
+        else if (s.PatternKind == kPhoto)
+            Label11->setText(QStringLiteral("FOTO"));
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::showLightRecord(QScrollBar *bar, QLabel *percentLabel, const char *suffix, Shape *swatch, Light light)
+{
+    const SimulationState &s = m_sim.state;
+    const auto percent = [&s, light] {
+        return light == Light::Red ? s.RedPercent : light == Light::Green ? s.GreenPercent : s.BluePercent;
+    };
+    bar->setValue(percent());
+    percentLabel->setText(QString::number(bar->value()) + QString::fromLatin1(suffix));
+    m_model.markLight(light, percent() > 0);
+    swatch->setBrushColor(lightColour(light, bar->value()));
+    updateMixedSwatch();
+}
+
+void TForm1::showApertureKindRecord()
+{
+    switch (m_sim.state.ApertureKind) {
+    case kSlit:
+        Label12->setText(QStringLiteral("reža "));
+        setShown({ ScrollBar2, Label5, ScrollBar4, Label7, ScrollBar6, Label9 }, false);
+        break;
+    case kCircle:
+        Label12->setText(QStringLiteral("krog"));
+        setShown({ ScrollBar4, Label7 }, false);
+        setShown({ ScrollBar6, Label9 }, true);
+        break;
+    case kRectangle:
+        Label12->setText(QStringLiteral("pravokotnik"));
+        setShown({ ScrollBar4, Label7, ScrollBar6, Label9 }, true);
+        break;
+    default:
+        break; // an unknown kind changes no control
+    }
 }
 
 // ---- Window shell ----
@@ -1007,37 +1089,11 @@ void TForm1::Memo1DblClick()
     DrawApertures();
 }
 
-void TForm1::setPatternWindowMenuCaptions(bool accelerators)
-{
-    const QString amp = accelerators ? QStringLiteral("&") : QString();
-    m_form3->Datoteka1->setTitle(amp + QStringLiteral("File"));
-    m_form3->Uklon1->setTitle(amp + QStringLiteral("Diffraction pattern"));
-    m_form3->Grafi1->setTitle(amp + QStringLiteral("Function"));
-    m_form3->Monosti1->setTitle(amp + QStringLiteral("Graphs"));
-    m_form3->Pomo1->setTitle(amp + QStringLiteral("Help"));
-}
-
 void TForm1::BitBtn3Click()
 {
     Prologue prologue(this);
-    if (!m_form3)
-        return;
-    SimulationState &state = m_sim.state;
-    if (state.OneFormMode == 1) {
-        m_form3->close();
-        setPatternWindowMenuCaptions(true);
-        m_form3->exec(); // what follows takes effect at the next opening
-    } else {
-        setPatternWindowMenuCaptions(false);
-        m_form3->show();
-        m_form3->raise();
-        m_form3->activateWindow();
-    }
-    m_form3->Filterslike1->setEnabled(state.PatternKind == kDot && state.ApertureKind == kRectangle);
-    m_form3->placeFullScreen(4);
-    setShown({ m_form3->ListBox2, m_form3->ListBox3, m_form3->Image2, m_form3->Image3 }, false);
-    if (m_form3->ListBox1->width() != state.NormalPatternWidth)
-        m_form3->BitBtn5->hide();
+    if (m_form3)
+        m_form3->OpenFromPlaneWindow(m_sim.state.OneFormMode == 1);
 }
 
 void TForm1::BitBtn4Click()

@@ -5,13 +5,14 @@
 // controls and the main menu. Opens the pattern window modally or not, the About window, and ends the
 // program.
 
-#include "frame/Simulation.h"
 #include "frame/Startup.h"
+#include "frame/ui/SimulationModel.h"
 #include "pattern_window/Widgets.h"
 #include "plane_window/DragPanel.h"
 #include "plane_window/MediaPlayer.h"
 
 #include <QMainWindow>
+#include <QSize>
 
 class QAction;
 class QColorDialog;
@@ -32,15 +33,16 @@ class HelpViewer;
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(ondix::Simulation &simulation, QWidget *parent = nullptr);
+    explicit TForm1(ondix::SimulationModel &model, QWidget *parent = nullptr);
     ~TForm1() override;
 
     /// The other two windows, set once by the program after all three exist.
     void setWindows(TForm3 *form3, TAboutBox *aboutBox);
     TForm3 *form3() const { return m_form3; }
-    /// The sizes start-up reads off the windows as they were laid out (after setWindows).
-    ondix::StartupLayout startupLayout() const;
+    /// The sizes start-up reads off the windows as they were laid out, with the pattern window's pattern area.
+    static ondix::StartupLayout startupLayout(QSize patternArea);
     TAboutBox *aboutBox() const { return m_aboutBox; }
+    ondix::SimulationModel &model() { return m_model; }
     ondix::Simulation &simulation() { return m_sim; }
     ondix::SimulationState &state() { return m_sim.state; }
 
@@ -52,7 +54,7 @@ public:
     void DrawApertures();
     /// Closes the two pop-out groups of the button column.
     void CloseButtonGroups();
-    /// Hides the pattern window's pattern and graph pictures (they no longer match the settings).
+    /// Tells the pattern window that its pattern and graph pictures no longer match the settings.
     void HidePatternPictures();
 
     /// The colour component of a light percentage: p × 2.55 rounded to the nearest integer, ties to even,
@@ -158,9 +160,6 @@ public:
     int DimensionsPanelTop = 0;
 
     // ---- Members added by the help commands go below, in their own block ----
-    /// The application's help file, which F1 opens at the focused control's context number. The text-help
-    /// commands set it to the help file in BaseDir; until then it is empty, which means the same file.
-    QString HelpFile;
     /// The text-help window, made on first use.
     ondix::HelpViewer *HelpViewer1 = nullptr;
     /// Sets the help file to the one in BaseDir and opens it at a context number.
@@ -261,13 +260,16 @@ private:
     void createPopupMenus();
     void connectControls();
     void showLength(QLabel *label, const char *prefix, double metres);
-    void lightChanged(QScrollBar *bar, QLabel *label, ondix::Shape *swatch, int &percent, int &graphOn, int channel);
-    void switchChannel(int channel, bool on);
+    void lightChanged(QScrollBar *bar, QLabel *label, ondix::Shape *swatch, ondix::Light light);
+    void showPatternRecord(int index);
+    void showApertureKindRecord();
+    void showLightRecord(
+        QScrollBar *bar, QLabel *percentLabel, const char *suffix, ondix::Shape *swatch, ondix::Light light);
     void applyDialogPercent(int channel, int percent);
     void updateMixedSwatch();
     void dragPanel(QWidget *panel, int &left, int &top, int X, int Y);
-    void setPatternWindowMenuCaptions(bool accelerators);
 
+    ondix::SimulationModel &m_model;
     ondix::Simulation &m_sim;
     TForm3 *m_form3 = nullptr;
     TAboutBox *m_aboutBox = nullptr;

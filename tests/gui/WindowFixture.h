@@ -6,6 +6,7 @@
 #include "engine/J1.h"
 #include "frame/Simulation.h"
 #include "frame/Startup.h"
+#include "frame/ui/SimulationModel.h"
 #include "pattern_window/TForm3.h"
 #include "plane_window/TAboutBox.h"
 #include "plane_window/TForm1.h"
@@ -23,15 +24,16 @@ using Widgets = std::initializer_list<QWidget *>;
 
 struct Windows {
     ondix::Simulation sim;
-    TForm1 form1 { sim };
-    TForm3 form3 { sim };
+    ondix::SimulationModel model { sim };
+    TForm1 form1 { model };
+    TForm3 form3 { model };
     TAboutBox about;
 
     Windows()
     {
         form1.setWindows(&form3, &about);
-        form3.setWindows(&form1, &about);
-        ondix::InitialiseState(sim.state, form1.startupLayout());
+        form3.setAboutBox(&about);
+        ondix::InitialiseState(sim.state, TForm1::startupLayout(form3.patternAreaSize()));
         sim.j1 = ondix::J1TablesInMemory();
     }
 };

@@ -19,6 +19,7 @@ class TestGraphCommands : public QObject {
 
 private:
     std::unique_ptr<Simulation> sim;
+    std::unique_ptr<SimulationModel> model;
     std::unique_ptr<TForm3> form;
 
     /// Whether a picture is white apart from the outline the white canvas leaves on its top and left edges.
@@ -57,12 +58,14 @@ private slots:
         sim = std::make_unique<Simulation>();
         InitialiseState(sim->state, StartupLayout {});
         sim->j1 = J1TablesInMemory();
-        form = std::make_unique<TForm3>(*sim);
+        model = std::make_unique<SimulationModel>(*sim);
+        form = std::make_unique<TForm3>(*model);
     }
 
     void cleanup()
     {
         form.reset();
+        model.reset();
         sim.reset();
     }
 

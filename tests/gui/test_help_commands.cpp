@@ -72,7 +72,7 @@ void TestHelpCommands::textItemsOpenTheirTopic()
     QVERIFY(w.form1.HelpViewer1->isVisible());
     QCOMPARE(w.form1.HelpViewer1->topic(), context);
     QCOMPARE(w.form1.HelpViewer1->helpFile(), inBase(w, "inhelp.html"));
-    QCOMPARE(w.form1.HelpFile, inBase(w, "inhelp.html"));
+    QCOMPARE(w.model.helpFile(), inBase(w, "inhelp.html"));
     QVERIFY2(w.form1.HelpViewer1->errorString().isEmpty(), qPrintable(w.form1.HelpViewer1->errorString()));
 }
 
@@ -224,7 +224,7 @@ void TestHelpCommands::contentsOfThePatternWindow()
     QCOMPARE(w.form3.HelpViewer1->parentWidget(), &w.form3); // usable while the pattern window is modal
     QCOMPARE(w.form3.HelpViewer1->topic(), 100);
     QVERIFY(w.form3.HelpViewer1->errorString().isEmpty());
-    QCOMPARE(w.form1.HelpFile, inBase(w, "inhelp.html"));
+    QCOMPARE(w.model.helpFile(), inBase(w, "inhelp.html"));
 }
 
 QTEST_MAIN(TestHelpCommands)

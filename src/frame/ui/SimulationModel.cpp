@@ -1,0 +1,88 @@
+#include "frame/ui/SimulationModel.h"
+
+#include "pattern_window/PatternFile.h"
+
+namespace ondix {
+
+namespace {
+std::int32_t &percentOf(SimulationState &state, Light light)
+{
+    switch (light) {
+    case Light::Red:
+        return state.RedPercent;
+    case Light::Green:
+        return state.GreenPercent;
+    case Light::Blue:
+        break;
+    }
+    return state.BluePercent;
+}
+
+std::int32_t &graphSwitchOf(SimulationState &state, Light light)
+{
+    switch (light) {
+    case Light::Red:
+        return state.RedGraphOn;
+    case Light::Green:
+        return state.GreenGraphOn;
+    case Light::Blue:
+        break;
+    }
+    return state.BlueGraphOn;
+}
+} // namespace
+
+SimulationModel::SimulationModel(Simulation &simulation, QObject *parent)
+    : QObject(parent)
+    , m_sim(simulation)
+{
+}
+
+void SimulationModel::outdatePictures()
+{
+    emit picturesOutdated();
+}
+
+void SimulationModel::setPatternKind(std::uint8_t kind)
+{
+    m_sim.state.PatternKind = kind;
+    emit patternKindChosen(kind);
+}
+
+void SimulationModel::offerNoiseFilter(bool offered)
+{
+    emit noiseFilterOffered(offered);
+}
+
+void SimulationModel::setLightPercent(Light light, int percent)
+{
+    percentOf(m_sim.state, light) = percent;
+    graphSwitchOf(m_sim.state, light) = percent > 0 ? 1 : -1;
+    emit lightSwitched(light, percent > 0);
+}
+
+void SimulationModel::markLight(Light light, bool on)
+{
+    graphSwitchOf(m_sim.state, light) = on ? 1 : -1;
+    emit lightMarked(light, on);
+}
+
+void SimulationModel::setMagnification(int magnification)
+{
+    m_sim.state.Magnification = magnification;
+    m_sim.state.PixelsPerMetre = PixelsPerMetreFor(magnification);
+    emit magnificationChanged();
+}
+
+void SimulationModel::applyPatternRecord(int index, std::uint16_t value)
+{
+    ApplyPatternRecord(m_sim.state, index, value);
+    emit patternRecordApplied(index);
+}
+
+void SimulationModel::finishPatternFile()
+{
+    emit patternFileApplied();
+}
+
+} // namespace ondix

@@ -1,0 +1,70 @@
+#pragma once
+
+// The windows' view of the one running simulation. Each window changes the state through this object and
+// learns from its signals what another window changed, so that no window reaches into another's controls:
+// the aperture-plane window announces new settings, and the pattern window hides the pictures that no
+// longer match them; the pattern window applies a pattern file, and the aperture-plane window moves its
+// controls to it.
+
+#include "frame/Simulation.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+
+namespace ondix {
+
+/// The three lights, in the order of the state's fields and of the pattern file's records.
+enum class Light { Red = 0, Green = 1, Blue = 2 };
+
+class SimulationModel : public QObject {
+    Q_OBJECT
+public:
+    explicit SimulationModel(Simulation &simulation, QObject *parent = nullptr);
+
+    Simulation &simulation() { return m_sim; }
+    SimulationState &state() { return m_sim.state; }
+    const SimulationState &state() const { return m_sim.state; }
+
+    /// An aperture or light setting changed: every picture made for the old settings is out of date.
+    void outdatePictures();
+    /// The picture type chosen for the next pattern (kDot or kPhoto).
+    void setPatternKind(std::uint8_t kind);
+    /// Offers the noise-filter choice (a DOT picture of rectangles) or withdraws it.
+    void offerNoiseFilter(bool offered);
+    /// A light's percentage from its scroll bar: the light's graph curve is drawn exactly when it is on.
+    void setLightPercent(Light light, int percent);
+    /// A light switched on or off by the colour dialog: its graph switch follows, its menu item stays.
+    void markLight(Light light, bool on);
+    /// The magnification, with the pixel scale of the pattern plane that follows from it.
+    void setMagnification(int magnification);
+
+    /// Stores one value of a pattern file in the state (index 0..12, in the file's order); the windows then
+    /// show it.
+    void applyPatternRecord(int index, std::uint16_t value);
+    /// All thirteen values of a pattern file are in force.
+    void finishPatternFile();
+
+    /// The help file that F1 opens; empty until a text-help command names the one in the base folder.
+    const QString &helpFile() const { return m_helpFile; }
+    void setHelpFile(const QString &file) { m_helpFile = file; }
+
+signals:
+    void picturesOutdated();
+    void patternKindChosen(std::uint8_t kind);
+    void noiseFilterOffered(bool offered);
+    /// A light's graph switch, its menu item included, follows the light.
+    void lightSwitched(ondix::Light light, bool on);
+    /// A light's graph switch follows the light; its menu item is left as it is.
+    void lightMarked(ondix::Light light, bool on);
+    void magnificationChanged();
+    void patternRecordApplied(int index);
+    void patternFileApplied();
+
+private:
+    Simulation &m_sim;
+    QString m_helpFile;
+};
+
+} // namespace ondix
