@@ -11,7 +11,7 @@
 #include "engine/DotRendering.h"
 #include "engine/J1.h"
 #include "engine/Patterns.h"
-#include "frame/Startup.h"
+#include "frame/startup/Startup.h"
 
 #include <benchmark/benchmark.h>
 

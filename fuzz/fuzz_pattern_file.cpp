@@ -2,7 +2,7 @@
 // freshly started state, the pattern of that state is made on a small raster, the caption is formed and the
 // state is encoded again. A foreign or damaged file must never crash, hang or reach undefined behaviour.
 #include "engine/Patterns.h"
-#include "frame/Startup.h"
+#include "frame/startup/Startup.h"
 #include "pattern_window/Caption.h"
 #include "pattern_window/PatternFile.h"
 

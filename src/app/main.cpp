@@ -1,11 +1,11 @@
 // The simulator's main procedure: the application, the three windows, the start-up of the simulation
 // state (J1 tables through the scratch file, the base directory from "slike"), then the event loop.
-#include "frame/Startup.h"
+#include "frame/startup/Startup.h"
 #include "frame/ui/SimulationModel.h"
-#include "pattern_window/TForm3.h"
-#include "plane_window/DataFolder.h"
-#include "plane_window/TAboutBox.h"
-#include "plane_window/TForm1.h"
+#include "pattern_window/ui/TForm3.h"
+#include "shared_ui/DataFolder.h"
+#include "shared_ui/TAboutBox.h"
+#include "plane_window/ui/TForm1.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -2,13 +2,13 @@
 
 #include "engine/Patterns.h"
 #include "frame/Rounding.h"
-#include "frame/Simulation.h"
-#include "frame/Startup.h"
-#include "graphs/GraphPlotter.h"
+#include "frame/startup/Simulation.h"
+#include "frame/startup/Startup.h"
+#include "graphs/ui/GraphPlotter.h"
 #include "graphs/SectionCsv.h"
 #include "pattern_window/PatternFile.h"
-#include "pattern_window/PrintLayout.h"
-#include "pattern_window/RasterImage.h"
+#include "pattern_window/ui/PrintLayout.h"
+#include "pattern_window/ui/RasterImage.h"
 #include "render/ImageOutput.h"
 
 #include <QSaveFile>

@@ -3,7 +3,7 @@
 #include "engine/J1.h"
 #include "engine/PatternRaster.h"
 #include "engine/RandomSource.h"
-#include "frame/Startup.h"
+#include "frame/startup/Startup.h"
 
 namespace ondix::test {
 

@@ -1,4 +1,4 @@
-#include "frame/Startup.h"
+#include "frame/startup/Startup.h"
 #include "pattern_window/Caption.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "TempDir.h"
 #include "frame/Rounding.h"
-#include "frame/Startup.h"
+#include "frame/startup/Startup.h"
 #include "pattern_window/PatternFile.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "frame/Startup.h"
+#include "frame/startup/Startup.h"
 #include "graphs/SectionCurves.h"
 
 #include <gtest/gtest.h>

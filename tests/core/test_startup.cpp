@@ -1,5 +1,5 @@
 #include "frame/Rounding.h"
-#include "frame/Startup.h"
+#include "frame/startup/Startup.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>

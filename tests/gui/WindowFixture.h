@@ -4,12 +4,12 @@
 // tests that drive them through their controls.
 
 #include "engine/J1.h"
-#include "frame/Simulation.h"
-#include "frame/Startup.h"
+#include "frame/startup/Simulation.h"
+#include "frame/startup/Startup.h"
 #include "frame/ui/SimulationModel.h"
-#include "pattern_window/TForm3.h"
-#include "plane_window/TAboutBox.h"
-#include "plane_window/TForm1.h"
+#include "pattern_window/ui/TForm3.h"
+#include "shared_ui/TAboutBox.h"
+#include "plane_window/ui/TForm1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -5,7 +5,7 @@
 
 #include "WindowFixture.h"
 
-#include "plane_window/DataFolder.h"
+#include "shared_ui/DataFolder.h"
 
 struct FileTestWindows : Windows {
     FileTestWindows()

@@ -1,7 +1,7 @@
 // The graph commands of the pattern window, driven through its buttons, check boxes and menu items.
-#include "frame/Startup.h"
-#include "pattern_window/TForm3.h"
-#include "pattern_window/WindowStyle.h"
+#include "frame/startup/Startup.h"
+#include "pattern_window/ui/TForm3.h"
+#include "shared_ui/WindowStyle.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 // Plotting of the cross-section graphs on their working canvases and pictures.
 #include "PixelCount.h"
 
-#include "frame/Startup.h"
-#include "graphs/GraphPlotter.h"
+#include "frame/startup/Startup.h"
+#include "graphs/ui/GraphPlotter.h"
 
 #include <QTest>
 

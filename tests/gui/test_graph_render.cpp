@@ -1,7 +1,7 @@
 // The cross-section graphs written by ondix-render, run as a user runs it.
 #include "PixelCount.h"
 
-#include "graphs/GraphPlotter.h"
+#include "graphs/ui/GraphPlotter.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,7 +1,7 @@
 // The text-help window and the shipped help data: every context number the program uses has its own topic,
 // links lead to topics that exist, the recordings are there, and a missing help file is reported.
-#include "plane_window/DataFolder.h"
-#include "plane_window/HelpViewer.h"
+#include "shared_ui/DataFolder.h"
+#include "shared_ui/HelpViewer.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 // F1 on a focused control, the "Help" button, the player's buttons, and missing help data.
 #include "test_files_windows.h"
 
-#include "plane_window/HelpViewer.h"
+#include "shared_ui/HelpViewer.h"
 
 #include <QAction>
 #include <QFile>

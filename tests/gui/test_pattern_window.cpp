@@ -3,7 +3,7 @@
 // going back to the aperture plane.
 #include "WindowFixture.h"
 
-#include "pattern_window/WindowStyle.h"
+#include "shared_ui/WindowStyle.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 // opening the pattern window and the exit question.
 #include "WindowFixture.h"
 
-#include "pattern_window/WindowStyle.h"
+#include "shared_ui/WindowStyle.h"
 
 #include <QAction>
 #include <QColorDialog>

@@ -1,7 +1,7 @@
 // The printed page: where the picture and the caption go, what the caption says, and the PDF the
 // renderer and "print to file" produce.
-#include "frame/Startup.h"
-#include "pattern_window/PrintLayout.h"
+#include "frame/startup/Startup.h"
+#include "pattern_window/ui/PrintLayout.h"
 
 #include <QDir>
 #include <QFile>

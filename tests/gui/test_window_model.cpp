@@ -3,7 +3,7 @@
 // pattern window moves the aperture-plane window's controls.
 #include "WindowFixture.h"
 
-#include "pattern_window/WindowStyle.h"
+#include "shared_ui/WindowStyle.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "frame/Startup.h"
+#include "frame/startup/Startup.h"
 #include "render/RenderOptions.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 // longer match them; the pattern window applies a pattern file, and the aperture-plane window moves its
 // controls to it.
 
-#include "frame/Simulation.h"
+#include "frame/startup/Simulation.h"
 
 #include <QObject>
 #include <QString>

@@ -1,8 +1,8 @@
 // "Print", "Prn. setup", "Size of printing " and the Escape key that aborts a print job.
-#include "pattern_window/TForm3.h"
+#include "pattern_window/ui/TForm3.h"
 
 #include "pattern_window/Caption.h"
-#include "pattern_window/PrintLayout.h"
+#include "pattern_window/ui/PrintLayout.h"
 
 #include <QCoreApplication>
 #include <QLabel>

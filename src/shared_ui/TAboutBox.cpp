@@ -1,6 +1,6 @@
-#include "plane_window/TAboutBox.h"
+#include "shared_ui/TAboutBox.h"
 
-#include "pattern_window/WindowStyle.h"
+#include "shared_ui/WindowStyle.h"
 
 #include <QFrame>
 #include <QLabel>

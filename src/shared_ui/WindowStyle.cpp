@@ -1,4 +1,4 @@
-#include "pattern_window/WindowStyle.h"
+#include "shared_ui/WindowStyle.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,10 +1,10 @@
-#include "plane_window/TForm1.h"
+#include "plane_window/ui/TForm1.h"
 
 #include "frame/Rounding.h"
-#include "pattern_window/TForm3.h"
-#include "pattern_window/WindowStyle.h"
-#include "plane_window/InfoText.h"
-#include "plane_window/TAboutBox.h"
+#include "pattern_window/ui/TForm3.h"
+#include "shared_ui/WindowStyle.h"
+#include "plane_window/ui/InfoText.h"
+#include "shared_ui/TAboutBox.h"
 
 #include <QAction>
 #include <QApplication>

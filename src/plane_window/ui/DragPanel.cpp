@@ -1,4 +1,4 @@
-#include "plane_window/DragPanel.h"
+#include "plane_window/ui/DragPanel.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "pattern_window/Widgets.h"
+#include "shared_ui/Widgets.h"
 
 #include <QMouseEvent>
 #include <QPainter>

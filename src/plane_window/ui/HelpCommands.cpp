@@ -1,9 +1,9 @@
 // Sound and text help of the aperture-plane window: the media player, the pop-up help menus, "Help",
 // "Contents", F1 and quitting the help viewer.
-#include "plane_window/TForm1.h"
+#include "plane_window/ui/TForm1.h"
 
-#include "frame/Startup.h"
-#include "plane_window/HelpViewer.h"
+#include "frame/startup/Startup.h"
+#include "shared_ui/HelpViewer.h"
 
 #include <QAction>
 #include <QMessageBox>

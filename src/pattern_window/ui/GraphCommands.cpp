@@ -1,9 +1,9 @@
 // The graph commands of the pattern window: graph kinds, colour switches, add/new, bold lines, 10 %, delete.
-#include "pattern_window/TForm3.h"
+#include "pattern_window/ui/TForm3.h"
 
-#include "graphs/GraphPlotter.h"
+#include "graphs/ui/GraphPlotter.h"
 #include "graphs/SectionCurves.h"
-#include "pattern_window/WindowStyle.h"
+#include "shared_ui/WindowStyle.h"
 
 #include <QAction>
 #include <QCheckBox>

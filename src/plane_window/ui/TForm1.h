@@ -5,11 +5,11 @@
 // controls and the main menu. Opens the pattern window modally or not, the About window, and ends the
 // program.
 
-#include "frame/Startup.h"
+#include "frame/startup/Startup.h"
 #include "frame/ui/SimulationModel.h"
-#include "pattern_window/Widgets.h"
-#include "plane_window/DragPanel.h"
-#include "plane_window/MediaPlayer.h"
+#include "shared_ui/Widgets.h"
+#include "plane_window/ui/DragPanel.h"
+#include "plane_window/ui/MediaPlayer.h"
 
 #include <QMainWindow>
 #include <QSize>

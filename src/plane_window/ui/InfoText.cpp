@@ -1,4 +1,4 @@
-#include "plane_window/InfoText.h"
+#include "plane_window/ui/InfoText.h"
 
 #include <QKeyEvent>
 

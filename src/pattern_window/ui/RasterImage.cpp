@@ -1,4 +1,4 @@
-#include "pattern_window/RasterImage.h"
+#include "pattern_window/ui/RasterImage.h"
 
 namespace ondix {
 

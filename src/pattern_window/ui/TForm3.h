@@ -6,8 +6,8 @@
 // graphs/GraphCommands.cpp.
 
 #include "frame/ui/SimulationModel.h"
-#include "graphs/GraphPlotter.h"
-#include "pattern_window/Widgets.h"
+#include "graphs/ui/GraphPlotter.h"
+#include "shared_ui/Widgets.h"
 
 #include <QDialog>
 #include <QSize>

@@ -1,11 +1,11 @@
-#include "pattern_window/TForm3.h"
+#include "pattern_window/ui/TForm3.h"
 
 #include "engine/Patterns.h"
 #include "frame/Rounding.h"
-#include "pattern_window/RasterImage.h"
-#include "pattern_window/WindowStyle.h"
-#include "plane_window/HelpViewer.h"
-#include "plane_window/TAboutBox.h"
+#include "pattern_window/ui/RasterImage.h"
+#include "shared_ui/WindowStyle.h"
+#include "shared_ui/HelpViewer.h"
+#include "shared_ui/TAboutBox.h"
 
 #include <QAction>
 #include <QCheckBox>

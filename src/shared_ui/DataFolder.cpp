@@ -1,4 +1,4 @@
-#include "plane_window/DataFolder.h"
+#include "shared_ui/DataFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 // "Load" and "Save" of the pattern window: the pattern file with its picture file beside it.
-#include "pattern_window/TForm3.h"
+#include "pattern_window/ui/TForm3.h"
 
 #include "frame/Rounding.h"
 #include "pattern_window/PatternFile.h"
-#include "pattern_window/WindowStyle.h"
+#include "shared_ui/WindowStyle.h"
 
 #include <QDir>
 #include <QFileDialog>

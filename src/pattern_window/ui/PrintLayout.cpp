@@ -1,4 +1,4 @@
-#include "pattern_window/PrintLayout.h"
+#include "pattern_window/ui/PrintLayout.h"
 
 #include "frame/Rounding.h"
 

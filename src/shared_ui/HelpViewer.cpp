@@ -1,6 +1,6 @@
-#include "plane_window/HelpViewer.h"
+#include "shared_ui/HelpViewer.h"
 
-#include "frame/Startup.h"
+#include "frame/startup/Startup.h"
 
 #include <QDesktopServices>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "plane_window/MediaPlayer.h"
+#include "plane_window/ui/MediaPlayer.h"
 
 #include <QAudioOutput>
 #include <QFileInfo>

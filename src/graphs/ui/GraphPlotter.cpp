@@ -1,4 +1,4 @@
-#include "graphs/GraphPlotter.h"
+#include "graphs/ui/GraphPlotter.h"
 
 #include "frame/Rounding.h"
 #include "graphs/SectionCsv.h"
