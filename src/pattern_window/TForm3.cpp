@@ -2,6 +2,7 @@
 
 #include "engine/Patterns.h"
 #include "frame/Rounding.h"
+#include "pattern_window/ControlAccess.h"
 #include "pattern_window/RasterImage.h"
 #include "pattern_window/WindowStyle.h"
 #include "plane_window/HelpViewer.h"
@@ -100,6 +101,7 @@ TForm3::TForm3(Simulation &simulation, QWidget *parent)
     createControls();
     createMenus();
     connectControls();
+    PreparePatternWindowControls(this);
     resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
 }
 

@@ -1,9 +1,49 @@
 #include "pattern_window/WindowStyle.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 
 namespace ondix {
+
+namespace {
+
+// The window style's scroll bar with its thumb filled dark, which the style itself draws in nearly the
+// groove's grey.
+class ContrastScrollBarStyle : public QProxyStyle {
+public:
+    ContrastScrollBarStyle()
+        : QProxyStyle(QApplication::style()->name())
+    {
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+        const QWidget *widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
+        if (control != CC_ScrollBar || !bar || bar->minimum == bar->maximum)
+            return;
+        const QRect thumb = subControlRect(control, option, SC_ScrollBarSlider, widget).adjusted(1, 1, -1, -1);
+        if (thumb.isEmpty())
+            return;
+        painter->save();
+        painter->setPen(Qt::black);
+        painter->setBrush(kThumb);
+        painter->drawRect(thumb.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+
+private:
+    inline static const QColor kThumb { 64, 64, 64 };
+};
+
+} // namespace
 
 void Place(QWidget *widget, const char *name, const QRect &geometry, const QString &hint)
 {
@@ -73,6 +113,29 @@ void MakeBlack(QWidget *widget)
 {
     SetGroundColour(widget, Qt::black);
     SetTextColour(widget, colours::kYellow);
+}
+
+void ShowIndicator(QAbstractButton *button)
+{
+    // The indicator is drawn in Base with its mark in Text; the caption is drawn in WindowText.
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Window, colours::kSilver); // the indicator's outline is a darker Window
+    button->setPalette(palette);
+}
+
+void GiveContrast(QScrollBar *bar)
+{
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Button, colours::kSilver);
+    palette.setColor(QPalette::Window, colours::kSilver);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    bar->setPalette(palette);
+    auto *style = new ContrastScrollBarStyle;
+    style->setParent(bar);
+    bar->setStyle(style);
 }
 
 } // namespace ondix

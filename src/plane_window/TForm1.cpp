@@ -1,6 +1,7 @@
 #include "plane_window/TForm1.h"
 
 #include "frame/Rounding.h"
+#include "pattern_window/ControlAccess.h"
 #include "pattern_window/TForm3.h"
 #include "pattern_window/WindowStyle.h"
 #include "plane_window/InfoText.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,6 +27,10 @@
 using namespace ondix;
 
 namespace {
+
+// Width a window frame's title bar takes besides its title: the icon and the close, maximise and minimise
+// buttons.
+constexpr int kTitleBarExtras = 120;
 
 // The picture of the apertures is drawn at 5 micrometres per pixel.
 constexpr double kAperturePixelsPerMetre = 200000.0;
@@ -106,6 +112,7 @@ TForm1::TForm1(Simulation &simulation, QWidget *parent)
     createMenus();
     createPopupMenus();
     connectControls();
+    prepareForKeyboardAndReaders();
     resize(kLayoutWidth, kLayoutHeight);
 }
 
@@ -161,7 +168,9 @@ void TForm1::createControls()
     Image1->setMouseTracking(false);
     Label15 = MakeLabel(c, "Label15", QStringLiteral(".. X direction !"), QRect(377, 10, 118, 16), colours::kLime,
         QStringLiteral("..some details missing (X direction) !"));
-    Label14 = MakeLabel(c, "Label14", QStringLiteral(".. Y direction !"), QRect(26, 399, 118, 16), colours::kLime,
+    // The Y warning sits at the picture's bottom left, above the place of the Dimensions panel, which would
+    // hide it at the picture's bottom edge.
+    Label14 = MakeLabel(c, "Label14", QStringLiteral(".. Y direction !"), QRect(26, 286, 118, 16), colours::kLime,
         QStringLiteral("..some details missing (Y direction) !"));
     Label14->hide();
     Label15->hide();
@@ -199,12 +208,17 @@ void TForm1::createControls()
     Label5 = MakeLabel(Panel3, "Label5", QStringLiteral("Dver = 500 um"), QRect(8, 95, 96, 16));
     Label7 = MakeLabel(Panel3, "Label7", QStringLiteral("dver = 100 um"), QRect(107, 95, 100, 16));
     Label9 = MakeLabel(Panel3, "Label9", QStringLiteral("Nver = 1"), QRect(208, 95, 94, 16));
-    Label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The labels of the second and third columns end under the right ends of their bars, so that a row's
+    // texts keep apart in the window's bold italic type.
+    for (QLabel *label : { Label8, Label10, Label7, Label9 })
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setShown({ ScrollBar1, ScrollBar2, ScrollBar4, ScrollBar6, Label6, Label5, Label7, Label9 }, false);
 
     // Light panel.
     Panel2 = new DragPanel(c);
-    Place(Panel2, "Panel2", QRect(352, 296, 193, 121),
+    // The Light panel is a little wider than designed, so that "100%R" fits beside its swatch, and ends
+    // before the button column.
+    Place(Panel2, "Panel2", QRect(344, 296, 201, 121),
         QStringLiteral("Light..(doubleclick to close, click, hold and move to move)"));
     MakeBlack(Panel2);
     Label4 = MakeLabel(Panel2, "Label4", QStringLiteral("magnification=3"), QRect(8, 1, 124, 16));
@@ -230,18 +244,19 @@ void TForm1::createControls()
     for (Shape *swatch : { Shape1, Shape2, Shape3, Shape4 })
         swatch->setAttribute(Qt::WA_TransparentForMouseEvents, false); // they show their hints
     Label1 = MakeLabel(
-        Panel2, "Label1", QStringLiteral("0 %"), QRect(150, 68, 40, 15), Qt::black, QStringLiteral("..of red color.."));
-    Label2 = MakeLabel(Panel2, "Label2", QStringLiteral("0 % "), QRect(150, 84, 40, 15), Qt::black,
+        Panel2, "Label1", QStringLiteral("0 %"), QRect(150, 68, 48, 15), Qt::black, QStringLiteral("..of red color.."));
+    Label2 = MakeLabel(Panel2, "Label2", QStringLiteral("0 % "), QRect(150, 84, 48, 15), Qt::black,
         QStringLiteral("..of green color.."));
-    Label3 = MakeLabel(Panel2, "Label3", QStringLiteral("0 % "), QRect(150, 100, 40, 15), colours::kYellow,
+    Label3 = MakeLabel(Panel2, "Label3", QStringLiteral("0 % "), QRect(150, 100, 48, 15), colours::kYellow,
         QStringLiteral("..of blue color.."));
     SetGroundColour(Label1, colours::kRed);
     SetGroundColour(Label2, colours::kLime);
     SetGroundColour(Label3, colours::kBlue);
 
     // Button column.
+    // The button column stands at the right edge of the layout, clear of the Light panel.
     Panel1 = new QFrame(c);
-    Place(Panel1, "Panel1", QRect(521, 0, 96, 361));
+    Place(Panel1, "Panel1", QRect(kLayoutWidth - 96, 0, 96, 361));
     MakeBlack(Panel1);
     MediaPlayer1 = new MediaPlayer(Panel1);
     Place(MediaPlayer1, "MediaPlayer1", QRect(2, 2, 92, 26), QStringLiteral("play/pause/stop-return"));
@@ -380,6 +395,41 @@ void TForm1::createPopupMenus()
         connect(widget, &QWidget::customContextMenuRequested, this,
             [widget, menu](const QPoint &pos) { menu->popup(widget->mapToGlobal(pos)); });
     }
+}
+
+void TForm1::prepareForKeyboardAndReaders()
+{
+    // Tab runs through the Dimensions panel row by row, then the Light panel top to bottom, then the button
+    // column; a pop-out group's members follow its opening button, whose place they take.
+    auto player = [this](const char *name) { return MediaPlayer1->findChild<QWidget *>(QString::fromLatin1(name)); };
+    QWidget *const order[]
+        = { ScrollBar1, ScrollBar3, ScrollBar5, ScrollBar2, ScrollBar4, ScrollBar6, ScrollBar9, ScrollBar11, ScrollBar7,
+              ScrollBar8, ScrollBar10, player("PlayButton"), player("PauseButton"), player("StopButton"), BitBtn1,
+              BitBtn12, BitBtn5, BitBtn2, BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn10, BitBtn11, BitBtn3, BitBtn4 };
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    PrepareControls(this,
+        { { "Image1", "picture of the apertures in the opaque screen" },
+            { "ScrollBar1", "Dhor, distance between aperture centres across, 2 to 5 times their size", "Label6" },
+            { "ScrollBar2", "Dver, distance between aperture centres down, 2 to 5 times their size", "Label5" },
+            { "ScrollBar3", "dhor, size of the apertures across, in steps of 20 um", "Label8" },
+            { "ScrollBar4", "dver, size of the apertures down, in steps of 20 um", "Label7" },
+            { "ScrollBar5", "Nhor, number of apertures across", "Label10" },
+            { "ScrollBar6", "Nver, number of apertures down", "Label9" },
+            { "ScrollBar9", "magnification of the diffraction pattern", "Label4" },
+            { "ScrollBar11", "relative time of exposure", "Label13" },
+            { "ScrollBar7", "red light, relative intensity in percent", "Label1" },
+            { "ScrollBar8", "green light, relative intensity in percent", "Label2" },
+            { "ScrollBar10", "blue light, relative intensity in percent", "Label3" }, { "Shape1", "red colour" },
+            { "Shape2", "green colour" }, { "Shape3", "blue colour" },
+            { "Shape4", "mixed colour and symbolic size of the diffraction pattern" },
+            { "BitBtn1", "Help, sound help" }, { "BitBtn12", "Contents of the text help" }, { "BitBtn5", "Author" },
+            { "BitBtn2", "Aperture, choose slit, rectangle or circle" }, { "BitBtn6", "Slit" },
+            { "BitBtn7", "Rectangle" }, { "BitBtn8", "Circle" }, { "BitBtn9", "Pattern type, choose DOT or PHOTO" },
+            { "BitBtn10", "DOT pattern" }, { "BitBtn11", "PHOTO pattern" },
+            { "BitBtn3", "Make the diffraction pattern, open its window" }, { "BitBtn4", "EXIT the program" },
+            { "Memo1", "information about the program" } });
 }
 
 void TForm1::connectControls()
@@ -563,9 +613,17 @@ void TForm1::DrawApertures()
 
 void TForm1::CloseButtonGroups()
 {
+    // A group member that had the keyboard hands it back to the group's opening button.
+    QWidget *focused = focusWidget();
+    const bool apertureFocused = focused == BitBtn6 || focused == BitBtn7 || focused == BitBtn8;
+    const bool typeFocused = focused == BitBtn10 || focused == BitBtn11;
     setShown({ BitBtn6, BitBtn7, BitBtn8, BitBtn10, BitBtn11 }, false);
     BitBtn2->show();
     BitBtn9->show();
+    if (apertureFocused)
+        BitBtn2->setFocus(Qt::TabFocusReason);
+    if (typeFocused)
+        BitBtn9->setFocus(Qt::TabFocusReason);
 }
 
 void TForm1::HidePatternPictures()
@@ -673,15 +731,21 @@ void TForm1::ScrollBar6Change()
 void TForm1::BitBtn2Click()
 {
     Prologue prologue(this);
+    const bool focused = BitBtn2->hasFocus();
     BitBtn2->hide();
     setShown({ BitBtn6, BitBtn7, BitBtn8 }, true);
+    if (focused)
+        BitBtn6->setFocus(Qt::TabFocusReason); // the keyboard goes on in the group it opened
 }
 
 void TForm1::BitBtn9Click()
 {
     Prologue prologue(this);
+    const bool focused = BitBtn9->hasFocus();
     BitBtn9->hide();
     setShown({ BitBtn10, BitBtn11 }, true);
+    if (focused)
+        BitBtn10->setFocus(Qt::TabFocusReason);
 }
 
 void TForm1::BitBtn6Click()
@@ -1045,6 +1109,14 @@ void TForm1::BitBtn4Click()
     QMessageBox question(
         QMessageBox::Question, windowTitle(), QStringLiteral("Quit ?"), QMessageBox::Ok | QMessageBox::Cancel, this);
     question.setObjectName(QStringLiteral("QuitQuestion"));
+    // The box would be only as wide as "Quit ?" and cut the window title in its frame: it is widened to the
+    // title's width in a bold title font, with room for the frame's icon and buttons.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarExtras;
+    if (auto *grid = qobject_cast<QGridLayout *>(question.layout()))
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
+            1, grid->columnCount());
     if (question.exec() != QMessageBox::Ok)
         return;
     CloseButtonGroups();
