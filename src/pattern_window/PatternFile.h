@@ -34,9 +34,9 @@ void ApplyPatternRecord(SimulationState &state, int index, std::uint16_t value);
 
 /// What reading a pattern file from disk gave.
 struct PatternFileRead {
-    bool opened = false; ///< false: the file could not be opened or read at all
+    bool opened = false;                ///< false: the file could not be opened or read at all
     std::vector<std::uint16_t> records; ///< the complete records, at most thirteen
-    std::string error; ///< the system's reason when not opened
+    std::string error;                  ///< the system's reason when not opened
 };
 
 /// Reads the first thirteen records of a pattern file. Never throws; a folder, a pipe or a device is refused
@@ -45,9 +45,9 @@ PatternFileRead ReadPatternFile(const std::filesystem::path &file);
 
 /// Result of writing a pattern file, in the three cases the user is told about.
 enum class PatternWriteStatus {
-    Written, ///< all fourteen records are in place
+    Written,      ///< all fourteen records are in place
     CannotCreate, ///< the file could not be created (folder missing or not writable)
-    WriteFailed, ///< a record could not be written
+    WriteFailed,  ///< a record could not be written
 };
 
 /// Writes the pattern file safely: the records go to a temporary file beside the target, which replaces the

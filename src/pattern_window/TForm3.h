@@ -70,16 +70,16 @@ public:
     QWidget *client = nullptr; ///< the client area all controls are placed in
 
     ondix::PictureBox *ListBox1 = nullptr; ///< pattern area, the engine's drawing surface
-    ondix::PictureBox *Image1 = nullptr; ///< normal picture (receives the pointer)
-    ondix::PictureBox *Image4 = nullptr; ///< big picture
+    ondix::PictureBox *Image1 = nullptr;   ///< normal picture (receives the pointer)
+    ondix::PictureBox *Image4 = nullptr;   ///< big picture
     ondix::PictureBox *ListBox2 = nullptr; ///< X-graph working canvas (silver)
     ondix::PictureBox *ListBox3 = nullptr; ///< Y-graph working canvas (silver)
-    ondix::PictureBox *Image2 = nullptr; ///< X-graph picture (bottom)
-    ondix::PictureBox *Image3 = nullptr; ///< Y-graph picture (right)
-    ondix::Shape *Shape1 = nullptr; ///< horizontal section line
-    ondix::Shape *Shape2 = nullptr; ///< vertical section line
-    QLabel *Label13 = nullptr; ///< "Xmax="
-    QLabel *Label14 = nullptr; ///< "Ymax="
+    ondix::PictureBox *Image2 = nullptr;   ///< X-graph picture (bottom)
+    ondix::PictureBox *Image3 = nullptr;   ///< Y-graph picture (right)
+    ondix::Shape *Shape1 = nullptr;        ///< horizontal section line
+    ondix::Shape *Shape2 = nullptr;        ///< vertical section line
+    QLabel *Label13 = nullptr;             ///< "Xmax="
+    QLabel *Label14 = nullptr;             ///< "Ymax="
 
     QFrame *Panel1 = nullptr; ///< read-out and file group
     QLabel *Label1 = nullptr; ///< pointer X
@@ -93,17 +93,17 @@ public:
 
     QLabel *Label11 = nullptr; ///< fixed point x
     QLabel *Label12 = nullptr; ///< fixed point y
-    QLabel *Label5 = nullptr; ///< pointer mode
-    QLabel *Label6 = nullptr; ///< pattern type
-    QLabel *Label7 = nullptr; ///< file status
+    QLabel *Label5 = nullptr;  ///< pointer mode
+    QLabel *Label6 = nullptr;  ///< pattern type
+    QLabel *Label7 = nullptr;  ///< file status
     QRadioButton *RadioButton1 = nullptr; ///< "normal"
     QRadioButton *RadioButton2 = nullptr; ///< "big"
-    QPushButton *BitBtn14 = nullptr; ///< "MAKE d.patt.!"
-    QPushButton *BitBtn4 = nullptr; ///< "Negative"
-    QPushButton *BitBtn1 = nullptr; ///< "..Back to form 1 "
+    QPushButton *BitBtn14 = nullptr;      ///< "MAKE d.patt.!"
+    QPushButton *BitBtn4 = nullptr;       ///< "Negative"
+    QPushButton *BitBtn1 = nullptr;       ///< "..Back to form 1 "
 
-    QFrame *Panel3 = nullptr; ///< graph-type group
-    QPushButton *BitBtn5 = nullptr; ///< "Type of graph"
+    QFrame *Panel3 = nullptr;        ///< graph-type group
+    QPushButton *BitBtn5 = nullptr;  ///< "Type of graph"
     QPushButton *Button18 = nullptr; ///< "avg. RGB int. "
     QPushButton *BitBtn10 = nullptr; ///< "Intens.."
     QPushButton *BitBtn11 = nullptr; ///< "Form f."
@@ -111,64 +111,64 @@ public:
     QPushButton *Button15 = nullptr; ///< "R"
     QPushButton *Button16 = nullptr; ///< "G"
     QPushButton *Button17 = nullptr; ///< "B"
-    QLabel *Label8 = nullptr; ///< red marker
-    QLabel *Label9 = nullptr; ///< green marker
-    QLabel *Label10 = nullptr; ///< blue marker
+    QLabel *Label8 = nullptr;        ///< red marker
+    QLabel *Label9 = nullptr;        ///< green marker
+    QLabel *Label10 = nullptr;       ///< blue marker
 
-    QFrame *Panel2 = nullptr; ///< graph options
-    QLabel *Label3 = nullptr; ///< "last graphs for"
-    QLabel *Label4 = nullptr; ///< the last graph's kind
-    QPushButton *BitBtn2 = nullptr; ///< "..10 %"
-    QPushButton *BitBtn13 = nullptr; ///< "Delete graphs"
-    QGroupBox *GroupBox2 = nullptr; ///< Y graph options
+    QFrame *Panel2 = nullptr;         ///< graph options
+    QLabel *Label3 = nullptr;         ///< "last graphs for"
+    QLabel *Label4 = nullptr;         ///< the last graph's kind
+    QPushButton *BitBtn2 = nullptr;   ///< "..10 %"
+    QPushButton *BitBtn13 = nullptr;  ///< "Delete graphs"
+    QGroupBox *GroupBox2 = nullptr;   ///< Y graph options
     QRadioButton *RadioButton5 = nullptr; ///< "+ new graph" (Y)
     QRadioButton *RadioButton6 = nullptr; ///< "New   graph" (Y)
-    QCheckBox *CheckBox1 = nullptr; ///< "Bold lines" (Y)
-    QGroupBox *GroupBox3 = nullptr; ///< X graph options
+    QCheckBox *CheckBox1 = nullptr;       ///< "Bold lines" (Y)
+    QGroupBox *GroupBox3 = nullptr;   ///< X graph options
     QRadioButton *RadioButton7 = nullptr; ///< "+ new graph" (X)
     QRadioButton *RadioButton8 = nullptr; ///< "New   graph" (X)
-    QCheckBox *CheckBox2 = nullptr; ///< "Bold lines" (X)
+    QCheckBox *CheckBox2 = nullptr;       ///< "Bold lines" (X)
 
-    QGroupBox *GroupBox1 = nullptr; ///< noise filter
+    QGroupBox *GroupBox1 = nullptr;       ///< noise filter
     QRadioButton *RadioButton4 = nullptr; ///< "filter ON "
     QRadioButton *RadioButton3 = nullptr; ///< "filter OFF"
 
     // Menus: "&File" (Datoteka1), "&Diffraction pattern" (Uklon1), "F&unction" (Grafi1), "&Graphs"
     // (Monosti1), "&Help" (Pomo1).
     QMenu *Datoteka1 = nullptr;
-    QAction *Shrani1 = nullptr; ///< "Save diff. pattern"
-    QAction *Nalozi1 = nullptr; ///< "Load diff. pattern"
-    QAction *Natisni1 = nullptr; ///< "Print diff. pattern"
-    QAction *Nastavitevtiskalnika1 = nullptr; ///< "Printer setup"
-    QAction *Velikosttiska1 = nullptr; ///< "Size of printing "
-    QAction *Nazaj1 = nullptr; ///< "Back to form 1"
+    QAction *Shrani1 = nullptr;                ///< "Save diff. pattern"
+    QAction *Nalozi1 = nullptr;                ///< "Load diff. pattern"
+    QAction *Natisni1 = nullptr;               ///< "Print diff. pattern"
+    QAction *Nastavitevtiskalnika1 = nullptr;  ///< "Printer setup"
+    QAction *Velikosttiska1 = nullptr;         ///< "Size of printing "
+    QAction *Nazaj1 = nullptr;                 ///< "Back to form 1"
     QMenu *Uklon1 = nullptr;
-    QAction *Naredi1 = nullptr; ///< "Make diff. pattern"
-    QAction *Negativ1 = nullptr; ///< "Negative of diff. patt."
+    QAction *Naredi1 = nullptr;           ///< "Make diff. pattern"
+    QAction *Negativ1 = nullptr;          ///< "Negative of diff. patt."
     QAction *Normalnavelikost1 = nullptr; ///< "Normal size"
-    QAction *Velikavelikost1 = nullptr; ///< "Big size"
-    QAction *Filterslike1 = nullptr; ///< "Noise filter"
+    QAction *Velikavelikost1 = nullptr;   ///< "Big size"
+    QAction *Filterslike1 = nullptr;      ///< "Noise filter"
     QMenu *Grafi1 = nullptr;
-    QAction *Intenziteta1 = nullptr; ///< "Intensity"
-    QAction *Oblikovni1 = nullptr; ///< "Form factor"
-    QAction *Mrezni1 = nullptr; ///< "Grating factor"
-    QAction *Povprecna1 = nullptr; ///< "Average  RGB intensity "
-    QAction *Rdea1 = nullptr; ///< "Red"
-    QAction *Zelena1 = nullptr; ///< "Green"
-    QAction *Modra1 = nullptr; ///< "Blue"
+    QAction *Intenziteta1 = nullptr;  ///< "Intensity"
+    QAction *Oblikovni1 = nullptr;    ///< "Form factor"
+    QAction *Mrezni1 = nullptr;       ///< "Grating factor"
+    QAction *Povprecna1 = nullptr;    ///< "Average  RGB intensity "
+    QAction *Rdea1 = nullptr;         ///< "Red"
+    QAction *Zelena1 = nullptr;       ///< "Green"
+    QAction *Modra1 = nullptr;        ///< "Blue"
     QMenu *Monosti1 = nullptr;
-    QAction *DodajY1 = nullptr; ///< "Add new Y graph"
-    QAction *NovY1 = nullptr; ///< "New Y graph"
-    QAction *DodajX1 = nullptr; ///< "Add new X graph"
-    QAction *NovX1 = nullptr; ///< "New X graph"
-    QAction *Debelerte1 = nullptr; ///< "Bold lines ( X graph)"
-    QAction *DebelerteY1 = nullptr; ///< "Bold lines (Y graphs)"
-    QAction *Procent1 = nullptr; ///< "10 %"
-    QAction *Brisi1 = nullptr; ///< "Delete graphs" (Delete key)
+    QAction *DodajY1 = nullptr;       ///< "Add new Y graph"
+    QAction *NovY1 = nullptr;         ///< "New Y graph"
+    QAction *DodajX1 = nullptr;       ///< "Add new X graph"
+    QAction *NovX1 = nullptr;         ///< "New X graph"
+    QAction *Debelerte1 = nullptr;    ///< "Bold lines ( X graph)"
+    QAction *DebelerteY1 = nullptr;   ///< "Bold lines (Y graphs)"
+    QAction *Procent1 = nullptr;      ///< "10 %"
+    QAction *Brisi1 = nullptr;        ///< "Delete graphs" (Delete key)
     QMenu *Pomo1 = nullptr;
-    QAction *Vsebina1 = nullptr; ///< "Contents"
-    QAction *O1 = nullptr; ///< "Author"
-    QAction *Zvok1 = nullptr; ///< "Sound" (hidden, disabled)
+    QAction *Vsebina1 = nullptr;      ///< "Contents"
+    QAction *O1 = nullptr;            ///< "Author"
+    QAction *Zvok1 = nullptr;         ///< "Sound" (hidden, disabled)
 
     // ---- Members added by the file, print and graph commands go below, each in its own block ----
 
@@ -214,7 +214,7 @@ public:
 public slots:
     // Pattern window commands (TForm3.cpp).
     void BitBtn14Click(); ///< "MAKE d.patt.!"
-    void BitBtn4Click(); ///< "Negative"
+    void BitBtn4Click();  ///< "Negative"
     void RadioButton2Click(); ///< "big"
     void RadioButton1Click(); ///< "normal"
     void image1MouseMove(int X, int Y);
@@ -225,22 +225,22 @@ public slots:
     void RadioButton3Click(); ///< "filter OFF"
     void RadioButton4Click(); ///< "filter ON "
     void Filterslike1Click(); ///< "Noise filter"
-    void Vsebina1Click(); ///< "Contents"
-    void O1Click(); ///< "Author"
+    void Vsebina1Click();     ///< "Contents"
+    void O1Click();           ///< "Author"
 
     // Pattern files (PatternFileCommands.cpp).
     void BitBtn6Click(); ///< "Load"
     void BitBtn7Click(); ///< "Save"
 
     // Printing (PrintCommands.cpp).
-    void BitBtn8Click(); ///< "Print"
-    void BitBtn9Click(); ///< "Prn. setup"
+    void BitBtn8Click();        ///< "Print"
+    void BitBtn9Click();        ///< "Prn. setup"
     void Velikosttiska1Click(); ///< "Size of printing "
     /// A key pressed anywhere in the window (it sees keys before its controls); key is a Qt::Key.
     void FormKeyDown(int key, Qt::KeyboardModifiers shift);
 
     // Graph commands (graphs/GraphCommands.cpp).
-    void BitBtn2Click(); ///< "..10 %" / "10 %"
+    void BitBtn2Click();  ///< "..10 %" / "10 %"
     void BitBtn10Click(); ///< "Intens.."
     void BitBtn11Click(); ///< "Form f."
     void BitBtn12Click(); ///< "Grating f."
@@ -253,10 +253,10 @@ public slots:
     void RadioButton6Click(); ///< new Y graph
     void RadioButton7Click(); ///< add X graph
     void RadioButton8Click(); ///< new X graph
-    void CheckBox1Click(); ///< bold Y graph
-    void CheckBox2Click(); ///< bold X graph
-    void Debelerte1Click(); ///< "Bold lines ( X graph)"
-    void DebelerteY1Click(); ///< "Bold lines (Y graphs)"
+    void CheckBox1Click();    ///< bold Y graph
+    void CheckBox2Click();    ///< bold X graph
+    void Debelerte1Click();   ///< "Bold lines ( X graph)"
+    void DebelerteY1Click();  ///< "Bold lines (Y graphs)"
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

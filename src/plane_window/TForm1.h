@@ -60,82 +60,82 @@ public:
     static int PercentColour(int percent);
 
     // ---- Controls (objectName = member name) ----
-    QWidget *client = nullptr; ///< the client area below the menu
+    QWidget *client = nullptr;         ///< the client area below the menu
     ondix::PictureBox *Image1 = nullptr; ///< picture of the apertures, 473 × 409
-    QLabel *Label14 = nullptr; ///< ".. Y direction !"
-    QLabel *Label15 = nullptr; ///< ".. X direction !"
+    QLabel *Label14 = nullptr;         ///< ".. Y direction !"
+    QLabel *Label15 = nullptr;         ///< ".. X direction !"
 
     ondix::DragPanel *Panel3 = nullptr; ///< Dimensions panel
-    QScrollBar *ScrollBar1 = nullptr; ///< Dhor multiple 2..5
-    QScrollBar *ScrollBar2 = nullptr; ///< Dver multiple 2..5
-    QScrollBar *ScrollBar3 = nullptr; ///< dhor 1..8 × 20 um
-    QScrollBar *ScrollBar4 = nullptr; ///< dver 1..8 × 20 um
-    QScrollBar *ScrollBar5 = nullptr; ///< Nhor 1..5
-    QScrollBar *ScrollBar6 = nullptr; ///< Nver 1..5
-    QLabel *Label5 = nullptr; ///< Dver
-    QLabel *Label6 = nullptr; ///< Dhor
-    QLabel *Label7 = nullptr; ///< dver
-    QLabel *Label8 = nullptr; ///< dhor
-    QLabel *Label9 = nullptr; ///< Nver
-    QLabel *Label10 = nullptr; ///< Nhor
+    QScrollBar *ScrollBar1 = nullptr;   ///< Dhor multiple 2..5
+    QScrollBar *ScrollBar2 = nullptr;   ///< Dver multiple 2..5
+    QScrollBar *ScrollBar3 = nullptr;   ///< dhor 1..8 × 20 um
+    QScrollBar *ScrollBar4 = nullptr;   ///< dver 1..8 × 20 um
+    QScrollBar *ScrollBar5 = nullptr;   ///< Nhor 1..5
+    QScrollBar *ScrollBar6 = nullptr;   ///< Nver 1..5
+    QLabel *Label5 = nullptr;           ///< Dver
+    QLabel *Label6 = nullptr;           ///< Dhor
+    QLabel *Label7 = nullptr;           ///< dver
+    QLabel *Label8 = nullptr;           ///< dhor
+    QLabel *Label9 = nullptr;           ///< Nver
+    QLabel *Label10 = nullptr;          ///< Nhor
 
     ondix::DragPanel *Panel2 = nullptr; ///< Light panel
-    QScrollBar *ScrollBar7 = nullptr; ///< red 0..100 %
-    QScrollBar *ScrollBar8 = nullptr; ///< green 0..100 %
-    QScrollBar *ScrollBar10 = nullptr; ///< blue 0..100 %
-    QScrollBar *ScrollBar9 = nullptr; ///< magnification 1..10
-    QScrollBar *ScrollBar11 = nullptr; ///< exposure time 1..10
-    QLabel *Label1 = nullptr; ///< red percentage
-    QLabel *Label2 = nullptr; ///< green percentage
-    QLabel *Label3 = nullptr; ///< blue percentage
-    QLabel *Label4 = nullptr; ///< magnification
-    QLabel *Label13 = nullptr; ///< exposure time
-    ondix::Shape *Shape1 = nullptr; ///< red swatch
-    ondix::Shape *Shape2 = nullptr; ///< green swatch
-    ondix::Shape *Shape3 = nullptr; ///< blue swatch
-    ondix::Shape *Shape4 = nullptr; ///< mixed colour, symbolic pattern size
+    QScrollBar *ScrollBar7 = nullptr;   ///< red 0..100 %
+    QScrollBar *ScrollBar8 = nullptr;   ///< green 0..100 %
+    QScrollBar *ScrollBar10 = nullptr;  ///< blue 0..100 %
+    QScrollBar *ScrollBar9 = nullptr;   ///< magnification 1..10
+    QScrollBar *ScrollBar11 = nullptr;  ///< exposure time 1..10
+    QLabel *Label1 = nullptr;           ///< red percentage
+    QLabel *Label2 = nullptr;           ///< green percentage
+    QLabel *Label3 = nullptr;           ///< blue percentage
+    QLabel *Label4 = nullptr;           ///< magnification
+    QLabel *Label13 = nullptr;          ///< exposure time
+    ondix::Shape *Shape1 = nullptr;     ///< red swatch
+    ondix::Shape *Shape2 = nullptr;     ///< green swatch
+    ondix::Shape *Shape3 = nullptr;     ///< blue swatch
+    ondix::Shape *Shape4 = nullptr;     ///< mixed colour, symbolic pattern size
 
-    QFrame *Panel1 = nullptr; ///< button column
+    QFrame *Panel1 = nullptr;                   ///< button column
     ondix::MediaPlayer *MediaPlayer1 = nullptr; ///< sound help player
-    QPushButton *BitBtn1 = nullptr; ///< "Help"
+    QPushButton *BitBtn1 = nullptr;  ///< "Help"
     QPushButton *BitBtn12 = nullptr; ///< "Contents"
-    QPushButton *BitBtn5 = nullptr; ///< "Author"
-    QPushButton *BitBtn2 = nullptr; ///< "Aperture"
-    QPushButton *BitBtn6 = nullptr; ///< "Slit"
-    QPushButton *BitBtn7 = nullptr; ///< "Rectan."
-    QPushButton *BitBtn8 = nullptr; ///< "Circle"
-    QLabel *Label12 = nullptr; ///< aperture kind
-    QPushButton *BitBtn9 = nullptr; ///< "Pattern type"
+    QPushButton *BitBtn5 = nullptr;  ///< "Author"
+    QPushButton *BitBtn2 = nullptr;  ///< "Aperture"
+    QPushButton *BitBtn6 = nullptr;  ///< "Slit"
+    QPushButton *BitBtn7 = nullptr;  ///< "Rectan."
+    QPushButton *BitBtn8 = nullptr;  ///< "Circle"
+    QLabel *Label12 = nullptr;       ///< aperture kind
+    QPushButton *BitBtn9 = nullptr;  ///< "Pattern type"
     QPushButton *BitBtn10 = nullptr; ///< "DOT"
     QPushButton *BitBtn11 = nullptr; ///< "PHOTO"
-    QLabel *Label11 = nullptr; ///< picture type
-    QPushButton *BitBtn3 = nullptr; ///< "Make diff.p."
-    QPushButton *BitBtn4 = nullptr; ///< "EXIT"
+    QLabel *Label11 = nullptr;       ///< picture type
+    QPushButton *BitBtn3 = nullptr;  ///< "Make diff.p."
+    QPushButton *BitBtn4 = nullptr;  ///< "EXIT"
 
     QPlainTextEdit *Memo1 = nullptr; ///< information text
     QColorDialog *ColorDialog1 = nullptr;
 
     // Main menu.
-    QMenu *Datoteka1 = nullptr; ///< "&File"
-    QAction *Izhod1 = nullptr; ///< "Exit"
-    QMenu *Slika1 = nullptr; ///< "&Picture type"
-    QAction *Foto1 = nullptr; ///< "Photo"
-    QAction *Pikasta1 = nullptr; ///< "Dot"
-    QMenu *Odprtina1 = nullptr; ///< "&Aperture"
-    QAction *Reza1 = nullptr; ///< "Slit"
+    QMenu *Datoteka1 = nullptr;   ///< "&File"
+    QAction *Izhod1 = nullptr;    ///< "Exit"
+    QMenu *Slika1 = nullptr;      ///< "&Picture type"
+    QAction *Foto1 = nullptr;     ///< "Photo"
+    QAction *Pikasta1 = nullptr;  ///< "Dot"
+    QMenu *Odprtina1 = nullptr;   ///< "&Aperture"
+    QAction *Reza1 = nullptr;     ///< "Slit"
     QAction *Pravokotnik1 = nullptr; ///< "Rectangle"
-    QAction *Krog1 = nullptr; ///< "Circle"
+    QAction *Krog1 = nullptr;     ///< "Circle"
     QAction *Razsenosti1 = nullptr; ///< "&Size.."
-    QMenu *Svetloba1 = nullptr; ///< "&Light"
-    QAction *Barve1 = nullptr; ///< "Color"
+    QMenu *Svetloba1 = nullptr;   ///< "&Light"
+    QAction *Barve1 = nullptr;    ///< "Color"
     QAction *Osvetlitev1 = nullptr; ///< "Intensity"
-    QMenu *Uklon1 = nullptr; ///< "&Diffraction pattern"
+    QMenu *Uklon1 = nullptr;      ///< "&Diffraction pattern"
     QAction *Uklonskaslika1 = nullptr; ///< "..Diff. patt. form"
-    QAction *Enobrazec1 = nullptr; ///< "1 opened form"
-    QMenu *Pomoc1 = nullptr; ///< "&Help"
-    QAction *Zvok1 = nullptr; ///< "Sound help" (hidden)
-    QAction *Vsebina1 = nullptr; ///< "Contents"
-    QAction *Avtor1 = nullptr; ///< "Author"
+    QAction *Enobrazec1 = nullptr;     ///< "1 opened form"
+    QMenu *Pomoc1 = nullptr;      ///< "&Help"
+    QAction *Zvok1 = nullptr;     ///< "Sound help" (hidden)
+    QAction *Vsebina1 = nullptr;  ///< "Contents"
+    QAction *Avtor1 = nullptr;    ///< "Author"
 
     // Help pop-up menus of the scroll bars (PopupMenu1 and PopupMenu10 are attached to the "Aperture" and
     // "Pattern type" buttons).
@@ -195,7 +195,7 @@ public slots:
     void ScrollBar10Change();
     void ScrollBar9Change();
     void ScrollBar11Change();
-    void Barve1Click(); ///< "Color"
+    void Barve1Click();      ///< "Color"
     void Osvetlitev1Click(); ///< "Intensity"
 
     // Window shell.
@@ -242,7 +242,7 @@ public slots:
     void readthehelp9Click();
     void readthehelp10Click();
     void readthehelpfortype1Click();
-    void bitbtn1Click(); ///< "Help" button and "Sound help"
+    void bitbtn1Click();  ///< "Help" button and "Sound help"
     void MediaPlayer1Click(ondix::MediaPlayer::Button button);
     void BitBtn12Click(); ///< "Contents"
     /// F1: text help at the context number of the focused control (property "helpContext").
