@@ -27,15 +27,22 @@ public:
     {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
-        if (control != CC_ScrollBar || !bar || bar->minimum == bar->maximum)
-            return;
-        const QRect thumb = subControlRect(control, option, SC_ScrollBarSlider, widget).adjusted(1, 1, -1, -1);
-        if (thumb.isEmpty())
+        if (control != CC_ScrollBar || !bar)
             return;
         painter->save();
-        painter->setPen(Qt::black);
-        painter->setBrush(kThumb);
-        painter->drawRect(thumb.adjusted(0, 0, -1, -1));
+        const QRect thumb = subControlRect(control, option, SC_ScrollBarSlider, widget).adjusted(1, 1, -1, -1);
+        if (bar->minimum != bar->maximum && !thumb.isEmpty()) {
+            painter->setPen(Qt::black);
+            painter->setBrush(kThumb);
+            painter->drawRect(thumb.adjusted(0, 0, -1, -1));
+        }
+        // The window style marks no focus on a scroll bar; the keyboard's bar gets a frame in the labels'
+        // yellow.
+        if (bar->state & State_HasFocus) {
+            painter->setPen(QPen(colours::kYellow, 2));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(QRectF(bar->rect).adjusted(1, 1, -1, -1));
+        }
         painter->restore();
     }
 

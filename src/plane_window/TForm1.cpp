@@ -182,6 +182,7 @@ void TForm1::createControls()
     SetTextColour(Memo1, colours::kLime);
     Memo1->setFont(font);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    GiveContrast(Memo1->verticalScrollBar());
     Memo1->setFocusPolicy(Qt::ClickFocus);
     Memo1->setPlainText(kInformation);
 

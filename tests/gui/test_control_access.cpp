@@ -192,6 +192,26 @@ private slots:
             darkest < 0.4 && lightest > 0.6, qPrintable(QStringLiteral("arrow %1 on %2").arg(darkest).arg(lightest)));
     }
 
+    // The bar that has the keyboard is framed in yellow; the others are not.
+    void focusedBarIsFramed()
+    {
+        TForm1 &f = w->form1;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        const auto framed = [](QScrollBar *bar) {
+            const QImage picture = bar->grab().toImage();
+            return QColor(picture.pixel(0, picture.height() / 2)) == colours::kYellow
+                && QColor(picture.pixel(picture.width() / 2, 0)) == colours::kYellow;
+        };
+        for (QScrollBar *bar : { f.ScrollBar5, f.ScrollBar3 }) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, ScrollBarPart(bar, QStyle::SC_ScrollBarSlider).center());
+            QVERIFY(bar->hasFocus());
+        }
+        QVERIFY(framed(f.ScrollBar3));
+        QVERIFY(!framed(f.ScrollBar5));
+    }
+
 private:
     std::unique_ptr<Windows> w;
 };
