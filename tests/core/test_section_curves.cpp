@@ -5,6 +5,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace ondix {
 namespace {
@@ -328,6 +331,19 @@ TEST_F(SectionCurvesTest, PlottedValuesOfTheKindsAndScales)
     EXPECT_TRUE(IsCurveDrawn(state, s, kGratingFactorGraph, kGreen));
     state.GreenGraphOn = state.BlueGraphOn = -1;
     EXPECT_TRUE(IsCurveDrawn(state, s, kAverageGraph, 0));
+}
+
+TEST(CurvesOf, ColoursForTheFactorsAndIntensityTheAverageAloneNoneForUnknownKinds)
+{
+    using enum GraphCurve;
+    const std::vector<GraphCurve> colours { Red, Green, Blue };
+    const std::pair<std::int32_t, std::vector<GraphCurve>> cases[]
+        = { { kIntensityGraph, colours }, { kFormFactorGraph, colours }, { kGratingFactorGraph, colours },
+              { kAverageGraph, { Average } }, { 3, {} }, { -1, {} } };
+    for (const auto &[kind, curves] : cases) {
+        const std::span<const GraphCurve> drawn = CurvesOf(kind);
+        EXPECT_EQ(std::vector<GraphCurve>(drawn.begin(), drawn.end()), curves) << "kind " << kind;
+    }
 }
 
 // A damaged pattern file can bring sizes and counts of zero: no light reaches the plane, the intensity and
