@@ -1,4 +1,4 @@
-#include "frame/Startup.h"
+#include "EngineFixture.h"
 #include "graphs/SectionCurves.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +15,10 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr std::array<double, 3> kWavelength { 800e-9, 500e-9, 400e-9 };
 
-/// The state as start-up leaves it, with all three lights on at different strengths.
+/// The state as start-up leaves it, with all three lights on at different strengths and their graphs on.
 SimulationState StartState()
 {
-    SimulationState state;
-    InitialiseState(state, StartupLayout {});
-    state.RedPercent = 100;
-    state.GreenPercent = 60;
-    state.BluePercent = 30;
+    SimulationState state = test::StartState(100, 60, 30);
     state.RedGraphOn = state.GreenGraphOn = state.BlueGraphOn = 1;
     return state;
 }
@@ -45,7 +41,7 @@ double PixelsAtSine(const SimulationState &state, double sine)
 class SectionCurvesTest : public ::testing::Test {
 protected:
     SimulationState state = StartState();
-    J1Tables j1 = J1TablesInMemory();
+    const J1Tables &j1 = test::Tables();
 
     SectionCurves compute(int width = 336, int height = 297) const
     {
