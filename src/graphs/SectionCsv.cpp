@@ -1,6 +1,5 @@
 #include "graphs/SectionCsv.h"
 
-#include <array>
 #include <cstdio>
 
 namespace ondix {
