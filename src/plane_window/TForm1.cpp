@@ -4,6 +4,7 @@
 #include "pattern_window/ControlAccess.h"
 #include "pattern_window/TForm3.h"
 #include "pattern_window/WindowStyle.h"
+#include "plane_window/ApertureLayout.h"
 #include "plane_window/InfoText.h"
 #include "plane_window/TAboutBox.h"
 
@@ -31,14 +32,6 @@ namespace {
 // Width a window frame's title bar takes besides its title: the icon and the close, maximise and minimise
 // buttons.
 constexpr int kTitleBarExtras = 120;
-
-// The picture of the apertures is drawn at 5 micrometres per pixel.
-constexpr double kAperturePixelsPerMetre = 200000.0;
-
-int toPixels(double metres)
-{
-    return static_cast<int>(Round(metres * kAperturePixelsPerMetre));
-}
 
 void setShown(std::initializer_list<QWidget *> widgets, bool visible)
 {
@@ -136,18 +129,7 @@ ondix::StartupLayout TForm1::startupLayout() const
 
 int TForm1::PercentColour(int percent)
 {
-    // p × 2.55 = p × 255 / 100, rounded to the nearest integer with a tie going to the even neighbour; in
-    // integers, because the double product 50 × 2.55 falls just below 127.5.
-    const long long scaled = static_cast<long long>(percent) * 255;
-    long long quotient = scaled / 100;
-    long long remainder = scaled % 100;
-    if (remainder < 0) {
-        remainder += 100;
-        quotient -= 1;
-    }
-    if (remainder > 50 || (remainder == 50 && quotient % 2 != 0))
-        quotient += 1;
-    return static_cast<int>(qBound(0LL, quotient, 255LL));
+    return ondix::PercentColour(percent);
 }
 
 void TForm1::createControls()
@@ -537,78 +519,28 @@ void TForm1::connectControls()
 
 void TForm1::DrawApertures()
 {
-    const SimulationState &state = m_sim.state;
     QImage &picture = Image1->canvas();
-    const int W = picture.width();
-    const int H = picture.height();
+    const ApertureLayout layout = LayOutApertures(m_sim.state, picture.width(), picture.height());
     picture.fill(Qt::black);
-    const QColor light(
-        PercentColour(state.RedPercent), PercentColour(state.GreenPercent), PercentColour(state.BluePercent));
-    const int a = toPixels(state.Dhor);
-    const int b = toPixels(state.Dver);
-    const int w = toPixels(state.dhor);
-    const int h = toPixels(state.dver);
-
+    const QColor light(layout.red, layout.green, layout.blue);
     QPainter painter(&picture);
-    // A shape from (x1, y1) to (x2, y2) covers x1 <= x < x2, y1 <= y < y2: a one-pixel black outline and
-    // the interior in the light's colour.
-    auto rectangle = [&](long long x1, long long y1, long long x2, long long y2) {
-        if (x2 <= x1 || y2 <= y1)
-            return;
-        const QRect box(QPoint(int(x1), int(y1)), QPoint(int(x2) - 1, int(y2) - 1));
-        painter.fillRect(box, Qt::black);
-        painter.fillRect(box.adjusted(1, 1, -1, -1), light);
-    };
-    auto ellipse = [&](long long x1, long long y1, long long x2, long long y2) {
-        if (x2 <= x1 || y2 <= y1)
-            return;
-        painter.setPen(QPen(Qt::black, 0));
-        painter.setBrush(light);
-        painter.drawEllipse(QRect(QPoint(int(x1), int(y1)), QPoint(int(x2) - 2, int(y2) - 2)));
-    };
-    // Shapes that start beyond the picture are clipped away entirely, so the loops stop there; an array
-    // read from a damaged pattern file (thousands of apertures, or a zero distance) then still draws at once.
-    auto visibleCount = [](int count, int step, int extent) {
-        if (count <= 0)
-            return 0;
-        if (step <= 0)
-            return 1;
-        return static_cast<int>(qMin<long long>(count, extent / step + 1));
-    };
-    auto beyond = [](int count, int step, int size, int extent) {
-        return static_cast<long long>(count - 1) * step + size > extent;
-    };
-
-    switch (state.ApertureKind) {
-    case kSlit: {
-        Label14->hide();
-        const int columns = visibleCount(state.Nhor, a, W);
-        for (int i = 0; i < columns; ++i)
-            rectangle(static_cast<long long>(i) * a, 5, static_cast<long long>(i) * a + w, H - 5);
-        Label15->setVisible(beyond(state.Nhor, a, w, W));
-        break;
-    }
-    case kCircle:
-    case kRectangle: {
-        const int rows = visibleCount(state.Nver, b, H);
-        const int columns = visibleCount(state.Nhor, a, W);
-        for (int j = 0; j < rows; ++j)
-            for (int i = 0; i < columns; ++i) {
-                const long long x = static_cast<long long>(i) * a;
-                const long long y = static_cast<long long>(j) * b;
-                if (state.ApertureKind == kCircle)
-                    ellipse(x, y, x + w, y + h);
-                else
-                    rectangle(x, y, x + w, y + h);
-            }
-        Label14->setVisible(beyond(state.Nver, b, h, H));
-        Label15->setVisible(beyond(state.Nhor, a, w, W));
-        break;
-    }
-    default:
-        break; // an unknown kind leaves the screen black and the labels as they are
+    painter.setPen(QPen(Qt::black, 0));
+    painter.setBrush(light);
+    for (const PixelBox &box : layout.apertures) {
+        // Qt's rectangles name their last pixel; a one-pixel black outline around the light's colour.
+        const QRect pixels(QPoint(int(box.left), int(box.top)), QPoint(int(box.right) - 1, int(box.bottom) - 1));
+        if (layout.ellipses) {
+            painter.drawEllipse(pixels.adjusted(0, 0, -1, -1)); // its outline reaches one pixel right and below
+        } else {
+            painter.fillRect(pixels, Qt::black);
+            painter.fillRect(pixels.adjusted(1, 1, -1, -1), light);
+        }
     }
     painter.end();
+    if (layout.beyondY)
+        Label14->setVisible(*layout.beyondY);
+    if (layout.beyondX)
+        Label15->setVisible(*layout.beyondX);
     Image1->update();
 }
 
