@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ColourRendering.h"
 #include "engine/DotRendering.h"
 #include "engine/J1.h"
 #include "engine/PatternRaster.h"
@@ -29,6 +30,14 @@ struct QuadrantValues {
 /// `end` and the angle of the previous distance is below 1.1 rad.
 int WalkLength(const SimulationState &state, int end);
 
+/// How far the walk over the quadrant of the pattern centre held in the state goes: the columns i and the
+/// rows j it computes.
+struct QuadrantExtent {
+    int columns = 0;
+    int rows = 0;
+};
+QuadrantExtent QuadrantWalk(const SimulationState &state);
+
 /// Channel values of the slit's columns i = 0 .. cx (cx + 1 of them unless the 1.1 rad limit ends the walk
 /// earlier), for the centre column cx of the raster.
 std::vector<Rgb> SlitColumnValues(const SimulationState &state, int cx);
@@ -41,12 +50,38 @@ public:
     virtual void row(int j, int columns, const Rgb *values, const std::uint8_t *drawn) = 0;
 };
 
+/// Writes the rows of a quadrant: the aperture routine puts the intensities of one light into intensity(),
+/// stores them as that light's channel values, and after the three lights (and the drawn flags, where some
+/// pixels are skipped) writes the row to the receiver.
+class QuadrantRowWriter {
+public:
+    QuadrantRowWriter(const SimulationState &state, QuadrantRows &rows, int columns);
+
+    /// The intensities of the row's columns for the light in hand.
+    double *intensity() { return m_intensity.data(); }
+    /// 0 where a column's pixel is skipped; every pixel is drawn until the routine says otherwise.
+    std::uint8_t *drawn() { return m_drawn.data(); }
+    /// The channel values of `light` from the intensities, as film of the state's exposure records them.
+    void storeChannel(Light light);
+    /// Hands row j with its channel values and drawn flags to the receiver.
+    void write(int j);
+
+private:
+    const SimulationState &m_state;
+    QuadrantRows &m_rows;
+    std::vector<double> m_intensity;
+    std::vector<std::uint8_t> m_channel[3];
+    std::vector<Rgb> m_values;
+    std::vector<std::uint8_t> m_drawn;
+};
+
 /// Paints rows as they arrive: in PHOTO each drawn pixel as PlotQuadPixel of its colour; in DOT the dots of
 /// each drawn pixel (ScatterQuadDots), learning the palette at the centre pixel before its dots. Any other
 /// picture type paints nothing. The background noise is the caller's, before the first row.
 class QuadrantPainter final : public QuadrantRows {
 public:
-    QuadrantPainter(const SimulationState &state, PatternRaster &raster, RandomSource &random, int columns, int rows);
+    /// For the quadrant that QuadrantWalk gives.
+    QuadrantPainter(const SimulationState &state, PatternRaster &raster, RandomSource &random);
     void row(int j, int columns, const Rgb *values, const std::uint8_t *drawn) override;
 
 private:
@@ -56,6 +91,10 @@ private:
     bool m_mirrorsInside; ///< all four mirror images of the quadrant lie inside the raster
     DotPalette m_palette;
 };
+
+/// Places the pattern centre in the middle of the raster and, for a DOT picture with the noise filter off,
+/// spreads the background noise: what every quadrant pattern does before its rows.
+void StartQuadrantPattern(SimulationState &state, PatternRaster &raster, RandomSource &random);
 
 /// The rows of the rectangle pattern over the quadrant of the pattern centre held in the state.
 void RectangleQuadrantRows(const SimulationState &state, QuadrantRows &rows);

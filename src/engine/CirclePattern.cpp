@@ -121,8 +121,7 @@ int roundedRoot(std::int64_t x, int from)
 
 void CircleQuadrantRows(const SimulationState &state, const J1Tables &j1, QuadrantRows &rows)
 {
-    const int columnCount = WalkLength(state, state.PatternCentreX);
-    const int rowCount = WalkLength(state, state.PatternCentreY);
+    const auto [columnCount, rowCount] = QuadrantWalk(state);
     if (columnCount == 0 || rowCount == 0)
         return;
 
@@ -186,12 +185,7 @@ void CircleQuadrantRows(const SimulationState &state, const J1Tables &j1, Quadra
     const std::size_t columns = static_cast<std::size_t>(columnCount);
     std::vector<int> rhoOfColumn(columns);
     std::vector<double> airy(columns);
-    std::vector<double> intensity(columns);
-    std::vector<Rgb> values(columns);
-    std::vector<std::uint8_t> drawn(columns);
-    std::vector<std::uint8_t> channel[3];
-    for (auto &values : channel)
-        values.assign(columns, 0);
+    QuadrantRowWriter writer(state, rows, columnCount);
     const double rc2 = rc * rc;
     const double rcNhor2 = rcNhor * rcNhor;
     const double rcNver2 = rcNver * rcNver;
@@ -210,7 +204,7 @@ void CircleQuadrantRows(const SimulationState &state, const J1Tables &j1, Quadra
                 airy[i] = rhoAiry[static_cast<std::size_t>(rhoOfColumn[i]) * 3 + static_cast<std::size_t>(c)];
             const double *sinNBeta = x.sinNBeta[c].data();
             const double *sinBeta = x.sinBeta[c].data();
-            double *out = intensity.data();
+            double *out = writer.intensity();
             if (j > 0) {
                 const double sinNBetaY = y.sinNBeta[c][row];
                 const double sinBetaY = y.sinBeta[c][row];
@@ -236,33 +230,25 @@ void CircleQuadrantRows(const SimulationState &state, const J1Tables &j1, Quadra
                 }
                 out[0] = centre; // the limit of both grating factors and of J1(u) / u → ½
             }
-            const std::int32_t percent = Percent(state, kLights[static_cast<std::size_t>(c)]);
-            std::uint8_t *v = channel[c].data();
-            for (std::size_t i = 0; i < columns; ++i)
-                v[i] = static_cast<std::uint8_t>(ChannelValue(out[i], percent, state.ExposureTime));
+            writer.storeChannel(kLights[static_cast<std::size_t>(c)]);
         }
-        for (std::size_t i = 0; i < columns; ++i) {
-            // Pixels whose argument lies beyond the J1 tables get no colour and no dots.
+        // Pixels whose argument lies beyond the J1 tables get no colour and no dots.
+        std::uint8_t *drawn = writer.drawn();
+        for (std::size_t i = 0; i < columns; ++i)
             drawn[i] = rhoOfColumn[i] == 0 || rhoDrawn[static_cast<std::size_t>(rhoOfColumn[i])];
-            values[i] = Rgb { channel[0][i], channel[1][i], channel[2][i] };
-        }
-        rows.row(j, columnCount, values.data(), drawn.data());
+        writer.write(j);
     }
 }
 
 void MakeCirclePattern(SimulationState &state, PatternRaster &raster, RandomSource &random, const J1Tables &j1)
 {
-    state.PatternCentreX = CentreOf(raster.width());
-    state.PatternCentreY = CentreOf(raster.height());
-    if (state.PatternKind == kDot && state.NoiseFilter == 0)
-        DrawNoise(state, raster, random);
+    StartQuadrantPattern(state, raster, random);
     state.CircleRadius = state.dhor * 0.5;
     if (state.Nhor == 1 && state.Nver == 1 && state.PatternKind == kPhoto) {
         drawRingPattern(state, raster, j1);
         return;
     }
-    QuadrantPainter painter(
-        state, raster, random, WalkLength(state, state.PatternCentreX), WalkLength(state, state.PatternCentreY));
+    QuadrantPainter painter(state, raster, random);
     CircleQuadrantRows(state, j1, painter);
 }
 

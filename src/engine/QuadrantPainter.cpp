@@ -1,5 +1,5 @@
-// The walk over one quadrant of the raster, shared by the rectangle and the circle: how far it goes, and
-// how its rows of channel values become a PHOTO or a DOT picture.
+// The walk over one quadrant of the raster, shared by the rectangle and the circle: how far it goes, how
+// its rows of intensities become channel values, and how those become a PHOTO or a DOT picture.
 
 #include "engine/ChannelValues.h"
 #include "engine/ColourRendering.h"
@@ -21,12 +21,60 @@ int WalkLength(const SimulationState &state, int end)
     return n;
 }
 
-QuadrantPainter::QuadrantPainter(
-    const SimulationState &state, PatternRaster &raster, RandomSource &random, int columns, int rows)
+QuadrantExtent QuadrantWalk(const SimulationState &state)
+{
+    return { WalkLength(state, state.PatternCentreX), WalkLength(state, state.PatternCentreY) };
+}
+
+void StartQuadrantPattern(SimulationState &state, PatternRaster &raster, RandomSource &random)
+{
+    state.PatternCentreX = CentreOf(raster.width());
+    state.PatternCentreY = CentreOf(raster.height());
+    if (state.PatternKind == kDot && state.NoiseFilter == 0)
+        DrawNoise(state, raster, random);
+}
+
+QuadrantRowWriter::QuadrantRowWriter(const SimulationState &state, QuadrantRows &rows, int columns)
+    : m_state(state)
+    , m_rows(rows)
+    , m_intensity(static_cast<std::size_t>(columns))
+    , m_values(static_cast<std::size_t>(columns))
+    , m_drawn(static_cast<std::size_t>(columns), 1)
+{
+    for (auto &values : m_channel)
+        values.assign(static_cast<std::size_t>(columns), 0);
+}
+
+void QuadrantRowWriter::storeChannel(Light light)
+{
+    const std::int32_t percent = Percent(m_state, light);
+    const std::int32_t exposure = m_state.ExposureTime;
+    const double *in = m_intensity.data();
+    std::uint8_t *out = m_channel[static_cast<int>(light)].data();
+    const std::size_t columns = m_intensity.size();
+    for (std::size_t i = 0; i < columns; ++i)
+        out[i] = static_cast<std::uint8_t>(ChannelValue(in[i], percent, exposure));
+}
+
+void QuadrantRowWriter::write(int j)
+{
+    // Plain pointers: the byte stores could otherwise alias the vectors' own pointers and end vectorising.
+    const std::uint8_t *red = m_channel[0].data();
+    const std::uint8_t *green = m_channel[1].data();
+    const std::uint8_t *blue = m_channel[2].data();
+    Rgb *values = m_values.data();
+    const std::size_t columns = m_values.size();
+    for (std::size_t i = 0; i < columns; ++i)
+        values[i] = Rgb { red[i], green[i], blue[i] };
+    m_rows.row(j, static_cast<int>(columns), values, m_drawn.data());
+}
+
+QuadrantPainter::QuadrantPainter(const SimulationState &state, PatternRaster &raster, RandomSource &random)
     : m_state(state)
     , m_raster(raster)
     , m_random(random)
 {
+    const auto [columns, rows] = QuadrantWalk(state);
     const int cx = state.PatternCentreX;
     const int cy = state.PatternCentreY;
     m_mirrorsInside = columns > 0 && rows > 0 && cx - (columns - 1) >= 0 && cx + (columns - 1) < raster.width()

@@ -27,8 +27,7 @@ double directionFactor(double wavenumber, double size, double distance, std::int
 
 void RectangleQuadrantRows(const SimulationState &state, QuadrantRows &rows)
 {
-    const int columnCount = WalkLength(state, state.PatternCentreX);
-    const int rowCount = WalkLength(state, state.PatternCentreY);
+    const auto [columnCount, rowCount] = QuadrantWalk(state);
     if (columnCount == 0 || rowCount == 0)
         return;
 
@@ -57,18 +56,13 @@ void RectangleQuadrantRows(const SimulationState &state, QuadrantRows &rows)
         }
     }
 
-    std::vector<double> intensity(columns);
-    std::vector<Rgb> values(columns);
-    const std::vector<std::uint8_t> drawn(columns, 1);
-    std::vector<std::uint8_t> channel[3];
-    for (auto &values : channel)
-        values.assign(columns, 0);
+    QuadrantRowWriter writer(state, rows, columnCount);
     for (int j = 0; j < rowCount; ++j) {
         double sinPhi = 0.0;
         if (j > 0)
             sinPhi = std::sin(PixelAngle(state, j));
         for (int c = 0; c < 3; ++c) {
-            double *out = intensity.data();
+            double *out = writer.intensity();
             if (j > 0) {
                 const double v = directionFactor(
                     Wavenumber(state, kLights[static_cast<std::size_t>(c)]), dver, state.Dver, state.Nver, sinPhi);
@@ -82,25 +76,16 @@ void RectangleQuadrantRows(const SimulationState &state, QuadrantRows &rows)
                     out[i] = axisBase * (nver * nver) * h[i]; // V → Nver² at φ = 0
                 out[0] = axisBase * ((nhor * nver) * (nhor * nver)); // the limit of both factors
             }
-            const std::int32_t percent = Percent(state, kLights[static_cast<std::size_t>(c)]);
-            std::uint8_t *v = channel[c].data();
-            for (std::size_t i = 0; i < columns; ++i)
-                v[i] = static_cast<std::uint8_t>(ChannelValue(out[i], percent, state.ExposureTime));
+            writer.storeChannel(kLights[static_cast<std::size_t>(c)]);
         }
-        for (std::size_t i = 0; i < columns; ++i)
-            values[i] = Rgb { channel[0][i], channel[1][i], channel[2][i] };
-        rows.row(j, columnCount, values.data(), drawn.data());
+        writer.write(j);
     }
 }
 
 void MakeRectanglePattern(SimulationState &state, PatternRaster &raster, RandomSource &random)
 {
-    state.PatternCentreX = CentreOf(raster.width());
-    state.PatternCentreY = CentreOf(raster.height());
-    if (state.PatternKind == kDot && state.NoiseFilter == 0)
-        DrawNoise(state, raster, random);
-    QuadrantPainter painter(
-        state, raster, random, WalkLength(state, state.PatternCentreX), WalkLength(state, state.PatternCentreY));
+    StartQuadrantPattern(state, raster, random);
+    QuadrantPainter painter(state, raster, random);
     RectangleQuadrantRows(state, painter);
 }
 

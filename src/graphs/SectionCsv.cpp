@@ -16,14 +16,15 @@ void WriteRow(
     std::ostream &out, const SimulationState &state, const SectionSample &sample, std::int32_t kind, char axis)
 {
     out << axis << ',' << sample.distance;
-    for (int c = 0; c < 3; ++c) {
+    // One cell per column red, green, blue, average, holding a value where the graph draws that curve.
+    std::array<bool, 4> drawn {};
+    for (GraphCurve curve : CurvesOf(kind))
+        drawn[static_cast<std::size_t>(curve)] = IsCurveDrawn(state, sample, kind, ColourIndexOf(curve));
+    for (std::size_t column = 0; column < drawn.size(); ++column) {
         out << ',';
-        if (kind != kAverageGraph && IsCurveDrawn(state, sample, kind, c))
-            WriteNumber(out, PlottedValue(state, sample, kind, c));
+        if (drawn[column])
+            WriteNumber(out, PlottedValue(state, sample, kind, ColourIndexOf(static_cast<GraphCurve>(column))));
     }
-    out << ',';
-    if (kind == kAverageGraph && IsCurveDrawn(state, sample, kind, 0))
-        WriteNumber(out, PlottedValue(state, sample, kind, 0));
     out << '\n';
 }
 

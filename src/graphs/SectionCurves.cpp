@@ -269,6 +269,22 @@ std::int32_t ColourGraphSwitch(const SimulationState &state, int c)
     return c == kRed ? state.RedGraphOn : c == kGreen ? state.GreenGraphOn : state.BlueGraphOn;
 }
 
+std::span<const GraphCurve> CurvesOf(std::int32_t kind)
+{
+    static constexpr GraphCurve kColours[] = { GraphCurve::Red, GraphCurve::Green, GraphCurve::Blue };
+    static constexpr GraphCurve kAverage[] = { GraphCurve::Average };
+    switch (kind) {
+    case kIntensityGraph:
+    case kFormFactorGraph:
+    case kGratingFactorGraph:
+        return kColours;
+    case kAverageGraph:
+        return kAverage;
+    default:
+        return {};
+    }
+}
+
 bool IsCurveDrawn(const SimulationState &state, const SectionSample &sample, std::int32_t kind, int c)
 {
     switch (kind) {

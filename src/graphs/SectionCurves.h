@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace ondix {
@@ -20,6 +21,20 @@ enum GraphKindValue : std::int32_t {
 
 /// Colour indices of the per-colour arrays: red 800 nm, green 500 nm, blue 400 nm.
 enum ColourIndex : int { kRed = 0, kGreen = 1, kBlue = 2 };
+
+/// The four curves a graph can show, in the order of their table columns: one per colour and the average.
+enum class GraphCurve : int { Red = 0, Green = 1, Blue = 2, Average = 3 };
+
+/// The curves the graph of `kind` draws, in drawing order: red, green and blue for the intensity, form
+/// factor and grating factor; the average alone for the average kind; none for any other kind. Whether a
+/// curve shows at a sample is IsCurveDrawn's to say.
+std::span<const GraphCurve> CurvesOf(std::int32_t kind);
+
+/// The colour index a curve's values are computed with; the average's value ignores it (0).
+inline int ColourIndexOf(GraphCurve curve)
+{
+    return curve == GraphCurve::Average ? kRed : static_cast<int>(curve);
+}
 
 /// The values at one point of a section line, for red, green and blue.
 struct SectionSample {

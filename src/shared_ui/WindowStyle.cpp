@@ -1,9 +1,56 @@
 #include "shared_ui/WindowStyle.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 
 namespace ondix {
+
+namespace {
+
+// The window style's scroll bar with its thumb filled dark, which the style itself draws in nearly the
+// groove's grey.
+class ContrastScrollBarStyle : public QProxyStyle {
+public:
+    ContrastScrollBarStyle()
+        : QProxyStyle(QApplication::style()->name())
+    {
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+        const QWidget *widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
+        if (control != CC_ScrollBar || !bar)
+            return;
+        painter->save();
+        const QRect thumb = subControlRect(control, option, SC_ScrollBarSlider, widget).adjusted(1, 1, -1, -1);
+        if (bar->minimum != bar->maximum && !thumb.isEmpty()) {
+            painter->setPen(Qt::black);
+            painter->setBrush(kThumb);
+            painter->drawRect(thumb.adjusted(0, 0, -1, -1));
+        }
+        // The window style marks no focus on a scroll bar; the keyboard's bar gets a frame in the labels'
+        // yellow.
+        if (bar->state & State_HasFocus) {
+            painter->setPen(QPen(colours::kYellow, 2));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(QRectF(bar->rect).adjusted(1, 1, -1, -1));
+        }
+        painter->restore();
+    }
+
+private:
+    inline static const QColor kThumb { 64, 64, 64 };
+};
+
+} // namespace
 
 void Place(QWidget *widget, const char *name, const QRect &geometry, const QString &hint)
 {
@@ -73,6 +120,29 @@ void MakeBlack(QWidget *widget)
 {
     SetGroundColour(widget, Qt::black);
     SetTextColour(widget, colours::kYellow);
+}
+
+void ShowIndicator(QAbstractButton *button)
+{
+    // The indicator is drawn in Base with its mark in Text; the caption is drawn in WindowText.
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Window, colours::kSilver); // the indicator's outline is a darker Window
+    button->setPalette(palette);
+}
+
+void GiveContrast(QScrollBar *bar)
+{
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Button, colours::kSilver);
+    palette.setColor(QPalette::Window, colours::kSilver);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    bar->setPalette(palette);
+    auto *style = new ContrastScrollBarStyle;
+    style->setParent(bar);
+    bar->setStyle(style);
 }
 
 } // namespace ondix

@@ -7,8 +7,10 @@
 #include <QRect>
 #include <QString>
 
+class QAbstractButton;
 class QLabel;
 class QPushButton;
+class QScrollBar;
 class QWidget;
 
 namespace ondix {
@@ -46,5 +48,11 @@ void UseWindowFont(QWidget *widget);
 
 /// A black ground with yellow text for a window's client area or a panel.
 void MakeBlack(QWidget *widget);
+
+/// A radio button's or check box's indicator drawn white with a black mark, so that it shows on a black
+/// ground ticked or not; the caption keeps its colour.
+void ShowIndicator(QAbstractButton *button);
+/// A scroll bar drawn in greys with black arrows and a dark thumb, so that arrows and thumb stand out.
+void GiveContrast(QScrollBar *bar);
 
 } // namespace ondix

@@ -2,6 +2,7 @@
 
 #include "engine/J1.h"
 #include "engine/PatternRaster.h"
+#include "engine/Patterns.h"
 #include "engine/RandomSource.h"
 #include "frame/startup/Startup.h"
 
@@ -43,6 +44,16 @@ inline const J1Tables &Tables()
 {
     static const J1Tables tables = J1TablesInMemory();
     return tables;
+}
+
+/// The picture the state's aperture routine makes on a black raster of the given size, with the random
+/// sequence from its start.
+inline PatternRaster Render(SimulationState &state, int width = kNormalWidth, int height = kNormalHeight)
+{
+    PatternRaster raster(width, height);
+    RandomSource random;
+    MakePattern(state, raster, random, Tables());
+    return raster;
 }
 
 } // namespace ondix::test

@@ -16,6 +16,7 @@
 namespace ondix {
 namespace {
 
+using test::Render;
 using test::SetApertures;
 using test::StartState;
 using test::Tables;
@@ -97,9 +98,7 @@ TEST(SlitPattern, SingleSlitCentreAndFirstDarkColumnOfRed)
     SimulationState state = StartState(100, 0, 0);
     SetApertures(state, kSlit, 1, 1, 100, 100);
     state.PatternKind = kPhoto;
-    PatternRaster raster(test::kNormalWidth, test::kNormalHeight);
-    RandomSource random;
-    MakeSlitPattern(state, raster, random);
+    const PatternRaster raster = Render(state);
 
     EXPECT_EQ(state.PatternCentreX, 168);
     // I = 5000 × 100 µm = 0.5 at the centre, v = 0.5 × 100 × 3 = 150, on every row.
@@ -150,9 +149,7 @@ TEST(SlitPattern, FullChannelPutsADotOfThatLightOnNearlyEveryRow)
     SimulationState state = StartState(100, 0, 0, 10);
     SetApertures(state, kSlit, 1, 1, 160, 160);
     state.PatternKind = kDot;
-    PatternRaster raster(test::kNormalWidth, test::kNormalHeight);
-    RandomSource random;
-    MakeSlitPattern(state, raster, random);
+    const PatternRaster raster = Render(state);
     // Centre v = 255: 2551 red dots over 297 rows leave a row empty with probability about e^-8.6.
     int red = 0;
     for (int y = 0; y < test::kNormalHeight; ++y)
@@ -167,9 +164,7 @@ TEST(RectanglePattern, SquareCentreAndFirstDarkLinesOfRed)
     SimulationState state = StartState(100, 0, 0);
     SetApertures(state, kRectangle, 1, 1, 100, 100);
     state.PatternKind = kPhoto;
-    PatternRaster raster(test::kBigWidth, test::kBigHeight);
-    RandomSource random;
-    MakeRectanglePattern(state, raster, random);
+    const PatternRaster raster = Render(state, test::kBigWidth, test::kBigHeight);
     EXPECT_EQ(state.PatternCentreX, 235);
     EXPECT_EQ(state.PatternCentreY, 208);
     // I = 25e6 × (100 µm)² = 0.25, v = 75.
@@ -189,12 +184,9 @@ TEST(RectanglePattern, ExposureScalesEveryChannelBeforeSaturation)
     SimulationState state = StartState(100, 100, 100, 3);
     SetApertures(state, kRectangle, 1, 1, 160, 160);
     state.PatternKind = kPhoto;
-    PatternRaster at3(test::kNormalWidth, test::kNormalHeight);
-    RandomSource random;
-    MakeRectanglePattern(state, at3, random);
+    const PatternRaster at3 = Render(state);
     state.ExposureTime = 10;
-    PatternRaster at10(test::kNormalWidth, test::kNormalHeight);
-    MakeRectanglePattern(state, at10, random);
+    const PatternRaster at10 = Render(state);
     int clipped3 = 0;
     int clipped10 = 0;
     for (std::size_t k = 0; k < at3.bytes().size(); ++k) {
@@ -215,9 +207,7 @@ TEST(CirclePattern, RingPathCentreFirstDarkRingAndBrightnessOfThePixelPath)
     SimulationState state = StartState(100, 0, 0);
     SetApertures(state, kCircle, 1, 1, 100, 100);
     state.PatternKind = kPhoto;
-    PatternRaster photo(test::kBigWidth, test::kBigHeight);
-    RandomSource random;
-    MakeCirclePattern(state, photo, random, Tables());
+    const PatternRaster photo = Render(state, test::kBigWidth, test::kBigHeight);
     EXPECT_DOUBLE_EQ(state.CircleRadius, state.dhor * 0.5);
     // Next to the centre I → π R² 25e6 = 0.196, v ≈ 59.
     EXPECT_NEAR(photo.pixel(235, 208).r, 59, 1);
@@ -250,9 +240,7 @@ TEST(CirclePattern, RingDiscsAreCentredOnTheCornerBetweenTheFourCentrePixels)
         state.PatternKind = kPhoto;
         const int width = big ? test::kBigWidth : test::kNormalWidth;
         const int height = big ? test::kBigHeight : test::kNormalHeight;
-        PatternRaster raster(width, height);
-        RandomSource random;
-        MakeCirclePattern(state, raster, random, Tables());
+        const PatternRaster raster = Render(state, width, height);
         const int cx = state.PatternCentreX;
         const int cy = state.PatternCentreY;
         for (int y = 0; y < height; ++y)
@@ -271,9 +259,7 @@ TEST(CirclePattern, BeyondTheJ1TablesTheRasterStaysBlack)
     SimulationState state = StartState(100, 100, 100, 10, 1);
     SetApertures(state, kCircle, 1, 1, 160, 160);
     state.PatternKind = kPhoto;
-    PatternRaster raster(test::kNormalWidth, test::kNormalHeight);
-    RandomSource random;
-    MakeCirclePattern(state, raster, random, Tables());
+    const PatternRaster raster = Render(state);
     const double limit = 6666.0 * std::tan(std::asin(16.1 / (15707963.27 * 80e-6)));
     ASSERT_NEAR(limit, 85.4, 0.3);
     EXPECT_NE(raster.pixel(168 + 84, 148), Rgb {});
@@ -287,9 +273,7 @@ TEST(CirclePattern, ArrayTakesThePixelPathWithAxisLimits)
     SimulationState state = StartState(100, 0, 0, 1);
     SetApertures(state, kCircle, 2, 1, 40, 40);
     state.PatternKind = kPhoto;
-    PatternRaster raster(test::kNormalWidth, test::kNormalHeight);
-    RandomSource random;
-    MakeCirclePattern(state, raster, random, Tables());
+    const PatternRaster raster = Render(state);
     // Centre: (5000 π R)² × 4 with R = 20 µm: 0.0987 × 4 = 0.395, v = 39 at P 100, E 1.
     const double centre = std::pow(5000 * M_PI * 20e-6, 2) * 4;
     EXPECT_EQ(raster.pixel(168, 148).r, ChannelValue(centre, 100, 1));
@@ -511,9 +495,7 @@ TEST(MakePattern, UnknownKindDrawsNothing)
 {
     SimulationState state = StartState(100, 100, 100);
     state.ApertureKind = 7;
-    PatternRaster raster(test::kNormalWidth, test::kNormalHeight);
-    RandomSource random;
-    MakePattern(state, raster, random, Tables());
+    const PatternRaster raster = Render(state);
     EXPECT_EQ(raster.bytes(), PatternRaster(test::kNormalWidth, test::kNormalHeight).bytes());
 }
 
@@ -555,9 +537,7 @@ TEST(MakePattern, DamagedSettingsFinishWithoutFaults)
             state.Dver = c.distance * state.dver;
             state.PatternKind = c.patternKind;
             state.NoiseFilter = c.noise;
-            PatternRaster raster(test::kBigWidth, test::kBigHeight);
-            RandomSource random;
-            MakePattern(state, raster, random, Tables());
+            Render(state, test::kBigWidth, test::kBigHeight);
             SUCCEED() << c.name << " kind " << kind;
         }
     }
@@ -572,9 +552,7 @@ TEST(MakePattern, TinyRastersAreSafe)
                 SimulationState state = StartState(100, 100, 100);
                 SetApertures(state, kind, 1, 1, 100, 100);
                 state.PatternKind = type;
-                PatternRaster raster(size.first, size.second);
-                RandomSource random;
-                MakePattern(state, raster, random, Tables());
+                const PatternRaster raster = Render(state, size.first, size.second);
                 EXPECT_EQ(state.PatternCentreX, CentreOf(size.first));
             }
 }

@@ -15,9 +15,9 @@
 namespace ondix {
 namespace {
 
+using test::Render;
 using test::SetApertures;
 using test::StartState;
-using test::Tables;
 
 constexpr double kWavelength[3] = { 800e-9, 500e-9, 400e-9 };
 constexpr const char *kLightName[3] = { "red", "green", "blue" };
@@ -103,9 +103,7 @@ TEST(Physics, SingleSlitIsDarkWhereTheWidthHoldsWholeWavelengths)
     SimulationState state = StartState(100, 100, 100, 10, 1);
     SetApertures(state, kSlit, 1, 1, 100, 100);
     state.PatternKind = kPhoto;
-    PatternRaster raster(test::kBigWidth, test::kBigHeight);
-    RandomSource random;
-    MakeSlitPattern(state, raster, random);
+    const PatternRaster raster = Render(state, test::kBigWidth, test::kBigHeight);
     for (int light = 0; light < 3; ++light) {
         const std::vector<int> profile = ProfileRight(raster, state.PatternCentreX, 100, light);
         int fringes = 0;
@@ -134,9 +132,7 @@ TEST(Physics, GratingMaximaWeakerMaximaBetweenAndMissingOrders)
     SimulationState state = StartState(100, 0, 0, 1, 1);
     SetApertures(state, kSlit, 5, 1, 20, 20, 5, 5);
     state.PatternKind = kPhoto;
-    PatternRaster raster(test::kBigWidth, test::kBigHeight);
-    RandomSource random;
-    MakeSlitPattern(state, raster, random);
+    const PatternRaster raster = Render(state, test::kBigWidth, test::kBigHeight);
     const std::vector<int> profile = ProfileRight(raster, state.PatternCentreX, 50, 0);
     ASSERT_LT(profile[0], 255) << "the test needs an unsaturated centre";
     std::vector<double> maxima = { 0.0 };
@@ -156,8 +152,7 @@ TEST(Physics, GratingMaximaWeakerMaximaBetweenAndMissingOrders)
 
     // Centre distance twice the width: every even order falls on a dark column of the single slit.
     SetApertures(state, kSlit, 3, 1, 40, 40, 2, 2);
-    PatternRaster missing(test::kBigWidth, test::kBigHeight);
-    MakeSlitPattern(state, missing, random);
+    const PatternRaster missing = Render(state, test::kBigWidth, test::kBigHeight);
     const std::vector<int> orders = ProfileRight(missing, state.PatternCentreX, 50, 0);
     const double first = PixelsAt(800e-9 / 80e-6, 1);
     const double second = PixelsAt(2 * 800e-9 / 80e-6, 1);
@@ -174,9 +169,7 @@ TEST(Physics, RectangleGratingMaximaAlongTheAxisAndTheMissingFifthOrder)
     SimulationState state = StartState(0, 100, 0, 1, 1);
     SetApertures(state, kRectangle, 5, 1, 20, 20, 5, 5);
     state.PatternKind = kPhoto;
-    PatternRaster raster(test::kBigWidth, test::kBigHeight);
-    RandomSource random;
-    MakeRectanglePattern(state, raster, random);
+    const PatternRaster raster = Render(state, test::kBigWidth, test::kBigHeight);
     const std::vector<int> profile = ProfileRight(raster, state.PatternCentreX, state.PatternCentreY, 1);
     ASSERT_LT(profile[0], 255);
     for (int m = 1; m <= 4; ++m) {
@@ -199,9 +192,7 @@ TEST(Physics, AiryDarkRingsOfTheCircle)
     SimulationState state = StartState(100, 100, 100, 10, 3);
     SetApertures(state, kCircle, 1, 1, 160, 160);
     state.PatternKind = kPhoto;
-    PatternRaster rings(test::kBigWidth, test::kBigHeight);
-    RandomSource random;
-    MakeCirclePattern(state, rings, random, Tables());
+    const PatternRaster rings = Render(state, test::kBigWidth, test::kBigHeight);
     for (int light = 0; light < 3; ++light) {
         const double k = 2 * M_PI / kWavelength[light];
         const std::vector<int> profile = ProfileRight(rings, state.PatternCentreX, state.PatternCentreY, light);
@@ -215,8 +206,7 @@ TEST(Physics, AiryDarkRingsOfTheCircle)
     SetApertures(state, kCircle, 2, 1, 100, 100);
     state.Magnification = 1;
     state.PixelsPerMetre = PixelsPerMetreFor(1);
-    PatternRaster pixels(test::kBigWidth, test::kBigHeight);
-    MakeCirclePattern(state, pixels, random, Tables());
+    const PatternRaster pixels = Render(state, test::kBigWidth, test::kBigHeight);
     const double limit = PixelsAt(16.1 / (2 * M_PI / 400e-9 * 50e-6), 1);
     int checked = 0;
     for (int light = 0; light < 3; ++light) {
@@ -244,9 +234,7 @@ TEST(Physics, CircleArrayMaximaFollowTheCentreDistance)
     SimulationState state = StartState(100, 0, 0, 10, 1);
     SetApertures(state, kCircle, 2, 1, 20, 20, 5, 5);
     state.PatternKind = kPhoto;
-    PatternRaster raster(test::kBigWidth, test::kBigHeight);
-    RandomSource random;
-    MakeCirclePattern(state, raster, random, Tables());
+    const PatternRaster raster = Render(state, test::kBigWidth, test::kBigHeight);
     const std::vector<int> profile = ProfileRight(raster, state.PatternCentreX, state.PatternCentreY, 0);
     ASSERT_LT(profile[0], 255);
     for (int m = 1; m <= 4; ++m) {

@@ -1,10 +1,13 @@
-#include "frame/startup/Startup.h"
+#include "EngineFixture.h"
 #include "graphs/SectionCurves.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace ondix {
 namespace {
@@ -12,14 +15,10 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr std::array<double, 3> kWavelength { 800e-9, 500e-9, 400e-9 };
 
-/// The state as start-up leaves it, with all three lights on at different strengths.
+/// The state as start-up leaves it, with all three lights on at different strengths and their graphs on.
 SimulationState StartState()
 {
-    SimulationState state;
-    InitialiseState(state, StartupLayout {});
-    state.RedPercent = 100;
-    state.GreenPercent = 60;
-    state.BluePercent = 30;
+    SimulationState state = test::StartState(100, 60, 30);
     state.RedGraphOn = state.GreenGraphOn = state.BlueGraphOn = 1;
     return state;
 }
@@ -42,7 +41,7 @@ double PixelsAtSine(const SimulationState &state, double sine)
 class SectionCurvesTest : public ::testing::Test {
 protected:
     SimulationState state = StartState();
-    J1Tables j1 = J1TablesInMemory();
+    const J1Tables &j1 = test::Tables();
 
     SectionCurves compute(int width = 336, int height = 297) const
     {
@@ -328,6 +327,19 @@ TEST_F(SectionCurvesTest, PlottedValuesOfTheKindsAndScales)
     EXPECT_TRUE(IsCurveDrawn(state, s, kGratingFactorGraph, kGreen));
     state.GreenGraphOn = state.BlueGraphOn = -1;
     EXPECT_TRUE(IsCurveDrawn(state, s, kAverageGraph, 0));
+}
+
+TEST(CurvesOf, ColoursForTheFactorsAndIntensityTheAverageAloneNoneForUnknownKinds)
+{
+    using enum GraphCurve;
+    const std::vector<GraphCurve> colours { Red, Green, Blue };
+    const std::pair<std::int32_t, std::vector<GraphCurve>> cases[]
+        = { { kIntensityGraph, colours }, { kFormFactorGraph, colours }, { kGratingFactorGraph, colours },
+              { kAverageGraph, { Average } }, { 3, {} }, { -1, {} } };
+    for (const auto &[kind, curves] : cases) {
+        const std::span<const GraphCurve> drawn = CurvesOf(kind);
+        EXPECT_EQ(std::vector<GraphCurve>(drawn.begin(), drawn.end()), curves) << "kind " << kind;
+    }
 }
 
 // A damaged pattern file can bring sizes and counts of zero: no light reaches the plane, the intensity and

@@ -5,6 +5,7 @@
 #include "shared_ui/HelpViewer.h"
 
 #include <QAction>
+#include <QAudioDevice>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -24,6 +25,36 @@ QString inBase(const FileTestWindows &w, const char *name)
     return QString::fromStdString(JoinDirectory(w.sim.state.BaseDir, name));
 }
 
+// The help topic of each scroll bar of the aperture-plane window, in the order Tab visits them: the
+// Dimensions panel row by row, then the Light panel top to bottom.
+const std::pair<const char *, int> kBarTopics[] = { { "ScrollBar1", 3 }, { "ScrollBar3", 5 }, { "ScrollBar5", 888 },
+    { "ScrollBar2", 4 }, { "ScrollBar4", 6 }, { "ScrollBar6", 999 }, { "ScrollBar9", 7 }, { "ScrollBar11", 110 },
+    { "ScrollBar7", 2 }, { "ScrollBar8", 2 }, { "ScrollBar10", 2 } };
+
+// The window shown and active with every dimension bar on screen (a rectangle array of 2 × 2), and the
+// keyboard on "Contents", as after the user has opened the help contents.
+void showAllBars(FileTestWindows &w)
+{
+    TForm1 &f = w.form1;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.BitBtn7->click();
+    f.ScrollBar5->setValue(2);
+    f.ScrollBar6->setValue(2);
+    f.BitBtn12->setFocus(Qt::MouseFocusReason);
+    QVERIFY(f.BitBtn12->hasFocus());
+}
+
+// F1 on the focused control; then back to the main window, as the user returns from the help window.
+int topicAfterF1(FileTestWindows &w, QWidget *focused)
+{
+    QTest::keyClick(focused, Qt::Key_F1);
+    const int topic = w.form1.HelpViewer1 ? w.form1.HelpViewer1->topic() : 0;
+    QApplication::setActiveWindow(&w.form1);
+    return topic;
+}
+
 } // namespace
 
 class TestHelpCommands : public QObject {
@@ -34,6 +65,10 @@ private slots:
     void soundItemsOfferTheirRecording_data();
     void soundItemsOfferTheirRecording();
     void f1OpensTheTopicOfTheFocusedControl();
+    void f1OnAClickedBarOpensItsTopic_data();
+    void f1OnAClickedBarOpensItsTopic();
+    void tabReachesEveryBarAndF1OpensItsTopic();
+    void noSoundOutputIsReported();
     void helpButtonOffersAndClosesTheGeneralRecording();
     void stopHidesThePlayerAndPlayReopens();
     void missingRecordingIsReportedAndTheProgramGoesOn();
@@ -137,6 +172,62 @@ void TestHelpCommands::f1OpensTheTopicOfTheFocusedControl()
     QVERIFY(!w.form1.HelpViewer1->isVisible());
 }
 
+void TestHelpCommands::f1OnAClickedBarOpensItsTopic_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("context");
+    for (const auto &[name, context] : kBarTopics)
+        QTest::addRow("%s", name) << QString::fromLatin1(name) << context;
+}
+
+void TestHelpCommands::f1OnAClickedBarOpensItsTopic()
+{
+    QFETCH(QString, name);
+    QFETCH(int, context);
+    FileTestWindows w;
+    showAllBars(w);
+    auto *bar = w.form1.findChild<QScrollBar *>(name);
+    const int position = bar->value();
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+        ScrollBarPart(bar, QStyle::SC_ScrollBarSlider).center()); // a click on the thumb moves nothing
+    QVERIFY(bar->hasFocus());
+    QCOMPARE(bar->value(), position);
+    QCOMPARE(topicAfterF1(w, bar), context);
+}
+
+void TestHelpCommands::tabReachesEveryBarAndF1OpensItsTopic()
+{
+    FileTestWindows w;
+    showAllBars(w);
+    TForm1 &f = w.form1;
+    // From the button column Tab goes on through the buttons and round to the Dimensions panel.
+    const QList<QWidget *> buttons = { f.BitBtn12, f.BitBtn5, f.BitBtn2, f.BitBtn9, f.BitBtn3, f.BitBtn4 };
+    for (QWidget *button : buttons) {
+        QVERIFY2(button->hasFocus(), qPrintable(button->objectName()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    for (const auto &[name, context] : kBarTopics) {
+        QWidget *focused = QApplication::focusWidget();
+        QCOMPARE(focused->objectName(), QString::fromLatin1(name));
+        QCOMPARE(topicAfterF1(w, focused), context);
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), f.BitBtn1);
+    QCOMPARE(topicAfterF1(w, f.BitBtn1), 100);
+
+    // Space opens a pop-out group and the keyboard goes on in it; choosing gives it back to the opener.
+    f.BitBtn2->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.BitBtn2, Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), f.BitBtn6);
+    QTest::keyClick(f.BitBtn6, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.BitBtn7);
+    QTest::keyClick(f.BitBtn7, Qt::Key_Tab);
+    QTest::keyClick(f.BitBtn8, Qt::Key_Space);
+    QCOMPARE(w.sim.state.ApertureKind, kCircle);
+    QCOMPARE(QApplication::focusWidget(), f.BitBtn2);
+    QCOMPARE(topicAfterF1(w, f.BitBtn2), 1);
+}
+
 void TestHelpCommands::helpButtonOffersAndClosesTheGeneralRecording()
 {
     FileTestWindows w;
@@ -204,6 +295,20 @@ void TestHelpCommands::damagedRecordingIsReportedWhenPlayed()
     w.form1.MediaPlayer1->findChild<QToolButton *>(QStringLiteral("PlayButton"))->click();
     QTRY_VERIFY_WITH_TIMEOUT(w.form1.findChild<QMessageBox *>(QStringLiteral("SoundErrorBox")), 10000);
     QVERIFY(w.form1.findChild<QMessageBox *>(QStringLiteral("SoundErrorBox"))->text().contains(inBase(w, "mag.wav")));
+}
+
+void TestHelpCommands::noSoundOutputIsReported()
+{
+    FileTestWindows w;
+    w.form1.listentothehelp7Click();
+    w.form1.MediaPlayer1->setAudioDevice(QAudioDevice()); // a computer without any sound output
+    w.form1.MediaPlayer1->findChild<QToolButton *>(QStringLiteral("PlayButton"))->click();
+    auto *box = w.form1.findChild<QMessageBox *>(QStringLiteral("SoundErrorBox"));
+    QVERIFY(box);
+    QVERIFY(box->text().contains(inBase(w, "mag.wav")));
+    QVERIFY(box->text().contains(QStringLiteral("no sound output device")));
+    QVERIFY(!w.form1.MediaPlayer1->isHidden()); // the player stays for another try
+    QVERIFY(w.form1.MediaPlayer1->isOpen());
 }
 
 void TestHelpCommands::missingHelpFileIsReportedInTheHelpWindow()

@@ -34,6 +34,26 @@ QRgb pixel(TForm1 &form, int x, int y)
     return form.Image1->image().pixel(x, y) & 0xFFFFFF;
 }
 
+// The window shown and active with every dimension bar on screen: a rectangle array of 2 × 2.
+void showAllBars(TForm1 &form)
+{
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.BitBtn7->click();
+    form.ScrollBar5->setValue(2);
+    form.ScrollBar6->setValue(2);
+}
+
+// Where a label draws its text, in its parent's coordinates.
+QRect textPlace(const QLabel *label)
+{
+    const int width = label->fontMetrics().horizontalAdvance(label->text());
+    const QRect box = label->geometry();
+    const int left = label->alignment() & Qt::AlignRight ? box.right() + 1 - width : box.left();
+    return QRect(left, box.top(), width, box.height());
+}
+
 } // namespace
 
 class PlaneWindowTest : public QObject {
@@ -524,6 +544,144 @@ private slots:
         QVERIFY(!p.isVisible());
     }
 
+    // The keys move a bar the way it looks: Right and Down raise it, Left and Up lower it. A page step and a
+    // click in the track move it by one, as an arrow does; each move runs the bar's handler.
+    void barsFollowKeysAndTrackClicks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("raised");
+        QTest::addRow("Dhor") << "ScrollBar1"
+                              << "Label6" << 3 << "Dhor = 400 um";
+        QTest::addRow("Dver") << "ScrollBar2"
+                              << "Label5" << 3 << "Dver = 400 um";
+        QTest::addRow("dhor") << "ScrollBar3"
+                              << "Label8" << 5 << "dhor = 120 um";
+        QTest::addRow("dver") << "ScrollBar4"
+                              << "Label7" << 5 << "dver = 120 um";
+        QTest::addRow("Nhor") << "ScrollBar5"
+                              << "Label10" << 2 << "Nhor = 3";
+        QTest::addRow("Nver") << "ScrollBar6"
+                              << "Label9" << 2 << "Nver = 3";
+        QTest::addRow("magnification") << "ScrollBar9"
+                                       << "Label4" << 3 << "magnification = 4";
+        QTest::addRow("time") << "ScrollBar11"
+                              << "Label13" << 3 << "(relative) time = 4";
+        QTest::addRow("red") << "ScrollBar7"
+                             << "Label1" << 50 << "51%";
+        QTest::addRow("green") << "ScrollBar8"
+                               << "Label2" << 50 << "51%";
+        QTest::addRow("blue") << "ScrollBar10"
+                              << "Label3" << 50 << "51%";
+    }
+    void barsFollowKeysAndTrackClicks()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, label);
+        QFETCH(int, start);
+        QFETCH(QString, raised);
+        TForm1 &f = w->form1;
+        showAllBars(f);
+        QScrollBar *b = bar(f, name);
+        b->setValue(start);
+        QTest::mouseClick(b, Qt::LeftButton, {}, ScrollBarPart(b, QStyle::SC_ScrollBarSlider).center());
+        QVERIFY(b->hasFocus());
+        const bool across = b->orientation() == Qt::Horizontal;
+        QTest::keyClick(b, across ? Qt::Key_Right : Qt::Key_Down);
+        QCOMPARE(b->value(), start + 1);
+        QCOMPARE(f.findChild<QLabel *>(label)->text(), raised);
+        QTest::keyClick(b, across ? Qt::Key_Left : Qt::Key_Up);
+        QCOMPARE(b->value(), start);
+        QTest::keyClick(b, across ? Qt::Key_PageUp : Qt::Key_PageDown);
+        QCOMPARE(b->value(), start + 1);
+        QTest::keyClick(b, across ? Qt::Key_PageDown : Qt::Key_PageUp);
+        QCOMPARE(b->value(), start);
+        QTest::mouseClick(b, Qt::LeftButton, {}, ScrollBarPart(b, QStyle::SC_ScrollBarAddLine).center());
+        QCOMPARE(b->value(), start + 1);
+        QTest::mouseClick(b, Qt::LeftButton, {}, ScrollBarPart(b, QStyle::SC_ScrollBarSubLine).center());
+        QCOMPARE(b->value(), start);
+        // The short vertical bars leave hardly any track beside the thumb.
+        const QRect track = ScrollBarPart(b, QStyle::SC_ScrollBarAddPage);
+        if (std::min(track.width(), track.height()) >= 4) {
+            QTest::mouseClick(b, Qt::LeftButton, {}, track.center());
+            QCOMPARE(b->value(), start + 1);
+        }
+    }
+
+    // Each label holds the longest text it can show, and the texts of a row keep apart.
+    void labelsHoldTheirLongestTexts_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("Dhor") << "Label6"
+                              << "Dhor = 800 um";
+        QTest::addRow("dhor") << "Label8"
+                              << "dhor = 160 um";
+        QTest::addRow("Nhor") << "Label10"
+                              << "Nhor = 5";
+        QTest::addRow("Dver") << "Label5"
+                              << "Dver = 800 um";
+        QTest::addRow("dver") << "Label7"
+                              << "dver = 160 um";
+        QTest::addRow("Nver") << "Label9"
+                              << "Nver = 5";
+        QTest::addRow("magnification") << "Label4"
+                                       << "magnification = 10";
+        QTest::addRow("time") << "Label13"
+                              << "(relative) time = 10";
+        QTest::addRow("red after Load") << "Label1"
+                                        << "100%R";
+        QTest::addRow("green after Load") << "Label2"
+                                          << "100%G";
+        QTest::addRow("blue after Load") << "Label3"
+                                         << "100%B";
+    }
+    void labelsHoldTheirLongestTexts()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        auto *shown = w->form1.findChild<QLabel *>(label);
+        shown->setText(text);
+        QVERIFY(shown->fontMetrics().horizontalAdvance(text) <= shown->width());
+        QVERIFY(shown->parentWidget()->rect().contains(shown->geometry()));
+    }
+    void rowTextsKeepApart()
+    {
+        TForm1 &f = w->form1;
+        const std::pair<QLabel *, QString> rows[][3] = {
+            { { f.Label6, "Dhor = 800 um" }, { f.Label8, "dhor = 160 um" }, { f.Label10, "Nhor = 5" } },
+            { { f.Label5, "Dver = 800 um" }, { f.Label7, "dver = 160 um" }, { f.Label9, "Nver = 5" } },
+        };
+        for (const auto &row : rows) {
+            for (const auto &[label, text] : row)
+                label->setText(text);
+            for (int i = 1; i < 3; ++i) {
+                const int gap = textPlace(row[i].first).left() - textPlace(row[i - 1].first).right();
+                QVERIFY2(gap >= 8, qPrintable(row[i].first->objectName()));
+            }
+        }
+    }
+
+    // Nothing lies over the Y warning or over the controls of the Light panel.
+    void warningsAndLightControlsAreUncovered()
+    {
+        TForm1 &f = w->form1;
+        f.show();
+        f.BitBtn7->click();
+        f.ScrollBar4->setValue(8);
+        f.ScrollBar6->setValue(5);
+        QVERIFY(!f.Label14->isHidden());
+        QCOMPARE(f.client->childAt(f.Label14->geometry().center()), f.Label14);
+        QVERIFY(f.Image1->geometry().contains(f.Label14->geometry()));
+        for (QWidget *control : f.Panel2->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QRect place = control->geometry().translated(f.Panel2->pos());
+            for (const QPoint &point : { place.center(), QPoint(place.right() - 1, place.center().y()) })
+                QCOMPARE(f.client->childAt(point), control);
+        }
+        QVERIFY(f.Panel1->geometry().right() < TForm1::kLayoutWidth);
+    }
+
     void exitAsksFirst()
     {
         TForm1 &f = w->form1;
@@ -534,6 +692,10 @@ private slots:
                 auto *box = qobject_cast<QMessageBox *>(modal);
                 QVERIFY(box);
                 QCOMPARE(box->text(), QStringLiteral("Quit ?"));
+                // Wide enough for its title in a bold title-bar font, with room for the frame's buttons.
+                QFont titleFont = QApplication::font();
+                titleFont.setBold(true);
+                QVERIFY(box->width() >= QFontMetrics(titleFont).horizontalAdvance(box->windowTitle()) + 60);
                 box->button(QMessageBox::Cancel)->click();
             },
             "QMessageBox");

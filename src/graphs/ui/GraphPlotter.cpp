@@ -129,9 +129,19 @@ void GraphPlotter::clearWhite()
     m_y.clearWhite();
 }
 
-QRgb CurveColour(int c)
+QRgb CurveColour(GraphCurve curve)
 {
-    return c == kRed ? graph_colours::kRed : c == kGreen ? graph_colours::kGreen : graph_colours::kBlue;
+    switch (curve) {
+    case GraphCurve::Red:
+        return graph_colours::kRed;
+    case GraphCurve::Green:
+        return graph_colours::kGreen;
+    case GraphCurve::Blue:
+        return graph_colours::kBlue;
+    case GraphCurve::Average:
+        break;
+    }
+    return graph_colours::kBlack;
 }
 
 PenStyle CurveStyle(std::int32_t kind)
@@ -146,9 +156,9 @@ PenStyle CurveStyle(std::int32_t kind)
     }
 }
 
-void GraphPlotter::plotStep(GraphCanvas &canvas, GraphAxis axis, int curve, QRgb colour, double value, int distance)
+void GraphPlotter::plotStep(GraphCanvas &canvas, GraphAxis axis, GraphCurve curve, double value, int distance)
 {
-    canvas.pen().colour = colour;
+    canvas.pen().colour = CurveColour(curve);
     // A value of 1 lies on the edge next to the pattern, 0 one pixel beyond the far edge.
     const double extent = axis == GraphAxis::X ? canvas.height() : canvas.width();
     const long long next = Round((1 - value) * extent);
@@ -179,17 +189,10 @@ void GraphPlotter::drawCurves(const SimulationState &state, const SectionCurves 
     auto drawLine = [&](GraphCanvas &canvas, GraphAxis axis, const std::vector<SectionSample> &samples) {
         for (const SectionSample &sample : samples) {
             canvas.pen().style = CurveStyle(kind);
-            if (kind == kAverageGraph) {
-                if (IsCurveDrawn(state, sample, kind, 0))
-                    plotStep(
-                        canvas, axis, 3, graph_colours::kBlack, PlottedValue(state, sample, kind, 0), sample.distance);
-                continue;
-            }
-            if (kind != kIntensityGraph && kind != kFormFactorGraph && kind != kGratingFactorGraph)
-                continue;
-            for (int c = 0; c < 3; ++c) {
+            for (GraphCurve curve : CurvesOf(kind)) {
+                const int c = ColourIndexOf(curve);
                 if (IsCurveDrawn(state, sample, kind, c))
-                    plotStep(canvas, axis, c, CurveColour(c), PlottedValue(state, sample, kind, c), sample.distance);
+                    plotStep(canvas, axis, curve, PlottedValue(state, sample, kind, c), sample.distance);
             }
         }
     };
@@ -206,14 +209,10 @@ void GraphPlotter::drawCurves(const SimulationState &state, const SectionCurves 
             const long long x = Round((1 - value) * m_y.width());
             m_y.line(x, m_y.height(), x, 0);
         };
-        if (kind == kAverageGraph) {
-            if (IsCurveDrawn(state, sample, kind, 0))
-                vertical(graph_colours::kBlack, PlottedValue(state, sample, kind, 0));
-        } else {
-            for (int c = 0; c < 3; ++c) {
-                if (IsCurveDrawn(state, sample, kind, c))
-                    vertical(CurveColour(c), PlottedValue(state, sample, kind, c));
-            }
+        for (GraphCurve curve : CurvesOf(kind)) {
+            const int c = ColourIndexOf(curve);
+            if (IsCurveDrawn(state, sample, kind, c))
+                vertical(CurveColour(curve), PlottedValue(state, sample, kind, c));
         }
     }
 

@@ -103,7 +103,7 @@ public:
     void copyInto(GraphAxis axis, QImage &picture, bool add, QSize pictureSize) const;
 
 private:
-    void plotStep(GraphCanvas &canvas, GraphAxis axis, int curve, QRgb colour, double value, int distance);
+    void plotStep(GraphCanvas &canvas, GraphAxis axis, GraphCurve curve, double value, int distance);
 
     GraphCanvas m_x;
     GraphCanvas m_y;
@@ -115,8 +115,8 @@ private:
     std::array<std::array<long long, 2>, 4> m_patternPosition {};
 };
 
-/// Pen colour of colour index c (0 red, 1 green, 2 blue).
-QRgb CurveColour(int c);
+/// Pen colour of a curve: red, green (0, 128, 0), blue, and black for the average.
+QRgb CurveColour(GraphCurve curve);
 /// Pen style of the curves of a graph kind: intensity and average solid, form factor dashed, grating
 /// factor dash-dot.
 PenStyle CurveStyle(std::int32_t kind);

@@ -3,9 +3,10 @@
 #include "engine/Patterns.h"
 #include "frame/Rounding.h"
 #include "pattern_window/ui/RasterImage.h"
-#include "shared_ui/WindowStyle.h"
+#include "shared_ui/ControlAccess.h"
 #include "shared_ui/HelpViewer.h"
 #include "shared_ui/TAboutBox.h"
+#include "shared_ui/WindowStyle.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -101,6 +102,7 @@ TForm3::TForm3(SimulationModel &model, QWidget *parent)
     createMenus();
     connectControls();
     followModel();
+    PreparePatternWindowControls(this);
     resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
 }
 

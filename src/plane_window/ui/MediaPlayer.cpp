@@ -3,6 +3,7 @@
 #include <QAudioOutput>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QToolButton>
 #include <QUrl>
@@ -19,15 +20,17 @@ MediaPlayer::MediaPlayer(QWidget *parent)
         Button button;
         const char *name;
         const char *caption;
+        const char *spokenName;
         QColor colour;
     };
-    const Key keys[] = { { Button::Play, "PlayButton", "\u25B6", QColor(0, 128, 0) },
-        { Button::Pause, "PauseButton", "\u2016", QColor(128, 128, 0) },
-        { Button::Stop, "StopButton", "\u25A0", QColor(128, 0, 0) } };
+    const Key keys[] = { { Button::Play, "PlayButton", "\u25B6", "Play the recording", QColor(0, 128, 0) },
+        { Button::Pause, "PauseButton", "\u2016", "Pause the recording", QColor(128, 128, 0) },
+        { Button::Stop, "StopButton", "\u25A0", "Stop the recording and hide the player", QColor(128, 0, 0) } };
     for (const Key &key : keys) {
         auto *tool = new QToolButton(this);
         tool->setObjectName(QString::fromLatin1(key.name));
         tool->setText(QString::fromUtf8(key.caption));
+        tool->setAccessibleName(QString::fromLatin1(key.spokenName));
         QPalette palette = tool->palette();
         palette.setColor(QPalette::ButtonText, key.colour);
         tool->setPalette(palette);
@@ -78,14 +81,31 @@ void MediaPlayer::close()
     m_loaded = false;
 }
 
+QString MediaPlayer::outputProblem(const QAudioDevice &device)
+{
+    if (device.isNull())
+        return QStringLiteral("no sound output device was found.");
+    if (!player()->isAvailable())
+        return QStringLiteral("the sound system is not available.");
+    return {};
+}
+
 void MediaPlayer::play()
 {
     if (!m_open)
         return;
+    // Without a sound output the player would play to nothing and say nothing, so it is said here.
+    const QAudioDevice device = m_device.value_or(QMediaDevices::defaultAudioOutput());
+    const QString problem = outputProblem(device);
+    if (!problem.isEmpty()) {
+        emit playbackFailed(QStringLiteral("Cannot play the recording %1: %2").arg(m_fileName, problem));
+        return;
+    }
+    player()->audioOutput()->setDevice(device);
     // The recording reaches the sound system only when it is first played: offering a recording for every
     // help item would otherwise start the audio machinery each time.
     if (!m_loaded) {
-        player()->setSource(QUrl::fromLocalFile(QFileInfo(m_fileName).absoluteFilePath()));
+        m_player->setSource(QUrl::fromLocalFile(QFileInfo(m_fileName).absoluteFilePath()));
         m_loaded = true;
     }
     m_player->play();

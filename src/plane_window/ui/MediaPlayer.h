@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QAudioDevice>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QMediaPlayer;
 class QAudioOutput;
@@ -28,6 +31,12 @@ public:
     bool isOpen() const { return m_open; }
     QString errorString() const { return m_error; }
 
+    /// The sound output the recordings play on; until it is set, the system's default output at the time
+    /// of playing. A null device means there is none.
+    void setAudioDevice(const QAudioDevice &device) { m_device = device; }
+
+    /// Plays the open recording; a recording that cannot be played (no sound output, no sound system) is
+    /// reported by playbackFailed.
     void play();
     void pause();
     void stop();
@@ -40,6 +49,8 @@ signals:
 private:
     void press(Button button);
     QMediaPlayer *player();
+    /// Why nothing could be heard from the sound output, or an empty string if it can play.
+    QString outputProblem(const QAudioDevice &device);
 
     QString m_fileName;
     QString m_error;
@@ -47,6 +58,7 @@ private:
     bool m_loaded = false; ///< the open recording has been handed to the sound system
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_output = nullptr;
+    std::optional<QAudioDevice> m_device;
 };
 
 } // namespace ondix

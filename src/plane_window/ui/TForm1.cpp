@@ -2,14 +2,17 @@
 
 #include "frame/Rounding.h"
 #include "pattern_window/ui/TForm3.h"
-#include "shared_ui/WindowStyle.h"
+#include "plane_window/ApertureLayout.h"
 #include "plane_window/ui/InfoText.h"
+#include "shared_ui/ControlAccess.h"
 #include "shared_ui/TAboutBox.h"
+#include "shared_ui/WindowStyle.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,13 +32,9 @@ using namespace ondix;
 
 namespace {
 
-// The picture of the apertures is drawn at 5 micrometres per pixel.
-constexpr double kAperturePixelsPerMetre = 200000.0;
-
-int toPixels(double metres)
-{
-    return static_cast<int>(Round(metres * kAperturePixelsPerMetre));
-}
+// Width a window frame's title bar takes besides its title: the icon and the close, maximise and minimise
+// buttons.
+constexpr int kTitleBarExtras = 120;
 
 void setShown(std::initializer_list<QWidget *> widgets, bool visible)
 {
@@ -117,6 +116,7 @@ TForm1::TForm1(SimulationModel &model, QWidget *parent)
     createMenus();
     createPopupMenus();
     connectControls();
+    prepareForKeyboardAndReaders();
     resize(kLayoutWidth, kLayoutHeight);
 }
 
@@ -140,18 +140,7 @@ ondix::StartupLayout TForm1::startupLayout(QSize patternArea)
 
 int TForm1::PercentColour(int percent)
 {
-    // p × 2.55 = p × 255 / 100, rounded to the nearest integer with a tie going to the even neighbour; in
-    // integers, because the double product 50 × 2.55 falls just below 127.5.
-    const long long scaled = static_cast<long long>(percent) * 255;
-    long long quotient = scaled / 100;
-    long long remainder = scaled % 100;
-    if (remainder < 0) {
-        remainder += 100;
-        quotient -= 1;
-    }
-    if (remainder > 50 || (remainder == 50 && quotient % 2 != 0))
-        quotient += 1;
-    return static_cast<int>(qBound(0LL, quotient, 255LL));
+    return ondix::PercentColour(percent);
 }
 
 void TForm1::createControls()
@@ -172,7 +161,9 @@ void TForm1::createControls()
     Image1->setMouseTracking(false);
     Label15 = MakeLabel(c, "Label15", QStringLiteral(".. X direction !"), QRect(377, 10, 118, 16), colours::kLime,
         QStringLiteral("..some details missing (X direction) !"));
-    Label14 = MakeLabel(c, "Label14", QStringLiteral(".. Y direction !"), QRect(26, 399, 118, 16), colours::kLime,
+    // The Y warning sits at the picture's bottom left, above the place of the Dimensions panel, which would
+    // hide it at the picture's bottom edge.
+    Label14 = MakeLabel(c, "Label14", QStringLiteral(".. Y direction !"), QRect(26, 286, 118, 16), colours::kLime,
         QStringLiteral("..some details missing (Y direction) !"));
     Label14->hide();
     Label15->hide();
@@ -184,6 +175,7 @@ void TForm1::createControls()
     SetTextColour(Memo1, colours::kLime);
     Memo1->setFont(font);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    GiveContrast(Memo1->verticalScrollBar());
     Memo1->setFocusPolicy(Qt::ClickFocus);
     Memo1->setPlainText(kInformation);
 
@@ -210,12 +202,17 @@ void TForm1::createControls()
     Label5 = MakeLabel(Panel3, "Label5", QStringLiteral("Dver = 500 um"), QRect(8, 95, 96, 16));
     Label7 = MakeLabel(Panel3, "Label7", QStringLiteral("dver = 100 um"), QRect(107, 95, 100, 16));
     Label9 = MakeLabel(Panel3, "Label9", QStringLiteral("Nver = 1"), QRect(208, 95, 94, 16));
-    Label9->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The labels of the second and third columns end under the right ends of their bars, so that a row's
+    // texts keep apart in the window's bold italic type.
+    for (QLabel *label : { Label8, Label10, Label7, Label9 })
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setShown({ ScrollBar1, ScrollBar2, ScrollBar4, ScrollBar6, Label6, Label5, Label7, Label9 }, false);
 
     // Light panel.
     Panel2 = new DragPanel(c);
-    Place(Panel2, "Panel2", QRect(352, 296, 193, 121),
+    // The Light panel is a little wider than designed, so that "100%R" fits beside its swatch, and ends
+    // before the button column.
+    Place(Panel2, "Panel2", QRect(344, 296, 201, 121),
         QStringLiteral("Light..(doubleclick to close, click, hold and move to move)"));
     MakeBlack(Panel2);
     Label4 = MakeLabel(Panel2, "Label4", QStringLiteral("magnification=3"), QRect(8, 1, 124, 16));
@@ -241,18 +238,19 @@ void TForm1::createControls()
     for (Shape *swatch : { Shape1, Shape2, Shape3, Shape4 })
         swatch->setAttribute(Qt::WA_TransparentForMouseEvents, false); // they show their hints
     Label1 = MakeLabel(
-        Panel2, "Label1", QStringLiteral("0 %"), QRect(150, 68, 40, 15), Qt::black, QStringLiteral("..of red color.."));
-    Label2 = MakeLabel(Panel2, "Label2", QStringLiteral("0 % "), QRect(150, 84, 40, 15), Qt::black,
+        Panel2, "Label1", QStringLiteral("0 %"), QRect(150, 68, 48, 15), Qt::black, QStringLiteral("..of red color.."));
+    Label2 = MakeLabel(Panel2, "Label2", QStringLiteral("0 % "), QRect(150, 84, 48, 15), Qt::black,
         QStringLiteral("..of green color.."));
-    Label3 = MakeLabel(Panel2, "Label3", QStringLiteral("0 % "), QRect(150, 100, 40, 15), colours::kYellow,
+    Label3 = MakeLabel(Panel2, "Label3", QStringLiteral("0 % "), QRect(150, 100, 48, 15), colours::kYellow,
         QStringLiteral("..of blue color.."));
     SetGroundColour(Label1, colours::kRed);
     SetGroundColour(Label2, colours::kLime);
     SetGroundColour(Label3, colours::kBlue);
 
     // Button column.
+    // The button column stands at the right edge of the layout, clear of the Light panel.
     Panel1 = new QFrame(c);
-    Place(Panel1, "Panel1", QRect(521, 0, 96, 361));
+    Place(Panel1, "Panel1", QRect(kLayoutWidth - 96, 0, 96, 361));
     MakeBlack(Panel1);
     MediaPlayer1 = new MediaPlayer(Panel1);
     Place(MediaPlayer1, "MediaPlayer1", QRect(2, 2, 92, 26), QStringLiteral("play/pause/stop-return"));
@@ -393,6 +391,41 @@ void TForm1::createPopupMenus()
     }
 }
 
+void TForm1::prepareForKeyboardAndReaders()
+{
+    // Tab runs through the Dimensions panel row by row, then the Light panel top to bottom, then the button
+    // column; a pop-out group's members follow its opening button, whose place they take.
+    auto player = [this](const char *name) { return MediaPlayer1->findChild<QWidget *>(QString::fromLatin1(name)); };
+    QWidget *const order[]
+        = { ScrollBar1, ScrollBar3, ScrollBar5, ScrollBar2, ScrollBar4, ScrollBar6, ScrollBar9, ScrollBar11, ScrollBar7,
+              ScrollBar8, ScrollBar10, player("PlayButton"), player("PauseButton"), player("StopButton"), BitBtn1,
+              BitBtn12, BitBtn5, BitBtn2, BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn10, BitBtn11, BitBtn3, BitBtn4 };
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    PrepareControls(this,
+        { { "Image1", "picture of the apertures in the opaque screen" },
+            { "ScrollBar1", "Dhor, distance between aperture centres across, 2 to 5 times their size", "Label6" },
+            { "ScrollBar2", "Dver, distance between aperture centres down, 2 to 5 times their size", "Label5" },
+            { "ScrollBar3", "dhor, size of the apertures across, in steps of 20 um", "Label8" },
+            { "ScrollBar4", "dver, size of the apertures down, in steps of 20 um", "Label7" },
+            { "ScrollBar5", "Nhor, number of apertures across", "Label10" },
+            { "ScrollBar6", "Nver, number of apertures down", "Label9" },
+            { "ScrollBar9", "magnification of the diffraction pattern", "Label4" },
+            { "ScrollBar11", "relative time of exposure", "Label13" },
+            { "ScrollBar7", "red light, relative intensity in percent", "Label1" },
+            { "ScrollBar8", "green light, relative intensity in percent", "Label2" },
+            { "ScrollBar10", "blue light, relative intensity in percent", "Label3" }, { "Shape1", "red colour" },
+            { "Shape2", "green colour" }, { "Shape3", "blue colour" },
+            { "Shape4", "mixed colour and symbolic size of the diffraction pattern" },
+            { "BitBtn1", "Help, sound help" }, { "BitBtn12", "Contents of the text help" }, { "BitBtn5", "Author" },
+            { "BitBtn2", "Aperture, choose slit, rectangle or circle" }, { "BitBtn6", "Slit" },
+            { "BitBtn7", "Rectangle" }, { "BitBtn8", "Circle" }, { "BitBtn9", "Pattern type, choose DOT or PHOTO" },
+            { "BitBtn10", "DOT pattern" }, { "BitBtn11", "PHOTO pattern" },
+            { "BitBtn3", "Make the diffraction pattern, open its window" }, { "BitBtn4", "EXIT the program" },
+            { "Memo1", "information about the program" } });
+}
+
 void TForm1::connectControls()
 {
     auto bar = [this](QScrollBar *scrollBar, void (TForm1::*handler)()) {
@@ -502,86 +535,44 @@ void TForm1::connectControls()
 
 void TForm1::DrawApertures()
 {
-    const SimulationState &state = m_sim.state;
     QImage &picture = Image1->canvas();
-    const int W = picture.width();
-    const int H = picture.height();
+    const ApertureLayout layout = LayOutApertures(m_sim.state, picture.width(), picture.height());
     picture.fill(Qt::black);
-    const QColor light(
-        PercentColour(state.RedPercent), PercentColour(state.GreenPercent), PercentColour(state.BluePercent));
-    const int a = toPixels(state.Dhor);
-    const int b = toPixels(state.Dver);
-    const int w = toPixels(state.dhor);
-    const int h = toPixels(state.dver);
-
+    const QColor light(layout.red, layout.green, layout.blue);
     QPainter painter(&picture);
-    // A shape from (x1, y1) to (x2, y2) covers x1 <= x < x2, y1 <= y < y2: a one-pixel black outline and
-    // the interior in the light's colour.
-    auto rectangle = [&](long long x1, long long y1, long long x2, long long y2) {
-        if (x2 <= x1 || y2 <= y1)
-            return;
-        const QRect box(QPoint(int(x1), int(y1)), QPoint(int(x2) - 1, int(y2) - 1));
-        painter.fillRect(box, Qt::black);
-        painter.fillRect(box.adjusted(1, 1, -1, -1), light);
-    };
-    auto ellipse = [&](long long x1, long long y1, long long x2, long long y2) {
-        if (x2 <= x1 || y2 <= y1)
-            return;
-        painter.setPen(QPen(Qt::black, 0));
-        painter.setBrush(light);
-        painter.drawEllipse(QRect(QPoint(int(x1), int(y1)), QPoint(int(x2) - 2, int(y2) - 2)));
-    };
-    // Shapes that start beyond the picture are clipped away entirely, so the loops stop there; an array
-    // read from a damaged pattern file (thousands of apertures, or a zero distance) then still draws at once.
-    auto visibleCount = [](int count, int step, int extent) {
-        if (count <= 0)
-            return 0;
-        if (step <= 0)
-            return 1;
-        return static_cast<int>(qMin<long long>(count, extent / step + 1));
-    };
-    auto beyond = [](int count, int step, int size, int extent) {
-        return static_cast<long long>(count - 1) * step + size > extent;
-    };
-
-    switch (state.ApertureKind) {
-    case kSlit: {
-        Label14->hide();
-        const int columns = visibleCount(state.Nhor, a, W);
-        for (int i = 0; i < columns; ++i)
-            rectangle(static_cast<long long>(i) * a, 5, static_cast<long long>(i) * a + w, H - 5);
-        Label15->setVisible(beyond(state.Nhor, a, w, W));
-        break;
-    }
-    case kCircle:
-    case kRectangle: {
-        const int rows = visibleCount(state.Nver, b, H);
-        const int columns = visibleCount(state.Nhor, a, W);
-        for (int j = 0; j < rows; ++j)
-            for (int i = 0; i < columns; ++i) {
-                const long long x = static_cast<long long>(i) * a;
-                const long long y = static_cast<long long>(j) * b;
-                if (state.ApertureKind == kCircle)
-                    ellipse(x, y, x + w, y + h);
-                else
-                    rectangle(x, y, x + w, y + h);
-            }
-        Label14->setVisible(beyond(state.Nver, b, h, H));
-        Label15->setVisible(beyond(state.Nhor, a, w, W));
-        break;
-    }
-    default:
-        break; // an unknown kind leaves the screen black and the labels as they are
+    painter.setPen(QPen(Qt::black, 0));
+    painter.setBrush(light);
+    for (const PixelBox &box : layout.apertures) {
+        // Qt's rectangles name their last pixel; a one-pixel black outline around the light's colour.
+        const QRect pixels(QPoint(int(box.left), int(box.top)), QPoint(int(box.right) - 1, int(box.bottom) - 1));
+        if (layout.ellipses) {
+            painter.drawEllipse(pixels.adjusted(0, 0, -1, -1)); // its outline reaches one pixel right and below
+        } else {
+            painter.fillRect(pixels, Qt::black);
+            painter.fillRect(pixels.adjusted(1, 1, -1, -1), light);
+        }
     }
     painter.end();
+    if (layout.beyondY)
+        Label14->setVisible(*layout.beyondY);
+    if (layout.beyondX)
+        Label15->setVisible(*layout.beyondX);
     Image1->update();
 }
 
 void TForm1::CloseButtonGroups()
 {
+    // A group member that had the keyboard hands it back to the group's opening button.
+    QWidget *focused = focusWidget();
+    const bool apertureFocused = focused == BitBtn6 || focused == BitBtn7 || focused == BitBtn8;
+    const bool typeFocused = focused == BitBtn10 || focused == BitBtn11;
     setShown({ BitBtn6, BitBtn7, BitBtn8, BitBtn10, BitBtn11 }, false);
     BitBtn2->show();
     BitBtn9->show();
+    if (apertureFocused)
+        BitBtn2->setFocus(Qt::TabFocusReason);
+    if (typeFocused)
+        BitBtn9->setFocus(Qt::TabFocusReason);
 }
 
 void TForm1::HidePatternPictures()
@@ -687,15 +678,21 @@ void TForm1::ScrollBar6Change()
 void TForm1::BitBtn2Click()
 {
     Prologue prologue(this);
+    const bool focused = BitBtn2->hasFocus();
     BitBtn2->hide();
     setShown({ BitBtn6, BitBtn7, BitBtn8 }, true);
+    if (focused)
+        BitBtn6->setFocus(Qt::TabFocusReason); // the keyboard goes on in the group it opened
 }
 
 void TForm1::BitBtn9Click()
 {
     Prologue prologue(this);
+    const bool focused = BitBtn9->hasFocus();
     BitBtn9->hide();
     setShown({ BitBtn10, BitBtn11 }, true);
+    if (focused)
+        BitBtn10->setFocus(Qt::TabFocusReason);
 }
 
 void TForm1::BitBtn6Click()
@@ -1101,6 +1098,14 @@ void TForm1::BitBtn4Click()
     QMessageBox question(
         QMessageBox::Question, windowTitle(), QStringLiteral("Quit ?"), QMessageBox::Ok | QMessageBox::Cancel, this);
     question.setObjectName(QStringLiteral("QuitQuestion"));
+    // The box would be only as wide as "Quit ?" and cut the window title in its frame: it is widened to the
+    // title's width in a bold title font, with room for the frame's icon and buttons.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarExtras;
+    if (auto *grid = qobject_cast<QGridLayout *>(question.layout()))
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
+            1, grid->columnCount());
     if (question.exec() != QMessageBox::Ok)
         return;
     CloseButtonGroups();

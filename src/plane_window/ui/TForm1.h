@@ -259,6 +259,7 @@ private:
     void createMenus();
     void createPopupMenus();
     void connectControls();
+    void prepareForKeyboardAndReaders();
     void showLength(QLabel *label, const char *prefix, double metres);
     void lightChanged(QScrollBar *bar, QLabel *label, ondix::Shape *swatch, ondix::Light light);
     void showPatternRecord(int index);
