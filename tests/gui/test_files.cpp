@@ -5,6 +5,7 @@
 #include "frame/Rounding.h"
 #include "pattern_window/PatternFile.h"
 
+#include <QAction>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -97,6 +98,8 @@ private slots:
     void loadedSizeOffTheGrid_data();
     void loadedSizeOffTheGrid();
     void loadingADotRectangleOffersTheNoiseFilter();
+    void loadTicksTheMenuItemsOfTheFile_data();
+    void loadTicksTheMenuItemsOfTheFile();
     void fileWithoutEndMarkLoads();
     void shortFileAppliesWhatItHoldsAndStops();
     void pictureMissingAtTheCurrentSizeIsReported();
@@ -285,6 +288,43 @@ void TestFiles::loadingADotRectangleOffersTheNoiseFilter()
     QCOMPARE(w.form1.Shape1->brushColor(), QColor(255, 0, 0));
     QCOMPARE(w.form1.Shape4->brushColor(), QColor(255, 128, 51)); // 100, 50 and 20 %
     QCOMPARE(w.form1.Shape4->size(), QSize(10, 10)); // magnification 2
+}
+
+void TestFiles::loadTicksTheMenuItemsOfTheFile_data()
+{
+    QTest::addColumn<int>("aperture");
+    QTest::addColumn<int>("pattern");
+    for (const int aperture : { kSlit, kCircle, kRectangle })
+        for (const int pattern : { kDot, kPhoto })
+            QTest::addRow("%s, %s",
+                aperture == kSlit         ? "slit"
+                    : aperture == kCircle ? "circle"
+                                          : "rectangle",
+                pattern == kDot ? "dot" : "photo")
+                << aperture << pattern;
+}
+
+// The main window's menus tick the aperture and the picture type of the loaded file, whatever was ticked before.
+void TestFiles::loadTicksTheMenuItemsOfTheFile()
+{
+    QFETCH(int, aperture);
+    QFETCH(int, pattern);
+    QTemporaryDir dir;
+    FileTestWindows w;
+    // The main window starts at another aperture and the other picture type.
+    QAction *apertureBefore[] = { w.form1.Krog1, w.form1.Pravokotnik1, w.form1.Reza1 };
+    apertureBefore[aperture]->trigger();
+    (pattern == kDot ? w.form1.Foto1 : w.form1.Pikasta1)->trigger();
+    const QString file = dir.filePath(QStringLiteral("kind.BPE"));
+    writeFile(file, records({ 3, 3, 100, 0, 0, 100, 100, 500, 500, 2, 2, aperture, pattern, 999 }));
+    QVERIFY(testPicture(337, 297).save(dir.filePath(QStringLiteral("kinM.BMP")), "BMP"));
+    load(w, file);
+    QCOMPARE(w.form3.Label7->text(), QStringLiteral("operacija OK"));
+    QCOMPARE(w.form1.Reza1->isChecked(), aperture == kSlit);
+    QCOMPARE(w.form1.Krog1->isChecked(), aperture == kCircle);
+    QCOMPARE(w.form1.Pravokotnik1->isChecked(), aperture == kRectangle);
+    QCOMPARE(w.form1.Pikasta1->isChecked(), pattern == kDot);
+    QCOMPARE(w.form1.Foto1->isChecked(), pattern == kPhoto);
 }
 
 void TestFiles::fileWithoutEndMarkLoads()
