@@ -5,16 +5,20 @@
 #include "frame/Rounding.h"
 #include "pattern_window/PatternFile.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -100,6 +104,7 @@ private slots:
     void loadingADotRectangleOffersTheNoiseFilter();
     void loadTicksTheMenuItemsOfTheFile_data();
     void loadTicksTheMenuItemsOfTheFile();
+    void completionListClosesWithTheDialog();
     void fileWithoutEndMarkLoads();
     void shortFileAppliesWhatItHoldsAndStops();
     void pictureMissingAtTheCurrentSizeIsReported();
@@ -325,6 +330,35 @@ void TestFiles::loadTicksTheMenuItemsOfTheFile()
     QCOMPARE(w.form1.Pravokotnik1->isChecked(), aperture == kRectangle);
     QCOMPARE(w.form1.Pikasta1->isChecked(), pattern == kDot);
     QCOMPARE(w.form1.Foto1->isChecked(), pattern == kPhoto);
+}
+
+// Enter chooses the file while the file name's completion list is open: the list goes with the dialog.
+void TestFiles::completionListClosesWithTheDialog()
+{
+    QTemporaryDir dir;
+    FileTestWindows w;
+    w.form3.show();
+    writeFile(dir.filePath(QStringLiteral("comp.BPE")), kStartUpFile);
+    QVERIFY(testPicture(337, 297).save(dir.filePath(QStringLiteral("comM.BMP")), "BMP"));
+    QWidget *list = nullptr;
+    AnswerDialog("QFileDialog", [&](QWidget *dialog) {
+        static_cast<QFileDialog *>(dialog)->setDirectory(dir.path());
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("co"));
+        QCompleter *completer = name->completer();
+        QTRY_VERIFY(completer->completionCount() > 0); // the folder is read in the background
+        completer->complete();
+        name->setText(QStringLiteral("comp.BPE"));
+        list = completer->popup();
+        QVERIFY(list->isVisible());
+        QTimer::singleShot(2000, dialog, [dialog] { static_cast<QDialog *>(dialog)->reject(); }); // never hang
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    w.form3.BitBtn6Click();
+    QCOMPARE(w.form3.Label7->text(), QStringLiteral("operacija OK"));
+    QVERIFY(list);
+    QVERIFY(!list->isVisible());
 }
 
 void TestFiles::fileWithoutEndMarkLoads()

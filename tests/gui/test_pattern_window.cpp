@@ -423,8 +423,7 @@ private slots:
             [&](QWidget *modal) {
                 auto *p = static_cast<TForm3 *>(modal);
                 QTest::keyClick(p, Qt::Key_U, Qt::AltModifier);
-                QTRY_VERIFY(p->Grafi1->isVisible());
-                opened = true;
+                opened = QTest::qWaitFor([p] { return p->Grafi1->isVisible(); }, 2000);
                 p->Grafi1->close();
                 p->BitBtn1->click();
             },
