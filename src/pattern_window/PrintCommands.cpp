@@ -80,7 +80,7 @@ bool TForm3::PrintJob(
 {
     // The page is drawn and handed to the printer system on a thread of its own, while this thread keeps the
     // event loop running: the window stays responsive and Escape can abort the job. Nothing else touches the
-    // printer meanwhile ("Print" and "Prn. setup" wait for the job to end).
+    // printer meanwhile ("Print" and "Prn. setup" are refused while a job runs).
     bool started = false;
     QEventLoop waiting;
     std::unique_ptr<QThread> job(QThread::create([&] {
@@ -92,7 +92,7 @@ bool TForm3::PrintJob(
         PaintPatternPage(painter, LayOutPage(pageWidth, printSize, bigArea), picture, caption);
         emit printPageDrawn();
         if (m_printAborted)
-            target.abort(); // what was not yet sent to the printer is discarded
+            target.abort(); // the platform discards what it can of a page not yet sent
         painter.end();
     }));
     connect(job.get(), &QThread::finished, &waiting, &QEventLoop::quit);
