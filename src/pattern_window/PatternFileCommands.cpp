@@ -6,6 +6,8 @@
 #include "pattern_window/WindowStyle.h"
 #include "plane_window/TForm1.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -60,6 +62,12 @@ QFileDialog *makeDialog(QWidget *parent, const char *name, QFileDialog::AcceptMo
     dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog->setNameFilter(QStringLiteral("*.BPE (*.BPE *.bpe)"));
     dialog->setDefaultSuffix(QStringLiteral("BPE"));
+    // The file name's completion list is a window of its own: it closes with the dialog, also when Enter
+    // chose the file while the list was open.
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
+        for (const QCompleter *completer : dialog->findChildren<QCompleter *>())
+            completer->popup()->hide();
+    });
     return dialog;
 }
 
@@ -304,12 +312,21 @@ void TForm3::ApplyPatternRecords(const std::vector<std::uint16_t> &records)
                 f->Label12->setText(QStringLiteral("pravokotnik"));
                 showAll({ f->ScrollBar4, f->Label7, f->ScrollBar6, f->Label9 }, true);
             }
+            if (s.ApertureKind >= kSlit && s.ApertureKind <= kRectangle) {
+                f->Reza1->setChecked(s.ApertureKind == kSlit);
+                f->Krog1->setChecked(s.ApertureKind == kCircle);
+                f->Pravokotnik1->setChecked(s.ApertureKind == kRectangle);
+            }
             break;
         case 12:
             if (s.PatternKind == kDot)
                 f->Label11->setText(QStringLiteral("PIKAsta"));
             else if (s.PatternKind == kPhoto)
                 f->Label11->setText(QStringLiteral("FOTO"));
+            if (s.PatternKind == kDot || s.PatternKind == kPhoto) {
+                f->Pikasta1->setChecked(s.PatternKind == kDot);
+                f->Foto1->setChecked(s.PatternKind == kPhoto);
+            }
             break;
         default:
             break;

@@ -1009,7 +1009,8 @@ void TForm1::setPatternWindowMenuCaptions(bool accelerators)
     const QString amp = accelerators ? QStringLiteral("&") : QString();
     m_form3->Datoteka1->setTitle(amp + QStringLiteral("File"));
     m_form3->Uklon1->setTitle(amp + QStringLiteral("Diffraction pattern"));
-    m_form3->Grafi1->setTitle(amp + QStringLiteral("Function"));
+    // "F&unction": Alt+F belongs to "&File".
+    m_form3->Grafi1->setTitle(accelerators ? QStringLiteral("F&unction") : QStringLiteral("Function"));
     m_form3->Monosti1->setTitle(amp + QStringLiteral("Graphs"));
     m_form3->Pomo1->setTitle(amp + QStringLiteral("Help"));
 }
