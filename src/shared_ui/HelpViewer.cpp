@@ -2,6 +2,7 @@
 
 #include "frame/startup/Startup.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace ondix {
 
@@ -93,6 +95,18 @@ bool HelpViewer::showTopic(const QString &helpFile, int context)
     m_error.clear();
     m_browser->setHtml(topic);
     return true;
+}
+
+bool HelpViewer::event(QEvent *event)
+{
+    // Help is read beside whatever window is open modally (the pattern window, a dialog): when one blocks
+    // this window, it becomes a transient window of the modal one and so stays usable.
+    if (event->type() == QEvent::WindowBlocked && windowHandle()) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal != this && modal->windowHandle())
+            windowHandle()->setTransientParent(modal->windowHandle());
+    }
+    return QWidget::event(event);
 }
 
 QString HelpViewer::text() const

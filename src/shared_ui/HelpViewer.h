@@ -38,6 +38,9 @@ public:
     /// The help file that the program ships, found in a base folder.
     static QString HelpFileIn(const QString &baseDir);
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     void followLink(const QUrl &url);
     void showError(const QString &message);

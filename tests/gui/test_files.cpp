@@ -5,15 +5,20 @@
 #include "frame/Rounding.h"
 #include "pattern_window/PatternFile.h"
 
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -97,6 +102,9 @@ private slots:
     void loadedSizeOffTheGrid_data();
     void loadedSizeOffTheGrid();
     void loadingADotRectangleOffersTheNoiseFilter();
+    void loadTicksTheMenuItemsOfTheFile_data();
+    void loadTicksTheMenuItemsOfTheFile();
+    void completionListClosesWithTheDialog();
     void fileWithoutEndMarkLoads();
     void shortFileAppliesWhatItHoldsAndStops();
     void pictureMissingAtTheCurrentSizeIsReported();
@@ -285,6 +293,72 @@ void TestFiles::loadingADotRectangleOffersTheNoiseFilter()
     QCOMPARE(w.form1.Shape1->brushColor(), QColor(255, 0, 0));
     QCOMPARE(w.form1.Shape4->brushColor(), QColor(255, 128, 51)); // 100, 50 and 20 %
     QCOMPARE(w.form1.Shape4->size(), QSize(10, 10)); // magnification 2
+}
+
+void TestFiles::loadTicksTheMenuItemsOfTheFile_data()
+{
+    QTest::addColumn<int>("aperture");
+    QTest::addColumn<int>("pattern");
+    for (const int aperture : { kSlit, kCircle, kRectangle })
+        for (const int pattern : { kDot, kPhoto })
+            QTest::addRow("%s, %s",
+                aperture == kSlit         ? "slit"
+                    : aperture == kCircle ? "circle"
+                                          : "rectangle",
+                pattern == kDot ? "dot" : "photo")
+                << aperture << pattern;
+}
+
+// The main window's menus tick the aperture and the picture type of the loaded file, whatever was ticked before.
+void TestFiles::loadTicksTheMenuItemsOfTheFile()
+{
+    QFETCH(int, aperture);
+    QFETCH(int, pattern);
+    QTemporaryDir dir;
+    FileTestWindows w;
+    // The main window starts at another aperture and the other picture type.
+    QAction *apertureBefore[] = { w.form1.Krog1, w.form1.Pravokotnik1, w.form1.Reza1 };
+    apertureBefore[aperture]->trigger();
+    (pattern == kDot ? w.form1.Foto1 : w.form1.Pikasta1)->trigger();
+    const QString file = dir.filePath(QStringLiteral("kind.BPE"));
+    writeFile(file, records({ 3, 3, 100, 0, 0, 100, 100, 500, 500, 2, 2, aperture, pattern, 999 }));
+    QVERIFY(testPicture(337, 297).save(dir.filePath(QStringLiteral("kinM.BMP")), "BMP"));
+    load(w, file);
+    QCOMPARE(w.form3.Label7->text(), QStringLiteral("operacija OK"));
+    QCOMPARE(w.form1.Reza1->isChecked(), aperture == kSlit);
+    QCOMPARE(w.form1.Krog1->isChecked(), aperture == kCircle);
+    QCOMPARE(w.form1.Pravokotnik1->isChecked(), aperture == kRectangle);
+    QCOMPARE(w.form1.Pikasta1->isChecked(), pattern == kDot);
+    QCOMPARE(w.form1.Foto1->isChecked(), pattern == kPhoto);
+}
+
+// Enter chooses the file while the file name's completion list is open: the list goes with the dialog.
+void TestFiles::completionListClosesWithTheDialog()
+{
+    QTemporaryDir dir;
+    FileTestWindows w;
+    w.form3.show();
+    writeFile(dir.filePath(QStringLiteral("comp.BPE")), kStartUpFile);
+    QVERIFY(testPicture(337, 297).save(dir.filePath(QStringLiteral("comM.BMP")), "BMP"));
+    QWidget *list = nullptr;
+    AnswerDialog("QFileDialog", [&](QWidget *dialog) {
+        static_cast<QFileDialog *>(dialog)->setDirectory(dir.path());
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("co"));
+        QCompleter *completer = name->completer();
+        QTRY_VERIFY(completer->completionCount() > 0); // the folder is read in the background
+        completer->complete();
+        name->setText(QStringLiteral("comp.BPE"));
+        list = completer->popup();
+        QVERIFY(list->isVisible());
+        QTimer::singleShot(2000, dialog, [dialog] { static_cast<QDialog *>(dialog)->reject(); }); // never hang
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    w.form3.BitBtn6Click();
+    QCOMPARE(w.form3.Label7->text(), QStringLiteral("operacija OK"));
+    QVERIFY(list);
+    QVERIFY(!list->isVisible());
 }
 
 void TestFiles::fileWithoutEndMarkLoads()

@@ -75,6 +75,7 @@ private slots:
     void damagedRecordingIsReportedWhenPlayed();
     void missingHelpFileIsReportedInTheHelpWindow();
     void contentsOfThePatternWindow();
+    void helpStaysUsableWhileThePatternWindowIsModal();
 };
 
 void TestHelpCommands::textItemsOpenTheirTopic_data()
@@ -330,6 +331,47 @@ void TestHelpCommands::contentsOfThePatternWindow()
     QCOMPARE(w.form3.HelpViewer1->topic(), 100);
     QVERIFY(w.form3.HelpViewer1->errorString().isEmpty());
     QCOMPARE(w.model.helpFile(), inBase(w, "inhelp.html"));
+}
+
+namespace {
+
+// Clicks the help window's "Contents" button the way the window system delivers a click, which a window
+// blocked by a modal one never receives; returns the topic shown afterwards.
+int clickContents(HelpViewer *help)
+{
+    auto *contents = help->findChild<QPushButton *>(QStringLiteral("HelpContents"));
+    QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {}, contents->mapTo(help, contents->rect().center()));
+    return help->topic();
+}
+
+} // namespace
+
+// Help opened from the main window before the pattern window was opened modally, and help opened from the
+// pattern window, both answer the user while the pattern window is modal.
+void TestHelpCommands::helpStaysUsableWhileThePatternWindowIsModal()
+{
+    FileTestWindows w;
+    w.form1.show();
+    w.form1.ShowHelpTopic(999);
+    HelpViewer *mainHelp = w.form1.HelpViewer1;
+    QVERIFY(QTest::qWaitForWindowExposed(mainHelp));
+    int mainTopic = 0;
+    int patternTopic = 0;
+    WhenModalShown(
+        [&](QWidget *modal) {
+            auto *p = static_cast<TForm3 *>(modal);
+            mainHelp->showTopic(mainHelp->helpFile(), 999);
+            mainTopic = clickContents(mainHelp);
+            p->Vsebina1->trigger();
+            p->HelpViewer1->showTopic(p->HelpViewer1->helpFile(), 888);
+            if (QTest::qWaitForWindowExposed(p->HelpViewer1))
+                patternTopic = clickContents(p->HelpViewer1);
+            p->BitBtn1->click();
+        },
+        "TForm3");
+    w.form1.BitBtn3->click(); // "Make diff.p." with "1 opened form" shows the pattern window modally
+    QCOMPARE(mainTopic, HelpViewer::kContents);
+    QCOMPARE(patternTopic, HelpViewer::kContents);
 }
 
 QTEST_MAIN(TestHelpCommands)

@@ -251,8 +251,9 @@ private slots:
         QCOMPARE(p.ListBox1->toolTip(), QStringLiteral("diffraction pattern-click to switch mouse mode ON/OFF"));
         QVERIFY(p.Image1->isHidden() && p.Image4->isHidden());
         QVERIFY(p.Grafi1->menuAction()->isEnabled());
-        for (QWidget *shown : Widgets { p.Label1, p.GroupBox2, p.Panel2, p.ListBox2, p.Image2 })
+        for (QWidget *shown : Widgets { p.Label1, p.GroupBox2, p.Panel2, p.ListBox2, p.ListBox3 })
             QVERIFY2(!shown->isHidden(), qPrintable(shown->objectName()));
+        QVERIFY(p.Image2->isHidden() && p.Image3->isHidden()); // behind the blank canvases until the next graph
     }
 
     void groupToggles()
@@ -329,6 +330,107 @@ private slots:
         QVERIFY(p.Image1->isHidden() && p.Image2->isHidden() && p.Image3->isHidden());
         QVERIFY(p.BitBtn10->isHidden() && !p.BitBtn5->isHidden());
         QVERIFY(!p.Image1->isEmpty()); // the picture keeps its content
+    }
+
+    // MAKE paints the whole picture: the columns the pattern does not reach stay as a first MAKE leaves
+    // them, also after a negative.
+    void makeAfterNegativeKeepsNoWhiteColumns_data()
+    {
+        QTest::addColumn<bool>("big");
+        QTest::addRow("normal") << false;
+        QTest::addRow("big") << true;
+    }
+    void makeAfterNegativeKeepsNoWhiteColumns()
+    {
+        QFETCH(bool, big);
+        TForm3 &p = w->form3;
+        w->form1.ScrollBar7->setValue(100);
+        if (big)
+            p.RadioButton2->click();
+        p.BitBtn14->click();
+        const QImage first = p.currentPicture()->image().copy();
+        p.BitBtn4->click();
+        p.BitBtn14->click();
+        QCOMPARE(p.currentPicture()->image(), first);
+    }
+
+    // The X graph picture reaches 6 pixels below its working canvas: once the canvas is shown blank again,
+    // that strip shows no trace of the old curves. Compared with a window that never drew a graph.
+    void noOldCurvesBelowTheXGraph_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addRow("big, then normal") << "big";
+        QTest::addRow("Normal size at normal size") << "normal";
+        QTest::addRow("parameter change") << "parameter";
+    }
+    void noOldCurvesBelowTheXGraph()
+    {
+        QFETCH(QString, step);
+        const auto stripAfter = [&step](Windows &windows, bool graph) {
+            TForm3 &p = windows.form3;
+            windows.form1.ScrollBar7->setValue(100);
+            p.BitBtn14->click();
+            if (graph)
+                p.BitBtn10->click(); // intensity
+            if (step == QLatin1String("big"))
+                p.RadioButton2->click();
+            if (step == QLatin1String("parameter"))
+                windows.form1.ScrollBar9->setValue(windows.form1.ScrollBar9->value() + 1);
+            p.Normalnavelikost1->trigger();
+            return p.client->grab(QRect(0, 431, 337, 6)).toImage();
+        };
+        Windows fresh;
+        fresh.form3.show();
+        QCOMPARE(stripAfter(*w, true), stripAfter(fresh, false));
+    }
+
+    // The frozen read-out always has its section lines on the picture, and the lines never lie over an
+    // empty area: they go with the normal picture and come back with it.
+    void sectionLinesGoWithThePicture()
+    {
+        TForm3 &p = w->form3;
+        p.BitBtn14->click();
+        SendMouse(p.Image1, QEvent::MouseButtonPress, QPoint(100, 50));
+        QVERIFY(p.Shape1->isVisible() && p.Shape2->isVisible());
+
+        p.RadioButton2->click();
+        p.RadioButton1->click();
+        QCOMPARE(p.Label5->text(), QStringLiteral("mouse OFF"));
+        QVERIFY(p.Image1->isHidden() && p.Shape1->isHidden() && p.Shape2->isHidden());
+        p.BitBtn14->click();
+        QVERIFY(p.Shape1->isVisible() && p.Shape2->isVisible());
+        QCOMPARE(p.Shape1->y(), 50);
+        QCOMPARE(p.Shape2->x(), 100);
+
+        p.BitBtn1->click(); // back to the aperture plane, and open again
+        p.show();
+        QVERIFY(p.Shape1->isHidden() && p.Shape2->isHidden());
+        p.BitBtn14->click();
+        QVERIFY(p.Shape1->isVisible() && p.Shape2->isVisible());
+
+        SendMouse(p.Image1, QEvent::MouseButtonPress, QPoint(10, 10)); // live again: no lines with the picture
+        w->form1.ScrollBar9->setValue(w->form1.ScrollBar9->value() + 1);
+        p.BitBtn14->click();
+        QVERIFY(p.Shape1->isHidden() && p.Shape2->isHidden());
+    }
+
+    // Opened modally from the main window, the pattern window's menus answer Alt and their underlined letter.
+    void altUOpensTheFunctionMenu()
+    {
+        w->form3.hide();
+        bool opened = false;
+        WhenModalShown(
+            [&](QWidget *modal) {
+                auto *p = static_cast<TForm3 *>(modal);
+                QTest::keyClick(p, Qt::Key_U, Qt::AltModifier);
+                opened = QTest::qWaitFor([p] { return p->Grafi1->isVisible(); }, 2000);
+                p->Grafi1->close();
+                p->BitBtn1->click();
+            },
+            "TForm3");
+        w->form1.BitBtn3->click(); // "Make diff.p." with "1 opened form" shows the window modally
+        QVERIFY(opened);
+        QCOMPARE(w->form3.Grafi1->title(), QStringLiteral("F&unction"));
     }
 
     void escapeDoesNotCloseTheWindow()

@@ -46,6 +46,7 @@ private slots:
     void pagePaintsPictureSquareAndCaptionBelow();
     void bigPictureKeepsCaptionClearOfIt();
     void pdfHoldsOnePageWithTheCaption();
+    void pdfHoldsThePictureLosslessly();
     void pdfIntoMissingFolderFailsCleanly();
 };
 
@@ -180,6 +181,27 @@ void TestPrint::pdfHoldsOnePageWithTheCaption()
         = QRegularExpression(QStringLiteral("yMin=\"([0-9.]+)\"[^>]*>diffraction<")).match(boxes);
     QVERIFY(first.hasMatch());
     QVERIFY2(qAbs(first.captured(1).toDouble() - 100.3) < 3.0, qPrintable(first.captured(1)));
+}
+
+// A picture with fine, many-coloured detail, as a pattern has: a lossy (JPEG) copy would change its pixels.
+void TestPrint::pdfHoldsThePictureLosslessly()
+{
+    const QString pdfimages = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+    if (pdfimages.isEmpty())
+        QSKIP("poppler-utils (pdfimages) are not installed");
+    QImage picture(337, 297, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb((x * 7) % 256, (y * 13 + x) % 256, ((x ^ y) * 5) % 256));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("pattern.pdf"));
+    QVERIFY(PrintPatternToPdf(picture, startUpState(), 8, pdf));
+
+    QProcess process;
+    process.start(pdfimages, { QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("picture")) });
+    QVERIFY(process.waitForFinished(30000) && process.exitCode() == 0);
+    const QImage stored(dir.filePath(QStringLiteral("picture-000.png")));
+    QCOMPARE(stored.convertToFormat(QImage::Format_RGB32), picture);
 }
 
 void TestPrint::pdfIntoMissingFolderFailsCleanly()

@@ -2,6 +2,13 @@
 // chosen, aborting a job, and what cancelling the print dialog leaves.
 #include "test_files_windows.h"
 
+#include "pattern_window/PatternFile.h"
+
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -13,6 +20,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <utility>
 
 using namespace ondix;
 
@@ -46,6 +58,10 @@ private slots:
     void escapeWhileNothingPrintsDoesNothing();
     void cancellingThePrintDialogHidesThePrintSize();
     void sizeOfPrintingFocusesTheVisibleBar();
+    void printSizeMovesByOneInTheTrack();
+    void fileGroupCollapsesAtTheEnd_data();
+    void fileGroupCollapsesAtTheEnd();
+    void printerSetupChoosesThePrinter();
 };
 
 void TestPrintCommands::everyCopyIsAJobWithPictureAndCaption()
@@ -72,27 +88,46 @@ void TestPrintCommands::everyCopyIsAJobWithPictureAndCaption()
     QVERIFY(text.contains(QStringLiteral("D hor =500um")));
 }
 
+// The key is posted while the page goes out and must be handled before the page is finished: the event loop
+// runs while printing. (A print that blocked the loop would leave the key waiting until the page was out.)
 void TestPrintCommands::escapeAbortsTheJobAndTheCopiesNotBegun()
 {
     QTemporaryDir dir;
     FileTestWindows w;
     QPrinter printer(QPrinter::HighResolution);
     toPdf(printer, dir.filePath(QStringLiteral("page.pdf")));
-    int pages = 0;
+    std::atomic<int> pages = 0;
+    std::atomic<bool> abortedWhilePrinting = false;
     bool printingSeen = false;
     bool secondDialog = false;
-    connect(&w.form3, &TForm3::printPageDrawn, this, [&] {
-        ++pages;
-        printingSeen = w.form3.isPrinting();
-        // A second "Print" while the page goes out is ignored: it must not open the dialog.
-        AnswerDialog("QPrintDialog", [&](QWidget *dialog) {
-            secondDialog = true;
-            static_cast<QDialog *>(dialog)->reject();
-        });
-        w.form3.BitBtn8Click();
-        QTest::keyClick(&w.form3, Qt::Key_Escape);
-    });
+    QKeyEvent *escape = new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier); // made on this thread
+    connect(
+        &w.form3, &TForm3::printPageDrawn, &w.form3,
+        [&] {
+            ++pages;
+            // A second "Print" while the page goes out is ignored: it must not open the dialog (one that opened
+            // is closed at once, so the test cannot hang).
+            QMetaObject::invokeMethod(&w.form3, [&] {
+                printingSeen = w.form3.isPrinting();
+                QTimer::singleShot(0, &w.form3, [&] {
+                    if (auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
+                        secondDialog = true;
+                        dialog->reject();
+                    }
+                });
+                w.form3.BitBtn8Click();
+            });
+            if (QKeyEvent *key = std::exchange(escape, nullptr))
+                QCoreApplication::postEvent(&w.form3, key);
+            QDeadlineTimer deadline(5000);
+            while (!w.form3.isPrintAborted() && !deadline.hasExpired())
+                QThread::msleep(5);
+            abortedWhilePrinting = w.form3.isPrintAborted();
+        },
+        Qt::DirectConnection); // on the printing thread, which waits here while the window takes the key
     QVERIFY(!w.form3.PrintCopies(printer, 3));
+    delete escape; // left only if no page was drawn
+    QVERIFY(abortedWhilePrinting);
     QVERIFY(printingSeen);
     QVERIFY(!secondDialog);
     QCOMPARE(pages, 1);
@@ -137,6 +172,95 @@ void TestPrintCommands::sizeOfPrintingFocusesTheVisibleBar()
     const int before = w.form3.ScrollBar1->value();
     QTest::keyClick(w.form3.ScrollBar1, Qt::Key_Left);
     QCOMPARE(qAbs(w.form3.ScrollBar1->value() - before), 1); // one step per arrow key
+}
+
+// A click in the track left or right of the thumb moves the print size by one, as an arrow key does.
+void TestPrintCommands::printSizeMovesByOneInTheTrack()
+{
+    FileTestWindows w;
+    w.form3.show();
+    w.form3.BitBtn3Click();
+    QScrollBar *bar = w.form3.ScrollBar1;
+    QCOMPARE(bar->pageStep(), 1);
+    const int middle = bar->height() / 2;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->height() + 4, middle)); // just right of the left arrow
+    QCOMPARE(bar->value(), 7);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - bar->height() - 4, middle));
+    QCOMPARE(bar->value(), 8);
+}
+
+void TestPrintCommands::fileGroupCollapsesAtTheEnd_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("done");
+    for (const char *command : { "Print", "Prn. setup", "Load", "Save" })
+        for (const bool done : { false, true })
+            QTest::addRow("%s, %s", command, done ? "done" : "cancelled") << QString::fromLatin1(command) << done;
+}
+
+// Every file command ends with "Print/File" shown over the file group, whether its dialog was cancelled or
+// the command was carried out.
+void TestPrintCommands::fileGroupCollapsesAtTheEnd()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, done);
+    QTemporaryDir dir;
+    FileTestWindows w;
+    TForm3 &p = w.form3;
+    p.show();
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    toPdf(*p.printer(), pdf);
+    const QString saved = dir.filePath(QStringLiteral("saved.BPE"));
+    QVERIFY(WritePatternFile(saved.toStdString(), w.sim.state) == PatternWriteStatus::Written);
+    const QString chosen = command == QLatin1String("Load") ? saved : dir.filePath(QStringLiteral("new.BPE"));
+
+    const QMap<QString, QPushButton *> buttons { { QStringLiteral("Print"), p.BitBtn8 },
+        { QStringLiteral("Prn. setup"), p.BitBtn9 }, { QStringLiteral("Load"), p.BitBtn6 },
+        { QStringLiteral("Save"), p.BitBtn7 } };
+    p.BitBtn3->click(); // "Print/File" opens the file group
+    QVERIFY(p.BitBtn3->isHidden());
+    const bool printing = command.startsWith(QLatin1Char('P'));
+    bool answered = false;
+    AnswerDialog(printing ? "QPrintDialog" : "QFileDialog", [&](QWidget *dialog) {
+        answered = true;
+        if (auto *files = qobject_cast<QFileDialog *>(dialog))
+            files->selectFile(chosen);
+        if (done)
+            static_cast<QDialog *>(dialog)->accept();
+        else
+            static_cast<QDialog *>(dialog)->reject();
+    });
+    buttons.value(command)->click();
+    QVERIFY(answered);
+    QVERIFY(!p.BitBtn3->isHidden());
+    QCOMPARE(p.Panel1->childAt(p.BitBtn3->geometry().center()), p.BitBtn3); // it lies over the group
+    if (command == QLatin1String("Print")) {
+        QVERIFY(p.ScrollBar1->isHidden());
+        QCOMPARE(QFile::exists(pdf), done);
+    }
+}
+
+// "Prn. setup" is the printer chooser with the printer's own settings behind it; it confirms, it does not print.
+void TestPrintCommands::printerSetupChoosesThePrinter()
+{
+    QTemporaryDir dir;
+    FileTestWindows w;
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    toPdf(*w.form3.printer(), pdf);
+    bool chooser = false;
+    QString confirm;
+    AnswerDialog("QPrintDialog", [&](QWidget *dialog) {
+        chooser = dialog->windowTitle() == QLatin1String("Printer setup")
+            && dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+        if (auto *buttons = dialog->findChild<QDialogButtonBox *>())
+            confirm = buttons->button(QDialogButtonBox::Ok)->text();
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    w.form3.BitBtn9->click();
+    QVERIFY(chooser);
+    QCOMPARE(confirm, QStringLiteral("OK"));
+    QVERIFY(!QFile::exists(pdf));
+    QCOMPARE(w.form3.printer()->outputFileName(), pdf); // the choice is kept for "Print"
 }
 
 QTEST_MAIN(TestPrintCommands)

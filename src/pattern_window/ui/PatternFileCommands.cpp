@@ -5,6 +5,8 @@
 #include "pattern_window/PatternFile.h"
 #include "shared_ui/WindowStyle.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -47,6 +49,12 @@ QFileDialog *makeDialog(QWidget *parent, const char *name, QFileDialog::AcceptMo
     dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog->setNameFilter(QStringLiteral("*.BPE (*.BPE *.bpe)"));
     dialog->setDefaultSuffix(QStringLiteral("BPE"));
+    // The file name's completion list is a window of its own: it closes with the dialog, also when Enter
+    // chose the file while the list was open.
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
+        for (const QCompleter *completer : dialog->findChildren<QCompleter *>())
+            completer->popup()->hide();
+    });
     return dialog;
 }
 

@@ -4,15 +4,16 @@
 #include "pattern_window/Caption.h"
 #include "pattern_window/ui/PrintLayout.h"
 
-#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QThread>
 
 #include <memory>
 
@@ -33,6 +34,13 @@ public:
     QPrinter printer;
 };
 
+void showGraphColourControls(TForm3 &form)
+{
+    for (QWidget *widget : std::initializer_list<QWidget *> {
+             form.Button15, form.Button16, form.Button17, form.Label8, form.Label9, form.Label10 })
+        widget->show();
+}
+
 } // namespace
 
 QPrinter *TForm3::printer()
@@ -46,10 +54,16 @@ bool TForm3::PrintCopies(QPrinter &target, int copies)
 {
     target.setDocName(QString::fromLatin1(kPrintJobTitle));
     target.setCopyCount(1); // every copy is a job of its own
-    for (int copy = 0; copy < copies; ++copy) {
-        QPainter painter;
-        m_printAborted = false;
-        if (!painter.begin(&target)) {
+    // The normal picture when it is shown, otherwise the big one over the window's client area. The page is
+    // taken as it is now: the window may change while the copies go out.
+    const bool normal = Image1->isVisibleTo(this);
+    const QImage picture = normal ? Image1->image() : Image4->image();
+    const QSize bigArea = normal ? QSize() : client->size();
+    const std::vector<CaptionLine> caption = CaptionLines(state());
+    const int printSize = ScrollBar1->value();
+    m_printAborted = false;
+    for (int copy = 0; copy < copies && !m_printAborted; ++copy) {
+        if (!PrintJob(target, picture, bigArea, printSize, caption)) {
             auto *box = new QMessageBox(QMessageBox::Critical, windowTitle(),
                 QStringLiteral("The printer cannot start the job."), QMessageBox::Ok, this);
             box->setObjectName(QStringLiteral("PrintErrorBox"));
@@ -57,23 +71,37 @@ bool TForm3::PrintCopies(QPrinter &target, int copies)
             box->open();
             return false;
         }
-        m_printing = true;
-        m_activePrinter = &target;
-        const int pageWidth = target.pageLayout().paintRectPixels(target.resolution()).width();
-        // The normal picture when it is shown, otherwise the big one over the window's client area.
-        const bool normal = Image1->isVisibleTo(this);
-        const PageLayout layout = LayOutPage(pageWidth, ScrollBar1->value(), normal ? QSize() : client->size());
-        PaintPatternPage(painter, layout, normal ? Image1->image() : Image4->image(), CaptionLines(state()));
-        emit printPageDrawn();
-        // The page goes to the printer system with the event loop running, so Escape can still abort it.
-        QCoreApplication::processEvents();
-        painter.end();
-        m_printing = false;
-        m_activePrinter = nullptr;
-        if (m_printAborted)
-            return false;
     }
-    return true;
+    return !m_printAborted;
+}
+
+bool TForm3::PrintJob(
+    QPrinter &target, const QImage &picture, QSize bigArea, int printSize, const std::vector<CaptionLine> &caption)
+{
+    // The page is drawn and handed to the printer system on a thread of its own, while this thread keeps the
+    // event loop running: the window stays responsive and Escape can abort the job. Nothing else touches the
+    // printer meanwhile ("Print" and "Prn. setup" are refused while a job runs).
+    bool started = false;
+    QEventLoop waiting;
+    std::unique_ptr<QThread> job(QThread::create([&] {
+        QPainter painter;
+        started = painter.begin(&target);
+        if (!started)
+            return;
+        const int pageWidth = target.pageLayout().paintRectPixels(target.resolution()).width();
+        PaintPatternPage(painter, LayOutPage(pageWidth, printSize, bigArea), picture, caption);
+        emit printPageDrawn();
+        if (m_printAborted)
+            target.abort(); // the platform discards what it can of a page not yet sent
+        painter.end();
+    }));
+    connect(job.get(), &QThread::finished, &waiting, &QEventLoop::quit);
+    m_printing = true;
+    job->start();
+    waiting.exec();
+    job->wait(); // the loop also ends when the program quits; the page is finished first
+    m_printing = false;
+    return started;
 }
 
 void TForm3::BitBtn8Click()
@@ -91,11 +119,9 @@ void TForm3::BitBtn8Click()
         PrintCopies(*printer(), copies);
     }
     ScrollBar1->hide();
+    BitBtn3->show(); // the file group is collapsed again, as at the end of the other file commands
     if (!big)
-        for (QWidget *widget :
-            { static_cast<QWidget *>(Button15), static_cast<QWidget *>(Button16), static_cast<QWidget *>(Button17),
-                static_cast<QWidget *>(Label8), static_cast<QWidget *>(Label9), static_cast<QWidget *>(Label10) })
-            widget->show();
+        showGraphColourControls(*this);
 }
 
 void TForm3::BitBtn9Click()
@@ -107,15 +133,19 @@ void TForm3::BitBtn9Click()
     const bool big = isBigSize();
     if (big)
         BitBtn5->hide();
-    QPageSetupDialog dialog(printer(), this);
+    // The printer is chosen and set up here (its properties hold paper, orientation and the rest); what to
+    // print and how many copies are chosen when printing, so this dialog's button only confirms.
+    QPrintDialog dialog(printer(), this);
     dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
+    dialog.setWindowTitle(QStringLiteral("Printer setup"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    if (auto *buttons = dialog.findChild<QDialogButtonBox *>())
+        if (QPushButton *confirm = buttons->button(QDialogButtonBox::Ok))
+            confirm->setText(QStringLiteral("OK"));
     dialog.exec();
     BitBtn3->show();
     if (!big)
-        for (QWidget *widget :
-            { static_cast<QWidget *>(Button15), static_cast<QWidget *>(Button16), static_cast<QWidget *>(Button17),
-                static_cast<QWidget *>(Label8), static_cast<QWidget *>(Label9), static_cast<QWidget *>(Label10) })
-            widget->show();
+        showGraphColourControls(*this);
 }
 
 void TForm3::Velikosttiska1Click()
@@ -130,8 +160,7 @@ void TForm3::FormKeyDown(int key, Qt::KeyboardModifiers shift)
     Q_UNUSED(shift);
     if (key != Qt::Key_Escape || !m_printing)
         return;
-    m_activePrinter->abort(); // what was not yet sent to the printer is discarded
-    m_printAborted = true;
+    m_printAborted = true; // the job's thread aborts the page unless it has gone out already
     auto *box = new QMessageBox(QMessageBox::Information, windowTitle(),
         QStringLiteral("Printing aborted on request! "), QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("PrintAbortedBox"));

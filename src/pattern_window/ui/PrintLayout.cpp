@@ -30,6 +30,9 @@ PageLayout LayOutPage(int pageWidth, int printSize, QSize bigArea)
 void PaintPatternPage(
     QPainter &painter, const PageLayout &layout, const QImage &picture, const std::vector<CaptionLine> &caption)
 {
+    // The pattern is stored as it is, pixel for pixel: a lossy (JPEG) copy would blur its fine fringes and
+    // tint its colours.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     if (!picture.isNull())
         painter.drawImage(layout.picture, picture); // stretched, unequally if the picture is not square
     QFont font = painter.font();

@@ -24,6 +24,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <array>
+
 using namespace ondix;
 
 namespace {
@@ -38,16 +40,50 @@ void setShown(std::initializer_list<QWidget *> widgets, bool visible)
 }
 
 // The plain copy of MAKE: the pattern goes into the picture pixel for pixel from the top-left corner; the
-// picture keeps its own size, so what does not fit is cut off and what the pattern does not cover stays.
+// picture keeps its own size, so what does not fit is cut off. What the pattern does not cover (the last
+// column or two) is black, as the pattern area is before the engine paints it, and never keeps what an
+// earlier picture or its negative left there.
 void copyIntoPicture(PictureBox *picture, const QImage &pattern)
 {
     QImage &target = picture->canvas();
+    target.fill(Qt::black);
     QPainter painter(&target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, pattern);
     painter.end();
     picture->update();
 }
+
+// The section lines mark the fixed point on the normal picture: they are shown whenever that picture is
+// shown while the pointer is frozen, and go with it, so they never lie over an empty area and a frozen
+// read-out always has its point on screen.
+class SectionLinesFollowPicture : public QObject {
+public:
+    SectionLinesFollowPicture(const SimulationState &state, QWidget *picture, Shape *horizontal, Shape *vertical)
+        : QObject(picture)
+        , m_state(state)
+        , m_lines { horizontal, vertical }
+    {
+        picture->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+            const bool shown = event->type() == QEvent::ShowToParent && m_state.MouseMode == 1;
+            for (Shape *line : m_lines) {
+                line->setVisible(shown);
+                line->raise();
+            }
+        }
+        return false;
+    }
+
+private:
+    const SimulationState &m_state;
+    std::array<Shape *, 2> m_lines;
+};
 
 QRadioButton *makeRadio(
     QWidget *parent, const char *name, const QString &caption, const QRect &geometry, const QString &hint = {})
@@ -103,6 +139,7 @@ TForm3::TForm3(SimulationModel &model, QWidget *parent)
     connectControls();
     followModel();
     PreparePatternWindowControls(this);
+    new SectionLinesFollowPicture(m_sim.state, Image1, Shape1, Shape2);
     resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
 }
 
@@ -171,7 +208,8 @@ void TForm3::setMenuCaptions(bool accelerators)
     const QString amp = accelerators ? QStringLiteral("&") : QString();
     Datoteka1->setTitle(amp + QStringLiteral("File"));
     Uklon1->setTitle(amp + QStringLiteral("Diffraction pattern"));
-    Grafi1->setTitle(amp + QStringLiteral("Function"));
+    // "F&unction": Alt+F belongs to "&File".
+    Grafi1->setTitle(accelerators ? QStringLiteral("F&unction") : QStringLiteral("Function"));
     Monosti1->setTitle(amp + QStringLiteral("Graphs"));
     Pomo1->setTitle(amp + QStringLiteral("Help"));
 }
@@ -278,6 +316,7 @@ void TForm3::createControls()
     Place(ScrollBar1, "ScrollBar1", QRect(4, 66, 152, 16));
     ScrollBar1->setRange(1, 10);
     ScrollBar1->setValue(8);
+    ScrollBar1->setPageStep(1); // a click in the track moves the print size by one, as an arrow does
     ScrollBar1->hide();
     // "Print/File" lies over all five members of the file group, the print size included.
     BitBtn3 = MakeButton(Panel1, "BitBtn3", QStringLiteral("Print/File"), QRect(4, 20, 152, 62));
@@ -598,8 +637,10 @@ void TForm3::RadioButton1Click()
 {
     const SimulationState &state = m_sim.state;
     Image4->hide();
-    Image2->show();
-    Image3->show();
+    // The graphs' working canvases come back blank over the graph pictures, which the next graph shows
+    // again (with their content, for "+ new graph"). The X picture reaches 6 pixels below its canvas, so
+    // it stays hidden meanwhile: that strip would show old curves under the blank canvas.
+    setShown({ Image2, Image3 }, false);
     ListBox1->resize(state.NormalPatternWidth, state.NormalPatternHeight);
     ListBox1->setToolTip(kNormalAreaHint);
     setShown({ ListBox2, ListBox3, BitBtn2, BitBtn13, BitBtn5, Label1, Label2, Label11, Label12, Label3, Label4, Label5,

@@ -7,11 +7,13 @@
 
 #include "frame/ui/SimulationModel.h"
 #include "graphs/ui/GraphPlotter.h"
+#include "pattern_window/Caption.h"
 #include "shared_ui/Widgets.h"
 
 #include <QDialog>
 #include <QSize>
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -206,15 +208,22 @@ public:
     bool PrintCopies(QPrinter &printer, int copies);
     /// True while a page is being printed; Escape aborts the job then.
     bool isPrinting() const { return m_printing; }
+    /// True once Escape has aborted the print command that runs or ran last (safe to ask from any thread).
+    bool isPrintAborted() const { return m_printAborted; }
 Q_SIGNALS:
     /// A page has been drawn and is about to go to the printer system (the moment Escape can abort it).
+    /// Emitted on the job's own thread, while this window's event loop keeps running.
     void printPageDrawn();
 
 private:
+    /// One job of one page: drawn and sent on a thread of its own while the event loop runs; false when the
+    /// printer could not start the job.
+    bool PrintJob(QPrinter &target, const QImage &picture, QSize bigArea, int printSize,
+        const std::vector<ondix::CaptionLine> &caption);
+
     QPrinter *m_printer = nullptr;
-    QPrinter *m_activePrinter = nullptr; ///< the printer of the job in progress
     bool m_printing = false;
-    bool m_printAborted = false;
+    std::atomic<bool> m_printAborted = false; ///< set by Escape, read by the job's thread
 
 public:
     // ---- end of the file, print and help block ----

@@ -967,6 +967,11 @@ void TForm1::showPatternRecord(int index)
             Label11->setText(QStringLiteral("PIKAsta"));
         else if (s.PatternKind == kPhoto)
             Label11->setText(QStringLiteral("FOTO"));
+        // The menu ticks follow a known picture type, as the label does.
+        if (s.PatternKind == kDot || s.PatternKind == kPhoto) {
+            Pikasta1->setChecked(s.PatternKind == kDot);
+            Foto1->setChecked(s.PatternKind == kPhoto);
+        }
         break;
     default:
         break;
@@ -1003,8 +1008,11 @@ void TForm1::showApertureKindRecord()
         setShown({ ScrollBar4, Label7, ScrollBar6, Label9 }, true);
         break;
     default:
-        break; // an unknown kind changes no control
+        return; // an unknown kind changes no control
     }
+    Reza1->setChecked(m_sim.state.ApertureKind == kSlit);
+    Krog1->setChecked(m_sim.state.ApertureKind == kCircle);
+    Pravokotnik1->setChecked(m_sim.state.ApertureKind == kRectangle);
 }
 
 // ---- Window shell ----
