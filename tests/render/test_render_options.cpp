@@ -13,15 +13,14 @@ RenderOptions parse(std::vector<std::string> arguments)
 
 TEST(RenderOptions, EveryParameterReachesTheStateInItsUnits)
 {
-    const RenderOptions options =
-        parse({"old.BPE", "--aperture", "rectangle", "--nhor", "5", "--nver", "2", "--dhor", "115", "--dver", "40",
-               "--Dhor", "345", "--Dver", "160", "--red", "100", "--green", "0", "--blue", "30", "--magnification",
-               "7", "--exposure", "10", "--type", "dot", "--noise-filter", "--section", "-20,35", "--scale", "10",
-               "--curves", "grating", "-o", "out.png"});
+    const RenderOptions options = parse({ "old.BPE", "--aperture", "rectangle", "--nhor", "5", "--nver", "2", "--dhor",
+        "115", "--dver", "40", "--Dhor", "345", "--Dver", "160", "--red", "100", "--green", "0", "--blue", "30",
+        "--magnification", "7", "--exposure", "10", "--type", "dot", "--noise-filter", "--section", "-20,35", "--scale",
+        "10", "--curves", "grating", "-o", "out.png" });
     EXPECT_EQ(options.patternFile, "old.BPE");
 
     SimulationState state;
-    InitialiseState(state, StartupLayout{});
+    InitialiseState(state, StartupLayout {});
     ApplyRenderOptions(options, state);
     EXPECT_EQ(state.ApertureKind, kRectangle);
     EXPECT_EQ(state.Nhor, 5);
@@ -46,9 +45,9 @@ TEST(RenderOptions, EveryParameterReachesTheStateInItsUnits)
 TEST(RenderOptions, UnsetParametersKeepTheirValues)
 {
     SimulationState state;
-    InitialiseState(state, StartupLayout{});
+    InitialiseState(state, StartupLayout {});
     const SimulationState before = state;
-    ApplyRenderOptions(parse({"-o", "a.bmp"}), state);
+    ApplyRenderOptions(parse({ "-o", "a.bmp" }), state);
     EXPECT_EQ(state.ApertureKind, before.ApertureKind);
     EXPECT_EQ(double(state.dhor), double(before.dhor));
     EXPECT_EQ(state.Magnification, before.Magnification);
@@ -56,30 +55,77 @@ TEST(RenderOptions, UnsetParametersKeepTheirValues)
     EXPECT_EQ(state.NoiseFilter, 0);
 }
 
+TEST(RenderOptions, ValuesMayFollowAnEqualsSignAndFilesADoubleDash)
+{
+    const struct {
+        const char *name;
+        std::vector<std::string> arguments;
+        int red;
+        const char *output;
+        std::optional<std::string> patternFile;
+    } cases[] = {
+        { "value after =", { "--red=100", "-o", "a.png" }, 100, "a.png", std::nullopt },
+        { "value as the next argument", { "--red", "7", "-o=b.png" }, 7, "b.png", std::nullopt },
+        { "negative section after =", { "--section=-3,4", "--red=0", "-o", "c.png" }, 0, "c.png", std::nullopt },
+        { "file after --", { "--red", "5", "-o", "d.png", "--", "-odd.BPE" }, 5, "d.png", "-odd.BPE" },
+        { "file before the options", { "old.BPE", "--red=9", "-o", "e.png" }, 9, "e.png", "old.BPE" },
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const RenderOptions options = parse(testCase.arguments);
+        EXPECT_EQ(options.redPercent, testCase.red);
+        EXPECT_EQ(options.output, testCase.output);
+        EXPECT_EQ(options.patternFile, testCase.patternFile);
+    }
+}
+
+TEST(RenderOptions, RefusalsNameTheOptionAndTheRange)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        const char *message;
+    } cases[] = {
+        { { "--red=101x", "-o", "a.png" }, "--red needs a whole number, not \"101x\"" },
+        { { "--red=65536", "-o", "a.png" }, "--red must lie between 0 and 65535, not 65536" },
+        { { "--print-size=0", "--pdf", "p.pdf" }, "--print-size must lie between 1 and 10, not 0" },
+        { { "--colour", "red", "-o", "a.png" }, "unknown option \"--colour\"" },
+        { { "-o", "a.png", "--red" }, "--red needs a value" },
+        { { "-o", "a.png", "a.BPE", "--", "b.BPE" }, "only one pattern file can be given, not also \"b.BPE\"" },
+    };
+    for (const auto &testCase : cases) {
+        try {
+            parse(testCase.arguments);
+            ADD_FAILURE() << "accepted: " << testCase.message;
+        } catch (const UsageError &error) {
+            EXPECT_EQ(std::string(error.what()), testCase.message);
+        }
+    }
+}
+
 TEST(RenderOptions, HelpNeedsNoOutput)
 {
-    EXPECT_TRUE(parse({"--help"}).help);
+    EXPECT_TRUE(parse({ "--help" }).help);
 }
 
 TEST(RenderOptions, BadArgumentsAreRefusedWithAReason)
 {
     const std::vector<std::vector<std::string>> cases = {
-        {},                                             // nothing to write
-        {"a.BPE"},                                      // still nothing to write
-        {"--frobnicate", "-o", "a.png"},                // unknown option
-        {"-o"},                                         // missing value
-        {"--nhor", "two", "-o", "a.png"},               // not a number
-        {"--nhor", "3x", "-o", "a.png"},                // trailing junk
-        {"--dhor", "-5", "-o", "a.png"},                // below the file's range
-        {"--red", "65536", "-o", "a.png"},              // beyond a 16-bit record
-        {"--aperture", "triangle", "-o", "a.png"},      // unknown kind
-        {"--type", "film", "-o", "a.png"},              // unknown type
-        {"--section", "12", "--curves", "form", "--csv", "c.csv"}, // X without Y
-        {"--scale", "50", "-o", "a.png"},               // only 100 and 10
-        {"--print-size", "11", "--pdf", "p.pdf"},       // sizes 1..10
-        {"--csv", "c.csv"},                             // a graph needs its kind
-        {"--big", "--curves", "form", "--graphs", "g"}, // graphs live at normal size
-        {"a.BPE", "b.BPE", "-o", "a.png"},              // two pattern files
+        {}, // nothing to write
+        { "a.BPE" }, // still nothing to write
+        { "--frobnicate", "-o", "a.png" }, // unknown option
+        { "-o" }, // missing value
+        { "--nhor", "two", "-o", "a.png" }, // not a number
+        { "--nhor", "3x", "-o", "a.png" }, // trailing junk
+        { "--dhor", "-5", "-o", "a.png" }, // below the file's range
+        { "--red", "65536", "-o", "a.png" }, // beyond a 16-bit record
+        { "--aperture", "triangle", "-o", "a.png" }, // unknown kind
+        { "--type", "film", "-o", "a.png" }, // unknown type
+        { "--section", "12", "--curves", "form", "--csv", "c.csv" }, // X without Y
+        { "--scale", "50", "-o", "a.png" }, // only 100 and 10
+        { "--print-size", "11", "--pdf", "p.pdf" }, // sizes 1..10
+        { "--csv", "c.csv" }, // a graph needs its kind
+        { "--big", "--curves", "form", "--graphs", "g" }, // graphs live at normal size
+        { "a.BPE", "b.BPE", "-o", "a.png" }, // two pattern files
     };
     for (const auto &arguments : cases) {
         std::string line;
@@ -92,10 +138,9 @@ TEST(RenderOptions, BadArgumentsAreRefusedWithAReason)
 TEST(RenderOptions, UsageExplainsEveryOption)
 {
     const std::string usage = RenderUsage();
-    for (const char *option : {"-o", "--big", "--aperture", "--nhor", "--nver", "--dhor", "--dver", "--Dhor", "--Dver",
-                               "--red", "--green", "--blue", "--magnification", "--exposure", "--type",
-                               "--noise-filter", "--curves", "--section", "--scale", "--csv", "--graphs", "--pdf",
-                               "--print-size", "--save-bpe", "--help"})
+    for (const char *option : { "-o", "--big", "--aperture", "--nhor", "--nver", "--dhor", "--dver", "--Dhor", "--Dver",
+             "--red", "--green", "--blue", "--magnification", "--exposure", "--type", "--noise-filter", "--curves",
+             "--section", "--scale", "--csv", "--graphs", "--pdf", "--print-size", "--save-bpe", "--help" })
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
