@@ -41,8 +41,8 @@ RenderRun render(const TempDir &dir, const std::vector<std::string> &arguments, 
     command += " > /dev/null 2> " + quoted(errorFile.string());
     const int status = std::system(command.c_str());
     std::ifstream in(errorFile);
-    return { WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()) };
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+            std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>())};
 }
 
 std::string contents(const std::filesystem::path &file)
@@ -85,16 +85,16 @@ TEST(RenderCli, CentreShowsTheWorkedValues)
         bool big;
         int centreX, centreY, red;
     } cases[] = {
-        { "slit", false, 168, 0, 150 },
-        { "slit", false, 168, 296, 150 },
-        { "slit", true, 235, 208, 150 },
-        { "rectangle", false, 168, 148, 75 },
-        { "rectangle", true, 235, 208, 75 },
+        {"slit", false, 168, 0, 150},
+        {"slit", false, 168, 296, 150},
+        {"slit", true, 235, 208, 150},
+        {"rectangle", false, 168, 148, 75},
+        {"rectangle", true, 235, 208, 75},
     };
     TempDir dir;
     for (const auto &testCase : cases) {
-        std::vector<std::string> arguments
-            = { "--aperture", testCase.aperture, "--red", "100", "-o", (dir / "centre.ppm").string() };
+        std::vector<std::string> arguments = {"--aperture", testCase.aperture, "--red", "100", "-o",
+                                              (dir / "centre.ppm").string()};
         if (testCase.big)
             arguments.push_back("--big");
         ASSERT_EQ(render(dir, arguments).exitStatus, 0);
@@ -110,8 +110,8 @@ TEST(RenderCli, CentreShowsTheWorkedValues)
 TEST(RenderCli, FormatFollowsTheExtension)
 {
     TempDir dir;
-    ASSERT_EQ(render(dir, { "--green", "60", "-o", (dir / "a.BMP").string() }).exitStatus, 0);
-    ASSERT_EQ(render(dir, { "--green", "60", "-o", (dir / "a.png").string() }).exitStatus, 0);
+    ASSERT_EQ(render(dir, {"--green", "60", "-o", (dir / "a.BMP").string()}).exitStatus, 0);
+    ASSERT_EQ(render(dir, {"--green", "60", "-o", (dir / "a.png").string()}).exitStatus, 0);
     EXPECT_EQ(contents(dir / "a.BMP").substr(0, 2), "BM");
     EXPECT_EQ(contents(dir / "a.png").substr(1, 3), "PNG");
 }
@@ -119,25 +119,25 @@ TEST(RenderCli, FormatFollowsTheExtension)
 TEST(RenderCli, SavedPatternFileRendersTheSamePicture)
 {
     TempDir dir;
-    const std::vector<std::string> settings = { "--aperture", "circle", "--nhor", "2", "--nver", "3", "--dhor", "60",
-        "--Dhor", "180", "--Dver", "240", "--red", "80", "--blue", "40", "--exposure", "5" };
+    const std::vector<std::string> settings = {"--aperture", "circle", "--nhor", "2",   "--nver",  "3",
+                                               "--dhor",     "60",     "--Dhor", "180", "--Dver",  "240",
+                                               "--red",      "80",     "--blue", "40",  "--exposure", "5"};
     std::vector<std::string> direct = settings;
-    direct.insert(direct.end(), { "-o", (dir / "direct.ppm").string(), "--save-bpe", (dir / "CIRC.BPE").string() });
+    direct.insert(direct.end(), {"-o", (dir / "direct.ppm").string(), "--save-bpe", (dir / "CIRC.BPE").string()});
     ASSERT_EQ(render(dir, direct).exitStatus, 0);
     EXPECT_EQ(contents(dir / "CIRC.BPE").size(), 28u);
 
-    ASSERT_EQ(render(dir, { (dir / "CIRC.BPE").string(), "-o", (dir / "loaded.ppm").string() }).exitStatus, 0);
+    ASSERT_EQ(render(dir, {(dir / "CIRC.BPE").string(), "-o", (dir / "loaded.ppm").string()}).exitStatus, 0);
     EXPECT_EQ(contents(dir / "loaded.ppm"), contents(dir / "direct.ppm"));
 }
 
 TEST(RenderCli, SameSettingsGiveTheSameDotPictureEveryRun)
 {
     TempDir dir;
-    const std::vector<std::string> settings
-        = { "--aperture", "rectangle", "--type", "dot", "--red", "100", "--green", "50" };
-    for (const char *name : { "one.ppm", "two.ppm" }) {
+    const std::vector<std::string> settings = {"--aperture", "rectangle", "--type", "dot", "--red", "100", "--green", "50"};
+    for (const char *name : {"one.ppm", "two.ppm"}) {
         std::vector<std::string> arguments = settings;
-        arguments.insert(arguments.end(), { "-o", (dir / name).string() });
+        arguments.insert(arguments.end(), {"-o", (dir / name).string()});
         ASSERT_EQ(render(dir, arguments).exitStatus, 0);
     }
     EXPECT_EQ(contents(dir / "one.ppm"), contents(dir / "two.ppm"));
@@ -155,11 +155,11 @@ TEST(RenderCli, FailuresExplainThemselvesAndWriteNothing)
         std::vector<std::string> arguments;
         const char *reasonMentions;
     } cases[] = {
-        { "unknown option", { "--colour", "red", "-o", out }, "--colour" },
-        { "bad number", { "--nhor", "many", "-o", out }, "--nhor" },
-        { "unknown extension", { "-o", (dir / "out.gif").string() }, ".bmp" },
-        { "missing pattern file", { (dir / "none.BPE").string(), "-o", out }, "none.BPE" },
-        { "damaged pattern file", { (dir / "short.BPE").string(), "-o", out }, "short.BPE" },
+        {"unknown option", {"--colour", "red", "-o", out}, "--colour"},
+        {"bad number", {"--nhor", "many", "-o", out}, "--nhor"},
+        {"unknown extension", {"-o", (dir / "out.gif").string()}, ".bmp"},
+        {"missing pattern file", {(dir / "none.BPE").string(), "-o", out}, "none.BPE"},
+        {"damaged pattern file", {(dir / "short.BPE").string(), "-o", out}, "short.BPE"},
     };
     for (const auto &testCase : cases) {
         const RenderRun run = render(dir, testCase.arguments);
@@ -175,7 +175,7 @@ TEST(RenderCli, UnwritableOutputKeepsTheOldFile)
     {
         std::ofstream(dir / "blocker") << "a regular file, so nothing can be created below it";
     }
-    const RenderRun run = render(dir, { "--red", "50", "-o", (dir / "blocker" / "out.png").string() });
+    const RenderRun run = render(dir, {"--red", "50", "-o", (dir / "blocker" / "out.png").string()});
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_NE(run.errors.find("out.png"), std::string::npos) << run.errors;
     EXPECT_EQ(contents(dir / "blocker"), "a regular file, so nothing can be created below it");
@@ -185,8 +185,7 @@ TEST(RenderCli, PdfHoldsThePrintedPage)
 {
     TempDir dir;
     const std::string pdf = (dir / "page.pdf").string();
-    ASSERT_EQ(
-        render(dir, { "--aperture", "rectangle", "--dver", "60", "--print-size", "4", "--pdf", pdf }).exitStatus, 0);
+    ASSERT_EQ(render(dir, {"--aperture", "rectangle", "--dver", "60", "--print-size", "4", "--pdf", pdf}).exitStatus, 0);
     EXPECT_EQ(contents(dir / "page.pdf").substr(0, 5), "%PDF-");
     if (std::system("command -v pdftotext > /dev/null 2>&1") != 0)
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
@@ -197,7 +196,7 @@ TEST(RenderCli, PdfHoldsThePrintedPage)
     EXPECT_NE(page.find("d hor =100um, d ver =60um"), std::string::npos) << page;
     EXPECT_NE(page.find("D hor =500um, D ver ="), std::string::npos) << page;
 
-    const RenderRun blocked = render(dir, { "--pdf", (dir / "page.pdf" / "x.pdf").string() });
+    const RenderRun blocked = render(dir, {"--pdf", (dir / "page.pdf" / "x.pdf").string()});
     EXPECT_EQ(blocked.exitStatus, 2);
     EXPECT_NE(blocked.errors.find("x.pdf"), std::string::npos) << blocked.errors;
 }
@@ -345,7 +344,7 @@ TEST(RenderCli, GraphValuesKeepTheirDecimalPointInAnyLocale)
 TEST(RenderCli, HelpSucceeds)
 {
     TempDir dir;
-    EXPECT_EQ(render(dir, { "--help" }).exitStatus, 0);
+    EXPECT_EQ(render(dir, {"--help"}).exitStatus, 0);
 }
 
 } // namespace
