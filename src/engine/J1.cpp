@@ -58,15 +58,13 @@ std::string readScratchFile(const std::filesystem::path &scratchFile)
 // A plain decimal with a point and an optional leading minus, read the same under every locale.
 double parseField(std::string_view field, const std::filesystem::path &scratchFile)
 {
-    const bool plainDecimal =
-        !field.empty() && field.find_first_not_of("-.0123456789") == std::string_view::npos &&
-        field.find('-', 1) == std::string_view::npos && std::any_of(field.begin(), field.end(), [](char c) {
-            return c >= '0' && c <= '9';
-        });
+    const bool plainDecimal = !field.empty() && field.find_first_not_of("-.0123456789") == std::string_view::npos
+        && field.find('-', 1) == std::string_view::npos
+        && std::any_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
     double value = 0.0;
     const char *end = field.data() + field.size();
-    const auto [stop, error] =
-        plainDecimal ? std::from_chars(field.data(), end, value, std::chars_format::fixed) : std::from_chars_result{};
+    const auto [stop, error] = plainDecimal ? std::from_chars(field.data(), end, value, std::chars_format::fixed)
+                                            : std::from_chars_result {};
     if (!plainDecimal || error != std::errc() || stop != end)
         throw ScratchFileError(scratchFile, "holds \"" + std::string(field) + "\" where a number was written");
     return value;

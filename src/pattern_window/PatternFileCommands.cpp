@@ -85,9 +85,12 @@ void reportFileError(QWidget *parent, const QString &message)
 const QString &statusText(PatternWriteStatus status)
 {
     switch (status) {
-    case PatternWriteStatus::Written: return kWritten;
-    case PatternWriteStatus::CannotCreate: return kCannotCreate;
-    case PatternWriteStatus::WriteFailed: break;
+    case PatternWriteStatus::Written:
+        return kWritten;
+    case PatternWriteStatus::CannotCreate:
+        return kCannotCreate;
+    case PatternWriteStatus::WriteFailed:
+        break;
     }
     return kWriteFailed;
 }

@@ -73,7 +73,7 @@ bool PrintPatternToPdf(
     // The page is made in memory and written with every byte checked: a full disk leaves no cut-off PDF.
     const QByteArray pdf = PatternPagePdf(picture, state, printSize);
     const FileWriteResult written = pdf.isEmpty()
-        ? FileWriteResult{FileWriteStatus::WriteFailed, "the PDF page cannot be made"}
+        ? FileWriteResult { FileWriteStatus::WriteFailed, "the PDF page cannot be made" }
         : WriteFileSafely(QFile::encodeName(pdfPath).toStdString(), std::string_view(pdf.constData(), pdf.size()));
     if (!written.ok() && error)
         *error = QString::fromStdString(written.reason);
