@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the program as a pattern file would: the records are decoded, applied to a
 // freshly started state, the pattern of that state is made at the normal or the big picture size, the
-// caption is formed and the state is encoded again. A foreign or damaged file must never crash, hang or reach undefined behaviour.
+// caption is formed and the state is encoded again. A foreign or damaged file must never crash, hang or reach undefined
+// behaviour.
 #include "engine/Patterns.h"
 #include "frame/Startup.h"
 #include "pattern_window/Caption.h"

@@ -16,14 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const std::size_t recordBytes = std::min<std::size_t>(size, 2 * ondix::kPatternRecordCount);
     ondix::SimulationState state;
-    ondix::InitialiseState(state, ondix::StartupLayout{});
+    ondix::InitialiseState(state, ondix::StartupLayout {});
     const auto records = ondix::DecodePatternRecords(std::span(data, recordBytes));
     for (std::size_t i = 0; i < records.size(); ++i)
         ondix::ApplyPatternRecord(state, static_cast<int>(i), records[i]);
     const auto caption = ondix::CaptionLines(state);
 
-    const QByteArray bitmap(reinterpret_cast<const char *>(data + recordBytes),
-                            static_cast<qsizetype>(size - recordBytes));
+    const QByteArray bitmap(
+        reinterpret_cast<const char *>(data + recordBytes), static_cast<qsizetype>(size - recordBytes));
     const ondix::PictureRead picture = ondix::DecodeBitmap(bitmap);
     return caption.empty() || (picture.image.isNull() && picture.error.isEmpty()) ? -1 : 0;
 }

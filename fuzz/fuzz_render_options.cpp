@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     try {
         const ondix::render::RenderOptions options = ondix::render::ParseRenderOptions(arguments);
         ondix::SimulationState state;
-        ondix::InitialiseState(state, ondix::StartupLayout{});
+        ondix::InitialiseState(state, ondix::StartupLayout {});
         ondix::render::ApplyRenderOptions(options, state);
     } catch (const ondix::render::UsageError &) {
     }

@@ -12,19 +12,31 @@
 
 namespace {
 
+// A folder of this run's own for the two files, removed again when the run ends.
+struct ScratchFolder {
+    std::filesystem::path path;
+    ScratchFolder()
+    {
+        char name[] = "/tmp/ondix-fuzz-XXXXXX";
+        path = mkdtemp(name);
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
 const std::filesystem::path &scratchFolder()
 {
-    static const std::filesystem::path folder = [] {
-        char name[] = "/tmp/ondix-fuzz-XXXXXX";
-        return std::filesystem::path(mkdtemp(name));
-    }();
-    return folder;
+    static const ScratchFolder folder;
+    return folder.path;
 }
 
 void writeFile(const std::filesystem::path &file, const std::uint8_t *data, std::size_t size)
 {
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char *>(data),
-                                                                  static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
 }
 
 } // namespace
