@@ -28,8 +28,8 @@ void applyPatternFile(const std::string &fileName, SimulationState &state)
     if (!read.opened)
         throw RenderError(fileName + ": cannot be read: " + read.error);
     if (read.records.size() < kPatternRecordCount)
-        throw RenderError(fileName + ": is not a pattern file: it holds " + std::to_string(read.records.size())
-            + " of the " + std::to_string(kPatternRecordCount) + " values one must hold");
+        throw RenderError(fileName + ": is not a pattern file: it holds " + std::to_string(read.records.size()) +
+                          " of the " + std::to_string(kPatternRecordCount) + " values one must hold");
     for (int index = 0; index < kPatternRecordCount; ++index)
         ApplyPatternRecord(state, index, read.records[static_cast<std::size_t>(index)]);
 }
@@ -147,7 +147,7 @@ void RunRender(const RenderOptions &options)
 
     // One picture per process: the random source starts from seed 0 as in a freshly started program.
     Simulation simulation;
-    InitialiseState(simulation.state, StartupLayout {});
+    InitialiseState(simulation.state, StartupLayout{});
     simulation.j1 = J1TablesInMemory();
     if (options.patternFile)
         applyPatternFile(*options.patternFile, simulation.state);

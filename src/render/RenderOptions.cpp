@@ -23,8 +23,8 @@ int parseInteger(const std::string &option, const std::string &text, int lowest,
     if (error != std::errc() || end != text.data() + text.size())
         throw UsageError(option + " needs a whole number, not \"" + text + "\"");
     if (value < lowest || value > highest)
-        throw UsageError(option + " must lie between " + std::to_string(lowest) + " and " + std::to_string(highest)
-            + ", not " + text);
+        throw UsageError(option + " must lie between " + std::to_string(lowest) + " and " + std::to_string(highest) +
+                         ", not " + text);
     return value;
 }
 
@@ -66,48 +66,47 @@ ValueHandler textInto(std::optional<std::string> RenderOptions::*field)
 const std::map<std::string, ValueHandler> &optionsWithValue()
 {
     static const std::map<std::string, ValueHandler> handlers = {
-        { "-o", textInto(&RenderOptions::output) },
-        { "--aperture",
-            [](const std::string &option, const std::string &value, RenderOptions &options) {
-                options.apertureKind = parseChoice(
-                    option, value, { { "slit", kSlit }, { "circle", kCircle }, { "rectangle", kRectangle } });
-            } },
-        { "--nhor", integerInto(&RenderOptions::nhor) },
-        { "--nver", integerInto(&RenderOptions::nver) },
-        { "--dhor", integerInto(&RenderOptions::dhorMicrometres) },
-        { "--dver", integerInto(&RenderOptions::dverMicrometres) },
-        { "--Dhor", integerInto(&RenderOptions::DhorMicrometres) },
-        { "--Dver", integerInto(&RenderOptions::DverMicrometres) },
-        { "--red", integerInto(&RenderOptions::redPercent) },
-        { "--green", integerInto(&RenderOptions::greenPercent) },
-        { "--blue", integerInto(&RenderOptions::bluePercent) },
-        { "--magnification", integerInto(&RenderOptions::magnification) },
-        { "--exposure", integerInto(&RenderOptions::exposureTime) },
-        { "--type",
-            [](const std::string &option, const std::string &value, RenderOptions &options) {
-                options.patternKind = parseChoice(option, value, { { "photo", kPhoto }, { "dot", kDot } });
-            } },
-        { "--curves",
-            [](const std::string &option, const std::string &value, RenderOptions &options) {
-                options.graphKind = parseChoice(
-                    option, value, { { "intensity", 0 }, { "form", 1 }, { "grating", 2 }, { "average", 4 } });
-            } },
-        { "--section",
-            [](const std::string &, const std::string &value, RenderOptions &options) {
-                parseSection(value, options);
-            } },
-        { "--scale",
-            [](const std::string &option, const std::string &value, RenderOptions &options) {
-                options.graphScalePercent = parseChoice(option, value, { { "100", 100 }, { "10", 10 } });
-            } },
-        { "--csv", textInto(&RenderOptions::csvFile) },
-        { "--graphs", textInto(&RenderOptions::graphsPrefix) },
-        { "--pdf", textInto(&RenderOptions::pdfFile) },
-        { "--print-size",
-            [](const std::string &option, const std::string &value, RenderOptions &options) {
-                options.printSize = parseInteger(option, value, 1, 10);
-            } },
-        { "--save-bpe", textInto(&RenderOptions::patternFileOut) },
+        {"-o", textInto(&RenderOptions::output)},
+        {"--aperture",
+         [](const std::string &option, const std::string &value, RenderOptions &options) {
+             options.apertureKind =
+                 parseChoice(option, value, {{"slit", kSlit}, {"circle", kCircle}, {"rectangle", kRectangle}});
+         }},
+        {"--nhor", integerInto(&RenderOptions::nhor)},
+        {"--nver", integerInto(&RenderOptions::nver)},
+        {"--dhor", integerInto(&RenderOptions::dhorMicrometres)},
+        {"--dver", integerInto(&RenderOptions::dverMicrometres)},
+        {"--Dhor", integerInto(&RenderOptions::DhorMicrometres)},
+        {"--Dver", integerInto(&RenderOptions::DverMicrometres)},
+        {"--red", integerInto(&RenderOptions::redPercent)},
+        {"--green", integerInto(&RenderOptions::greenPercent)},
+        {"--blue", integerInto(&RenderOptions::bluePercent)},
+        {"--magnification", integerInto(&RenderOptions::magnification)},
+        {"--exposure", integerInto(&RenderOptions::exposureTime)},
+        {"--type",
+         [](const std::string &option, const std::string &value, RenderOptions &options) {
+             options.patternKind = parseChoice(option, value, {{"photo", kPhoto}, {"dot", kDot}});
+         }},
+        {"--curves",
+         [](const std::string &option, const std::string &value, RenderOptions &options) {
+             options.graphKind =
+                 parseChoice(option, value, {{"intensity", 0}, {"form", 1}, {"grating", 2}, {"average", 4}});
+         }},
+        {"--section", [](const std::string &, const std::string &value, RenderOptions &options) {
+             parseSection(value, options);
+         }},
+        {"--scale",
+         [](const std::string &option, const std::string &value, RenderOptions &options) {
+             options.graphScalePercent = parseChoice(option, value, {{"100", 100}, {"10", 10}});
+         }},
+        {"--csv", textInto(&RenderOptions::csvFile)},
+        {"--graphs", textInto(&RenderOptions::graphsPrefix)},
+        {"--pdf", textInto(&RenderOptions::pdfFile)},
+        {"--print-size",
+         [](const std::string &option, const std::string &value, RenderOptions &options) {
+             options.printSize = parseInteger(option, value, 1, 10);
+         }},
+        {"--save-bpe", textInto(&RenderOptions::patternFileOut)},
     };
     return handlers;
 }

@@ -259,7 +259,7 @@ TEST(RenderCli, FullDiskKeepsEveryOldFileAndFails)
     }
 }
 
-TEST(RenderCli, PipesFoldersAndDevicesAreNeverReplaced)
+TEST(RenderCli, PipesAndDevicesAreNeverReplaced)
 {
     TempDir dir;
     for (const Writer &writer : everyWriter()) {
@@ -271,9 +271,13 @@ TEST(RenderCli, PipesFoldersAndDevicesAreNeverReplaced)
         EXPECT_TRUE(std::filesystem::is_fifo(dir / writer.target));
         std::filesystem::remove(dir / writer.target);
     }
-    const RenderRun device
-        = render(dir, { "--red", "100", "-o", "/dev/null.png", "--csv", "/dev/null", "--curves", "intensity" });
+    // A device named as one output: nothing is written, the device stays.
+    const RenderRun device = render(
+        dir, { "--red", "100", "-o", (dir / "p.png").string(), "--curves", "intensity", "--csv", "/dev/null" });
     EXPECT_EQ(device.exitStatus, 2);
+    EXPECT_NE(device.errors.find("/dev/null: cannot be created: it is not a plain file"), std::string::npos)
+        << device.errors;
+    EXPECT_FALSE(std::filesystem::exists(dir / "p.png"));
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 
