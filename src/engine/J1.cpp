@@ -2,7 +2,6 @@
 
 #include "frame/Real6.h"
 #include "frame/Rounding.h"
-
 #include "frame/SafeFile.h"
 
 #include <algorithm>
@@ -120,7 +119,8 @@ J1Tables parseTables(const std::string &text, const std::filesystem::path &sourc
 {
     J1Tables tables;
     for (int i = 0; i < kEntries; ++i)
-        tables.value[static_cast<std::size_t>(i)] = Real6(parseField(std::string_view(text).substr(i * kFieldWidth, kFieldWidth), source));
+        tables.value[static_cast<std::size_t>(i)]
+            = Real6(parseField(std::string_view(text).substr(i * kFieldWidth, kFieldWidth), source));
     for (std::size_t i = 0; i < tables.slope.size(); ++i)
         tables.slope[i] = Real6((tables.value[i + 1] - tables.value[i]) * 10.0);
     return tables;
