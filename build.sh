@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Ondix developer entry point.
 #   ./build.sh run    install what is missing, build, and start the program
-#   ./build.sh test   install what is missing, build, and run every test (plain and sanitized)
+#   ./build.sh test   install what is missing, build, and run every test (plain and sanitized) and the fuzzers
+#   ./build.sh fuzz   only the bounded fuzzing runs
 # On a fresh Debian 12 machine run it as root (or with sudo available).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -31,22 +32,40 @@ install_missing() {
 
 jobs() { nproc 2>/dev/null || echo 2; }
 
-build() { # build DIR [cmake options...]
+configure() { # configure DIR [cmake options...]
   local dir=$1; shift
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" > "$dir.configure.log" 2>&1 \
     || { cat "$dir.configure.log"; return 1; }
-  cmake --build "$dir" -j "$(jobs)"
 }
 
-fuzz() { # a bounded libFuzzer run of the pattern-file reader with the engine, built with clang in build-fuzz
-  build build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DONDIX_BUILD_FUZZERS=ON \
-    -DONDIX_BUILD_GUI=OFF -DONDIX_BUILD_TESTS=OFF -DONDIX_BUILD_BENCHMARKS=OFF
-  mkdir -p build-fuzz/corpus
-  cp -n fuzz/corpus/* build-fuzz/corpus/
-  build-fuzz/fuzz/fuzz_pattern_file -max_total_time=60 -timeout=10 -max_len=64 -rss_limit_mb=2048 \
-    -artifact_prefix=build-fuzz/ build-fuzz/corpus > build-fuzz/fuzz.log 2>&1 \
-    || { tail -60 build-fuzz/fuzz.log; echo "fuzzing found a fault; the input is in build-fuzz/" >&2; return 1; }
-  grep -E "^Done [0-9]+ runs" build-fuzz/fuzz.log
+build() { # build DIR [cmake options...]
+  configure "$@"
+  cmake --build "$1" -j "$(jobs)"
+}
+
+# Each fuzz target with its seconds in ./build.sh test (about two minutes in all) and its longest input.
+FUZZ_TARGETS=(pattern_file:45:64 startup_files:20:16384 render_options:20:512 pattern_picture:25:4096)
+
+fuzz_one() { # fuzz_one NAME:SECONDS:MAXLEN: a bounded libFuzzer run of build-fuzz/fuzz/fuzz_NAME on its corpus
+  local name seconds length
+  IFS=: read -r name seconds length <<< "$1"
+  local corpus=build-fuzz/corpus/$name
+  mkdir -p "$corpus"
+  cp -n "fuzz/corpus/$name/"* "$corpus/"
+  # Qt's own libraries are not instrumented: what they keep until exit is no leak of ours.
+  "build-fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -max_len="$length" -rss_limit_mb=2048 \
+    -detect_leaks=0 -artifact_prefix="build-fuzz/$name-" "$corpus" > "build-fuzz/$name.log" 2>&1 \
+    || { tail -60 "build-fuzz/$name.log"; echo "fuzzing $name found a fault; the input is in build-fuzz/" >&2; return 1; }
+  echo "fuzz_$name: $(grep -E "^Done [0-9]+ runs" "build-fuzz/$name.log")"
+}
+
+fuzz() { # the readers of every file and command line, built with clang in build-fuzz (with Qt for two of them)
+  configure build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DONDIX_BUILD_FUZZERS=ON \
+    -DONDIX_BUILD_GUI=ON -DONDIX_BUILD_TESTS=OFF -DONDIX_BUILD_BENCHMARKS=OFF
+  local targets=() entry
+  for entry in "${FUZZ_TARGETS[@]}"; do targets+=("fuzz_${entry%%:*}"); done
+  cmake --build build-fuzz -j "$(jobs)" --target "${targets[@]}"
+  for entry in "${FUZZ_TARGETS[@]}"; do fuzz_one "$entry"; done
 }
 
 run_tests() { # run_tests DIR
@@ -62,6 +81,10 @@ case "${1:-}" in
     build build
     exec ./build/src/app/ondix
     ;;
+  fuzz)
+    install_missing
+    fuzz
+    ;;
   test)
     install_missing
     echo "== plain build"
@@ -70,11 +93,11 @@ case "${1:-}" in
     echo "== AddressSanitizer and UndefinedBehaviorSanitizer build"
     build build-sanitize -DONDIX_SANITIZE=ON -DONDIX_BUILD_BENCHMARKS=OFF
     ASAN_OPTIONS=detect_leaks=0:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-sanitize
-    echo "== fuzzing the pattern-file reader with the engine (60 s)"
+    echo "== fuzzing the file readers, the option parser and the engine (about 2 minutes)"
     fuzz
     ;;
   *)
-    echo "usage: $0 run|test|deps" >&2
+    echo "usage: $0 run|test|fuzz|deps" >&2
     exit 2
     ;;
 esac

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the program as a pattern file would: the records are decoded, applied to a
-// freshly started state, the pattern of that state is made on a small raster, the caption is formed and the
-// state is encoded again. A foreign or damaged file must never crash, hang or reach undefined behaviour.
+// freshly started state, the pattern of that state is made at the normal or the big picture size, the
+// caption is formed and the state is encoded again. A foreign or damaged file must never crash, hang or reach undefined
+// behaviour.
 #include "engine/Patterns.h"
 #include "frame/startup/Startup.h"
 #include "pattern_window/Caption.h"
@@ -20,10 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (std::size_t i = 0; i < records.size(); ++i)
         ondix::ApplyPatternRecord(state, static_cast<int>(i), records[i]);
 
-    // A small raster of the normal picture's proportions keeps each run short; the noise filter, which the
-    // file does not hold, follows the last input byte.
-    state.NoiseFilter = size > 0 ? data[size - 1] & 1 : 0;
-    ondix::PatternRaster raster(34, 30);
+    // The noise filter, which the file does not hold, follows the last input byte, and so does the size:
+    // the normal picture (336 x 297) or the big one (470 x 416), as the window makes them.
+    const std::uint8_t last = size > 0 ? data[size - 1] : 0;
+    state.NoiseFilter = last & 1;
+    const bool big = (last & 2) != 0;
+    ondix::PatternRaster raster(big ? 470 : 336, big ? 416 : 297);
     ondix::RandomSource random;
     ondix::MakePattern(state, raster, random, j1);
 

@@ -2,13 +2,11 @@
 
 #include "frame/Real6.h"
 #include "frame/Rounding.h"
+#include "frame/SafeFile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <memory>
+#include <charconv>
+#include <string_view>
 
 namespace ondix {
 
@@ -31,65 +29,44 @@ constexpr const char *kTableText =
 constexpr int kEntries = J1Tables::kLast - J1Tables::kFirst + 1;
 constexpr std::size_t kFieldWidth = 6;
 
-struct FileCloser {
-    void operator()(std::FILE *file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-std::string systemReason()
+std::string_view describe(FileWriteStatus status)
 {
-    return errno != 0 ? std::strerror(errno) : "input/output error";
+    return status == FileWriteStatus::CannotCreate ? "cannot be created: " : "cannot be written: ";
 }
 
+// Written beside its place and renamed there, so that two programs started at once in one folder never
+// read each other's half-written file; a symbolic link of that name is replaced, not written through.
 void writeScratchFile(const std::filesystem::path &scratchFile)
 {
-    errno = 0;
-    std::FILE *raw = std::fopen(scratchFile.c_str(), "wb");
-    if (!raw)
-        throw ScratchFileError(scratchFile, "cannot be created: " + systemReason());
-    const std::string &text = J1TableText();
-    const bool written = std::fwrite(text.data(), 1, text.size(), raw) == text.size();
-    const bool closed = std::fclose(raw) == 0;
-    if (!written || !closed)
-        throw ScratchFileError(scratchFile, "cannot be written: " + systemReason());
+    const FileWriteResult written = WriteFileSafely(scratchFile, J1TableText(), LinkPolicy::Replace);
+    if (!written.ok())
+        throw ScratchFileError(scratchFile, std::string(describe(written.status)) + written.reason);
 }
 
 std::string readScratchFile(const std::filesystem::path &scratchFile)
 {
-    errno = 0;
-    File file(std::fopen(scratchFile.c_str(), "rb"));
-    if (!file)
-        throw ScratchFileError(scratchFile, "cannot be opened for reading: " + systemReason());
-    std::string text(kEntries * kFieldWidth, '\0');
-    if (std::fread(text.data(), 1, text.size(), file.get()) != text.size())
+    const std::size_t size = kEntries * kFieldWidth;
+    const FileReadResult read = ReadPlainFile(scratchFile, size);
+    if (!read.ok)
+        throw ScratchFileError(scratchFile, "cannot be opened for reading: " + read.reason);
+    if (read.bytes.size() != size)
         throw ScratchFileError(scratchFile, "is shorter than the 94 values written to it");
-    return text;
+    return read.bytes;
 }
 
-double parseField(const std::string &field, const std::filesystem::path &scratchFile)
+// A plain decimal with a point and an optional leading minus, read the same under every locale.
+double parseField(std::string_view field, const std::filesystem::path &scratchFile)
 {
-    // Plain decimal with a point, optional leading minus: parsed by hand so that no locale can
-    // turn the point into a thousands separator.
-    std::size_t pos = 0;
-    const bool negative = !field.empty() && field[0] == '-';
-    if (negative)
-        ++pos;
-    double integral = 0.0;
-    bool digits = false;
-    for (; pos < field.size() && field[pos] >= '0' && field[pos] <= '9'; ++pos, digits = true)
-        integral = integral * 10.0 + (field[pos] - '0');
-    double fraction = 0.0;
-    double scale = 1.0;
-    if (pos < field.size() && field[pos] == '.') {
-        for (++pos; pos < field.size() && field[pos] >= '0' && field[pos] <= '9'; ++pos, digits = true) {
-            fraction = fraction * 10.0 + (field[pos] - '0');
-            scale *= 10.0;
-        }
-    }
-    if (!digits || pos != field.size())
-        throw ScratchFileError(scratchFile, "holds \"" + field + "\" where a number was written");
-    const double magnitude = integral + fraction / scale;
-    return negative ? -magnitude : magnitude;
+    const bool plainDecimal = !field.empty() && field.find_first_not_of("-.0123456789") == std::string_view::npos
+        && field.find('-', 1) == std::string_view::npos
+        && std::any_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
+    double value = 0.0;
+    const char *end = field.data() + field.size();
+    const auto [stop, error] = plainDecimal ? std::from_chars(field.data(), end, value, std::chars_format::fixed)
+                                            : std::from_chars_result {};
+    if (!plainDecimal || error != std::errc() || stop != end)
+        throw ScratchFileError(scratchFile, "holds \"" + std::string(field) + "\" where a number was written");
+    return value;
 }
 
 } // namespace
@@ -142,7 +119,8 @@ J1Tables parseTables(const std::string &text, const std::filesystem::path &sourc
 {
     J1Tables tables;
     for (int i = 0; i < kEntries; ++i)
-        tables.value[static_cast<std::size_t>(i)] = Real6(parseField(text.substr(i * kFieldWidth, kFieldWidth), source));
+        tables.value[static_cast<std::size_t>(i)]
+            = Real6(parseField(std::string_view(text).substr(i * kFieldWidth, kFieldWidth), source));
     for (std::size_t i = 0; i < tables.slope.size(); ++i)
         tables.slope[i] = Real6((tables.value[i + 1] - tables.value[i]) * 10.0);
     return tables;
@@ -153,6 +131,11 @@ J1Tables parseTables(const std::string &text, const std::filesystem::path &sourc
 J1Tables BuildJ1Tables(const std::filesystem::path &scratchFile)
 {
     writeScratchFile(scratchFile);
+    return ReadJ1Tables(scratchFile);
+}
+
+J1Tables ReadJ1Tables(const std::filesystem::path &scratchFile)
+{
     return parseTables(readScratchFile(scratchFile), scratchFile);
 }
 

@@ -42,6 +42,10 @@ const std::string &J1TableText();
 /// slopes. Throws ScratchFileError naming the file and the reason when it cannot be written or read.
 J1Tables BuildJ1Tables(const std::filesystem::path &scratchFile);
 
+/// Reads the 94 values back from the scratch file and forms the slopes. Only a plain file is read, and only
+/// its first 564 characters. Throws ScratchFileError when it cannot be read or holds anything but the values.
+J1Tables ReadJ1Tables(const std::filesystem::path &scratchFile);
+
 /// The same tables as BuildJ1Tables gives when its scratch file is written and read back intact, formed
 /// without touching the disk (for tools that make one picture and should leave no scratch file behind).
 J1Tables J1TablesInMemory();

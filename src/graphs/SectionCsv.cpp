@@ -1,21 +1,31 @@
 #include "graphs/SectionCsv.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace ondix {
 namespace {
 
+// Numbers as "%.17g" gives them in the C locale, whatever locale the program runs in: a decimal comma
+// would split a cell in two.
 void WriteNumber(std::ostream &out, double value)
 {
     char text[40];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    out << text;
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 17);
+    out.write(text, error == std::errc() ? end - text : 0);
+}
+
+void WriteNumber(std::ostream &out, int value)
+{
+    char text[16];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    out.write(text, error == std::errc() ? end - text : 0);
 }
 
 void WriteRow(
     std::ostream &out, const SimulationState &state, const SectionSample &sample, std::int32_t kind, char axis)
 {
-    out << axis << ',' << sample.distance;
+    out << axis << ',';
+    WriteNumber(out, sample.distance);
     // One cell per column red, green, blue, average, holding a value where the graph draws that curve.
     std::array<bool, 4> drawn {};
     for (GraphCurve curve : CurvesOf(kind))

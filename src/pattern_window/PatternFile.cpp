@@ -1,15 +1,13 @@
 #include "pattern_window/PatternFile.h"
 
 #include "frame/Rounding.h"
+#include "frame/SafeFile.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <random>
+#include <string_view>
 #include <system_error>
-
-#include <unistd.h>
 
 namespace ondix {
 
@@ -61,25 +59,6 @@ std::string withReplacedEnd(const std::string &chosen, const std::optional<char>
     }
     name.replace(name.size() - 3, 3, extension);
     return folder + name;
-}
-
-std::filesystem::path temporaryBeside(const std::filesystem::path &file)
-{
-    std::random_device device;
-    return file.parent_path() / ("." + file.filename().string() + ".tmp-" + std::to_string(device()));
-}
-
-// Creates a new temporary file beside the target; "x" refuses to reuse (or follow a link at) an existing name.
-std::FILE *createTemporary(const std::filesystem::path &file, std::filesystem::path &temporary)
-{
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        temporary = temporaryBeside(file);
-        if (std::FILE *out = std::fopen(temporary.c_str(), "wbx"))
-            return out;
-        if (errno != EEXIST)
-            return nullptr;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -157,43 +136,19 @@ PatternFileRead ReadPatternFile(const std::filesystem::path &file)
     return result;
 }
 
-PatternWriteStatus WritePatternFile(const std::filesystem::path &chosen, const SimulationState &state)
+PatternWriteStatus WritePatternFile(const std::filesystem::path &file, const SimulationState &state, std::string *reason)
 {
-    std::error_code error;
-    // Saving under a symbolic link writes the file it names, as opening the name for writing would; the
-    // link itself stays a link.
-    std::filesystem::path file = chosen;
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(chosen, error))) {
-        const auto resolved = std::filesystem::canonical(chosen, error);
-        if (!error)
-            file = resolved;
-    }
-    // Only a plain file is replaced: a folder, a pipe or a device of that name is no pattern file, and a
-    // file the user may not write (read-only) is kept as it is, as a direct open for writing would refuse it.
-    const auto existing = std::filesystem::status(file, error);
-    if (std::filesystem::exists(existing)
-        && (!std::filesystem::is_regular_file(existing) || ::access(file.c_str(), W_OK) != 0))
-        return PatternWriteStatus::CannotCreate;
-
     const auto bytes = EncodePatternFile(state);
-    std::filesystem::path temporary;
-    std::FILE *out = createTemporary(file, temporary);
-    if (!out)
-        return PatternWriteStatus::CannotCreate;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    const bool closed = std::fclose(out) == 0;
-    // A file that is replaced keeps its permissions; a new one gets those the user's umask allows.
-    const auto previous = std::filesystem::status(file, error);
-    if (!error && std::filesystem::is_regular_file(previous))
-        std::filesystem::permissions(temporary, previous.permissions(), error);
-    error.clear();
-    if (written && closed)
-        std::filesystem::rename(temporary, file, error);
-    if (!written || !closed || error) {
-        std::filesystem::remove(temporary, error);
-        return PatternWriteStatus::WriteFailed;
+    const FileWriteResult written = WriteFileSafely(
+        file, std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()), LinkPolicy::WriteThrough);
+    if (reason)
+        *reason = written.reason;
+    switch (written.status) {
+    case FileWriteStatus::Written: return PatternWriteStatus::Written;
+    case FileWriteStatus::CannotCreate: return PatternWriteStatus::CannotCreate;
+    case FileWriteStatus::WriteFailed: break;
     }
-    return PatternWriteStatus::Written;
+    return PatternWriteStatus::WriteFailed;
 }
 
 std::string PatternFileName(const std::string &chosen)

@@ -53,8 +53,10 @@ enum class PatternWriteStatus {
 /// Writes the pattern file safely: the records go to a temporary file beside the target, which replaces the
 /// target only when it is complete, so a failure never destroys a file that was there before. A name that
 /// is a folder, a pipe, a device or a file the user may not write is not replaced (CannotCreate); a
-/// symbolic link is written through to the file it names.
-PatternWriteStatus WritePatternFile(const std::filesystem::path &file, const SimulationState &state);
+/// symbolic link is written through to the file it names. Every write and the final flush are checked (a full
+/// disk is WriteFailed). *reason, when given, receives why it failed, in words.
+PatternWriteStatus WritePatternFile(const std::filesystem::path &file, const SimulationState &state,
+                                    std::string *reason = nullptr);
 
 /// The pattern file's name for the name chosen in the dialog: its last three characters become "BPE".
 /// Only the last component of the path is changed; a component shorter than five characters first gets the

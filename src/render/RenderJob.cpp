@@ -2,19 +2,22 @@
 
 #include "engine/Patterns.h"
 #include "frame/Rounding.h"
+#include "frame/SafeFile.h"
 #include "frame/startup/Simulation.h"
 #include "frame/startup/Startup.h"
-#include "graphs/ui/GraphPlotter.h"
 #include "graphs/SectionCsv.h"
+#include "graphs/ui/GraphPlotter.h"
 #include "pattern_window/PatternFile.h"
+#include "pattern_window/pictures/PictureFile.h"
 #include "pattern_window/ui/PrintLayout.h"
 #include "pattern_window/ui/RasterImage.h"
 #include "render/ImageOutput.h"
 
-#include <QSaveFile>
 #include <QString>
 
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 namespace ondix::render {
 namespace {
@@ -47,54 +50,92 @@ PatternRaster makePattern(Simulation &simulation, bool bigSize)
     return raster;
 }
 
-void writePicture(const QImage &picture, const std::string &fileName)
+/// One file the run writes, complete in memory.
+struct Output {
+    std::string fileName;
+    QByteArray bytes;
+};
+
+Output picture(const QImage &image, const std::string &fileName, const char *format)
 {
-    const QString error = WriteImageFile(picture, QString::fromStdString(fileName));
-    if (!error.isEmpty())
-        throw RenderError(error.toStdString());
+    QString error;
+    const QByteArray bytes = EncodePicture(image, format, &error);
+    if (bytes.isEmpty())
+        throw RenderError(fileName + ": cannot be encoded: " + error.toStdString());
+    return { fileName, bytes };
 }
 
-void writePatternFile(const std::string &fileName, const SimulationState &state)
-{
-    switch (WritePatternFile(fileName, state)) {
-    case PatternWriteStatus::Written:
-        return;
-    case PatternWriteStatus::CannotCreate:
-        throw RenderError(fileName + ": cannot be created");
-    case PatternWriteStatus::WriteFailed:
-        throw RenderError(fileName + ": cannot be written");
-    }
-}
-
-void writeSectionCsv(const std::string &fileName, const Simulation &simulation, std::int32_t kind)
+Output sectionCsv(const std::string &fileName, const Simulation &simulation, std::int32_t kind)
 {
     const SimulationState &state = simulation.state;
-    const SectionCurves curves =
-        ComputeSectionCurves(state, simulation.j1, state.NormalPatternWidth, state.NormalPatternHeight);
+    const SectionCurves curves
+        = ComputeSectionCurves(state, simulation.j1, state.NormalPatternWidth, state.NormalPatternHeight);
     std::ostringstream table;
     WriteSectionCsv(table, state, curves, kind);
-    const std::string text = table.str();
-    // Written beside the target and renamed over it when complete, so a failure leaves the old file.
-    QSaveFile file(QString::fromStdString(fileName));
-    if (!file.open(QIODevice::WriteOnly))
-        throw RenderError(fileName + ": cannot be created: " + file.errorString().toStdString());
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) || !file.commit())
-        throw RenderError(fileName + ": cannot be written: " + file.errorString().toStdString());
+    return { fileName, QByteArray::fromStdString(table.str()) };
 }
 
 // The graphs as the pattern window shows them after one graph command on blank pictures, through the
 // section point of the options, over the pattern just made at normal size.
-void writeGraphs(const RenderOptions &options, Simulation &simulation)
+void addGraphs(const RenderOptions &options, Simulation &simulation, std::vector<Output> &outputs)
 {
     if (!options.graphKind)
         return;
     const auto kind = static_cast<std::int32_t>(*options.graphKind);
     if (options.csvFile)
-        writeSectionCsv(*options.csvFile, simulation, kind);
+        outputs.push_back(sectionCsv(*options.csvFile, simulation, kind));
     if (options.graphsPrefix) {
         const GraphPictures pictures = RenderGraphPictures(simulation.state, simulation.j1, kind);
-        writePicture(pictures.x, *options.graphsPrefix + "-x.png");
-        writePicture(pictures.y, *options.graphsPrefix + "-y.png");
+        outputs.push_back(picture(pictures.x, *options.graphsPrefix + "-x.png", "PNG"));
+        outputs.push_back(picture(pictures.y, *options.graphsPrefix + "-y.png", "PNG"));
+    }
+}
+
+std::vector<Output> makeOutputs(const RenderOptions &options, Simulation &simulation, const QImage &image)
+{
+    std::vector<Output> outputs;
+    if (options.output)
+        outputs.push_back(
+            picture(image, *options.output, ImageFormatFor(QString::fromStdString(*options.output))->constData()));
+    addGraphs(options, simulation, outputs);
+    if (options.pdfFile) {
+        // The page "Print" gives for the normal-size picture, with its caption.
+        const QByteArray pdf = PatternPagePdf(image, simulation.state, options.printSize);
+        if (pdf.isEmpty())
+            throw RenderError(*options.pdfFile + ": cannot be written: the PDF page cannot be made");
+        outputs.push_back({ *options.pdfFile, pdf });
+    }
+    if (options.patternFileOut) {
+        const auto bytes = EncodePatternFile(simulation.state);
+        outputs.push_back(
+            { *options.patternFileOut, QByteArray(reinterpret_cast<const char *>(bytes.data()), bytes.size()) });
+    }
+    return outputs;
+}
+
+std::string failure(const std::string &fileName, const FileWriteResult &result)
+{
+    const char *what
+        = result.status == FileWriteStatus::CannotCreate ? ": cannot be created: " : ": cannot be written: ";
+    return fileName + what + result.reason;
+}
+
+// Every file is first written completely beside its place; only when all of them are ready do they
+// replace what was there, so a run that fails anywhere leaves every older file as it was.
+void writeAllOrNothing(const std::vector<Output> &outputs)
+{
+    std::vector<StagedFile> staged;
+    staged.reserve(outputs.size());
+    for (const Output &output : outputs) {
+        staged.emplace_back(
+            output.fileName, std::string_view(output.bytes.constData(), output.bytes.size()), LinkPolicy::WriteThrough);
+        if (!staged.back().result().ok())
+            throw RenderError(failure(output.fileName, staged.back().result()));
+    }
+    for (std::size_t i = 0; i < staged.size(); ++i) {
+        const FileWriteResult committed = staged[i].commit();
+        if (!committed.ok())
+            throw RenderError(failure(outputs[i].fileName, committed));
     }
 }
 
@@ -113,19 +154,7 @@ void RunRender(const RenderOptions &options)
     ApplyRenderOptions(options, simulation.state);
 
     const PatternRaster raster = makePattern(simulation, options.bigSize);
-    const QImage picture = ToImage(raster);
-    if (options.output)
-        writePicture(picture, *options.output);
-    writeGraphs(options, simulation);
-    if (options.pdfFile) {
-        // The page "Print" gives for the normal-size picture, with its caption.
-        QString error;
-        if (!PrintPatternToPdf(picture, simulation.state, options.printSize, QString::fromStdString(*options.pdfFile),
-                               &error))
-            throw RenderError(*options.pdfFile + ": cannot be written: " + error.toStdString());
-    }
-    if (options.patternFileOut)
-        writePatternFile(*options.patternFileOut, simulation.state);
+    writeAllOrNothing(makeOutputs(options, simulation, ToImage(raster)));
 }
 
 } // namespace ondix::render

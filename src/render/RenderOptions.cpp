@@ -1,5 +1,10 @@
 #include "render/RenderOptions.h"
 
+#include <QCommandLineParser>
+#include <QFile>
+#include <QStringList>
+
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
@@ -57,6 +62,7 @@ ValueHandler textInto(std::optional<std::string> RenderOptions::*field)
     return [=](const std::string &, const std::string &value, RenderOptions &options) { options.*field = value; };
 }
 
+// The options that take a value, by the name the command line gives them ("-o", "--red").
 const std::map<std::string, ValueHandler> &optionsWithValue()
 {
     static const std::map<std::string, ValueHandler> handlers = {
@@ -105,6 +111,60 @@ const std::map<std::string, ValueHandler> &optionsWithValue()
     return handlers;
 }
 
+// The switches, which take no value.
+const std::map<std::string, bool RenderOptions::*> &switches()
+{
+    static const std::map<std::string, bool RenderOptions::*> fields = {
+        { "--big", &RenderOptions::bigSize },
+        { "--noise-filter", &RenderOptions::noiseFilter },
+    };
+    return fields;
+}
+
+QString bareName(const std::string &option)
+{
+    return QString::fromStdString(option.substr(option.find_first_not_of('-')));
+}
+
+std::string toText(const QString &text)
+{
+    return QFile::encodeName(text).toStdString();
+}
+
+QCommandLineParser &describeOptions(QCommandLineParser &parser)
+{
+    // "--red=100", "--red 100", "-o OUT" and "--" (everything after it is a file name) as people expect.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(QCommandLineOption(QStringList { QStringLiteral("h"), QStringLiteral("help") }));
+    for (const auto &[option, handler] : optionsWithValue())
+        parser.addOption(QCommandLineOption(bareName(option), QString(), QStringLiteral("value")));
+    for (const auto &[option, field] : switches())
+        parser.addOption(QCommandLineOption(bareName(option)));
+    return parser;
+}
+
+// The option whose value is missing: the last argument before any "--", when it names an option that takes
+// a value and gives none with "=".
+std::string optionWithoutValue(const std::vector<std::string> &arguments)
+{
+    const auto end = std::find(arguments.begin(), arguments.end(), "--");
+    if (end == arguments.begin())
+        return {};
+    const std::string &last = *(end - 1);
+    return optionsWithValue().count(last) != 0 ? last : std::string();
+}
+
+[[noreturn]] void refuse(const QCommandLineParser &parser, const std::vector<std::string> &arguments)
+{
+    if (!parser.unknownOptionNames().isEmpty()) {
+        const QString name = parser.unknownOptionNames().constFirst();
+        throw UsageError("unknown option \"" + std::string(name.size() == 1 ? "-" : "--") + toText(name) + "\"");
+    }
+    if (const std::string option = optionWithoutValue(arguments); !option.empty())
+        throw UsageError(option + " needs a value");
+    throw UsageError(toText(parser.errorText()));
+}
+
 bool asksForOutput(const RenderOptions &options)
 {
     return options.output || options.csvFile || options.graphsPrefix || options.pdfFile || options.patternFileOut;
@@ -126,27 +186,26 @@ void checkConsistency(const RenderOptions &options)
 
 RenderOptions ParseRenderOptions(const std::vector<std::string> &arguments)
 {
+    QStringList line = { QStringLiteral("ondix-render") };
+    for (const std::string &argument : arguments)
+        line << QFile::decodeName(QByteArray::fromStdString(argument));
+    QCommandLineParser parser;
+    if (!describeOptions(parser).parse(line))
+        refuse(parser, arguments);
+
     RenderOptions options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string &argument = arguments[i];
-        if (argument == "--help" || argument == "-h") {
-            options.help = true;
-        } else if (argument == "--big") {
-            options.bigSize = true;
-        } else if (argument == "--noise-filter") {
-            options.noiseFilter = true;
-        } else if (const auto handler = optionsWithValue().find(argument); handler != optionsWithValue().end()) {
-            if (i + 1 == arguments.size())
-                throw UsageError(argument + " needs a value");
-            handler->second(argument, arguments[++i], options);
-        } else if (!argument.empty() && argument[0] == '-') {
-            throw UsageError("unknown option \"" + argument + "\"");
-        } else if (!options.patternFile) {
-            options.patternFile = argument;
-        } else {
-            throw UsageError("only one pattern file can be given, not also \"" + argument + "\"");
-        }
+    options.help = parser.isSet(QStringLiteral("help"));
+    for (const auto &[option, field] : switches())
+        options.*field = parser.isSet(bareName(option));
+    for (const auto &[option, handler] : optionsWithValue()) {
+        if (parser.isSet(bareName(option)))
+            handler(option, toText(parser.value(bareName(option))), options);
     }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        throw UsageError("only one pattern file can be given, not also \"" + toText(files.at(1)) + "\"");
+    if (!files.isEmpty())
+        options.patternFile = toText(files.constFirst());
     checkConsistency(options);
     return options;
 }
@@ -233,6 +292,9 @@ Printing and saving
   --save-bpe FILE        the pattern file of the resulting settings
 
   -h, --help             this text
+
+An option's value follows it as the next argument or after "=" (--red=100); every argument after "--" is
+taken as the pattern file, even one that begins with "-".
 
 Numbers are whole numbers from 0 to 65535, the range a pattern file can hold. On a bad argument or an
 unreadable pattern file ondix-render says why on standard error, writes nothing and exits with status 2.

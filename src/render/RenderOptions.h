@@ -45,7 +45,8 @@ struct RenderOptions {
     std::optional<std::string> patternFileOut;
 };
 
-/// Reads the arguments after the program name. Throws UsageError on anything it does not understand,
+/// Reads the arguments after the program name, GNU style: "--red 100" or "--red=100", and after "--" only
+/// the pattern file. Throws UsageError on anything it does not understand,
 /// on a number out of range, and when no output was asked for.
 RenderOptions ParseRenderOptions(const std::vector<std::string> &arguments);
 

@@ -1,11 +1,15 @@
 #include "engine/J1.h"
+#include "FullDisk.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <thread>
+#include <vector>
 
 namespace ondix {
 namespace {
@@ -98,6 +102,82 @@ TEST(J1Tables, UnwritableScratchFileNamesTheFileAndReason)
         EXPECT_EQ(error.file(), missingFolder);
         EXPECT_NE(std::string(error.what()).find(missingFolder.string()), std::string::npos);
         EXPECT_NE(error.reason().find("No such file"), std::string::npos) << error.reason();
+    }
+}
+
+TEST(J1Tables, ProgramsStartedTogetherInOneFolderAllStart)
+{
+    // Each start writes the scratch file beside its place and renames it there, so no start reads another
+    // one's half-written file.
+    test::TempDir dir;
+    std::vector<std::thread> starts;
+    std::atomic<int> failures = 0;
+    for (int start = 0; start < 8; ++start)
+        starts.emplace_back([&] {
+            for (int again = 0; again < 25; ++again) {
+                try {
+                    BuildJ1Tables(dir / "J1");
+                } catch (const ScratchFileError &) {
+                    ++failures;
+                }
+            }
+        });
+    for (std::thread &start : starts)
+        start.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
+}
+
+TEST(J1Tables, ALinkNamedJ1IsReplacedNotWrittenThrough)
+{
+    test::TempDir dir;
+    std::ofstream(dir / "precious") << "someone's file";
+    std::filesystem::create_symlink(dir / "precious", dir / "J1");
+    BuildJ1Tables(dir / "J1");
+    EXPECT_FALSE(std::filesystem::is_symlink(dir / "J1"));
+    EXPECT_EQ(std::filesystem::file_size(dir / "J1"), 564u);
+    std::ifstream in(dir / "precious");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "someone's file");
+}
+
+TEST(J1Tables, AFullDiskKeepsTheOldScratchFileAndSaysWhy)
+{
+    test::TempDir dir;
+    const test::FullDisk disk(dir / "disk");
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why();
+    std::ofstream(disk.folder() / "J1") << "old";
+    disk.fill();
+    try {
+        BuildJ1Tables(disk.folder() / "J1");
+        FAIL() << "expected a scratch file error";
+    } catch (const ScratchFileError &error) {
+        EXPECT_NE(error.reason().find("No space left on device"), std::string::npos) << error.reason();
+    }
+    std::ifstream in(disk.folder() / "J1");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "old");
+}
+
+TEST(J1Tables, DamagedScratchFileIsRefusedWithTheField)
+{
+    const struct {
+        std::string text;
+        const char *field;
+    } cases[] = {
+        {"-0,005" + J1TableText().substr(6), "-0,005"},    // a decimal comma
+        {"inf   " + J1TableText().substr(6), "inf   "},    // no digits
+        {"0.1e-3" + J1TableText().substr(6), "0.1e-3"},    // an exponent
+        {"--0.05" + J1TableText().substr(6), "--0.05"},    // two signs
+    };
+    test::TempDir dir;
+    for (const auto &testCase : cases) {
+        std::ofstream(dir / "J1", std::ios::binary) << testCase.text;
+        try {
+            ReadJ1Tables(dir / "J1");
+            ADD_FAILURE() << "accepted " << testCase.field;
+        } catch (const ScratchFileError &error) {
+            EXPECT_NE(error.reason().find(testCase.field), std::string::npos) << error.reason();
+        }
     }
 }
 

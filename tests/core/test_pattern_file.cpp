@@ -1,3 +1,4 @@
+#include "FullDisk.h"
 #include "TempDir.h"
 #include "frame/Rounding.h"
 #include "frame/startup/Startup.h"
@@ -221,6 +222,33 @@ TEST(PatternFile, SavingUnderALinkWritesTheFileItNames)
     ASSERT_EQ(WritePatternFile(dir / "link.BPE", startUpState()), PatternWriteStatus::Written);
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.BPE"));
     EXPECT_EQ(readAll(dir / "real" / "p.BPE"), kStartUpFile);
+}
+
+TEST(PatternFile, SavingOnAFullDiskKeepsTheOldFileAndSaysWhy)
+{
+    test::TempDir dir;
+    const test::FullDisk disk(dir / "disk");
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why();
+    writeAll(disk.folder() / "old.BPE", Bytes { 9, 9 });
+    disk.fill();
+    std::string reason;
+    EXPECT_EQ(WritePatternFile(disk.folder() / "old.BPE", startUpState(), &reason), PatternWriteStatus::WriteFailed);
+    EXPECT_NE(reason.find("No space left on device"), std::string::npos) << reason;
+    EXPECT_EQ(readAll(disk.folder() / "old.BPE"), (Bytes { 9, 9 }));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.folder()), std::filesystem::directory_iterator()), 2);
+}
+
+TEST(PatternFile, NamesUpToTheSystemLimitAreSaved)
+{
+    test::TempDir dir;
+    for (const std::size_t length : { 240u, 255u }) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(length - 4, 'p') + ".BPE";
+        std::string reason;
+        ASSERT_EQ(WritePatternFile(dir / name, startUpState(), &reason), PatternWriteStatus::Written) << reason;
+        EXPECT_EQ(readAll(dir / name), kStartUpFile);
+    }
 }
 
 TEST(PatternFile, NamesForEveryLengthOfName)

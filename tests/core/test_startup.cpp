@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <fstream>
+#include <thread>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace ondix {
 namespace {
@@ -122,6 +129,96 @@ TEST_F(DirectoryFile, ReadOnlyWorkingFolderStopsStartUpWithTheFileNamed)
 {
     std::filesystem::create_directory(dir / "J1"); // a folder where the scratch file should go
     EXPECT_THROW(startUp(), ScratchFileError);
+}
+
+// How a start-up run in a child process ended: its exit code, or why the watchdog stopped it.
+struct StartUpRun {
+    int exitCode = -1;
+    std::string stopped; ///< "hangs" or "grows without bound" when the watchdog killed it
+};
+
+long residentMegabytes(pid_t child)
+{
+    std::ifstream statm("/proc/" + std::to_string(child) + "/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024) / 1024;
+}
+
+// Runs start-up in a child process, which exits 0 when it started, 1 on a scratch file error. A child that
+// takes longer than 20 seconds or more than 512 MB is killed: start-up never waits or grows like that.
+StartUpRun startUpInChild(const std::filesystem::path &folder, SimulationState &state)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            StartUp(state, StartupLayout{}, folder, "fallback");
+            _exit(state.BaseDir == "fallback" ? 0 : 3);
+        } catch (const ScratchFileError &) {
+            _exit(1);
+        }
+    }
+    StartUpRun run;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (;;) {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child) {
+            run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            return run;
+        }
+        if (std::chrono::steady_clock::now() > deadline)
+            run.stopped = "hangs";
+        else if (residentMegabytes(child) > 512)
+            run.stopped = "grows without bound";
+        if (!run.stopped.empty()) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+            return run;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+TEST(StartUpFiles, SpecialFilesNeitherHangNorGrow)
+{
+    enum class Kind { Pipe, Folder, EndlessDevice };
+    const struct {
+        const char *name;
+        const char *file;
+        Kind kind;
+        int exitCode; ///< 0: started with the default folders; 1: stopped with the scratch file named
+    } cases[] = {
+        {"slike is a pipe", "slike", Kind::Pipe, 0},
+        {"slike is a folder", "slike", Kind::Folder, 0},
+        {"slike links to /dev/zero", "slike", Kind::EndlessDevice, 0},
+        {"J1 is a pipe", "J1", Kind::Pipe, 1},
+        {"J1 is a folder", "J1", Kind::Folder, 1},
+        {"J1 links to /dev/zero", "J1", Kind::EndlessDevice, 0}, // the link is replaced by the scratch file
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        test::TempDir dir;
+        const auto file = dir / testCase.file;
+        switch (testCase.kind) {
+        case Kind::Pipe: ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); break;
+        case Kind::Folder: std::filesystem::create_directory(file); break;
+        case Kind::EndlessDevice: std::filesystem::create_symlink("/dev/zero", file); break;
+        }
+        SimulationState state;
+        const StartUpRun run = startUpInChild(dir.path(), state);
+        EXPECT_EQ(run.stopped, "");
+        EXPECT_EQ(run.exitCode, testCase.exitCode);
+        EXPECT_TRUE(std::filesystem::is_character_file("/dev/zero"));
+    }
+}
+
+TEST(StartUpFiles, AFirstLineLongerThanAnyPathFallsBack)
+{
+    test::TempDir dir;
+    std::ofstream(dir / "slike") << std::string(100000, 'x') << "\n";
+    SimulationState state;
+    StartUp(state, StartupLayout{}, dir.path(), "fallback");
+    EXPECT_EQ(state.BaseDir, "fallback");
 }
 
 } // namespace

@@ -2,11 +2,14 @@
 // the aperture-plane window moved by a loaded file, and what damaged, short or missing files do.
 #include "test_files_windows.h"
 
+#include "../core/FullDisk.h"
+
 #include "frame/Rounding.h"
 #include "pattern_window/PatternFile.h"
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QBuffer>
 #include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
@@ -112,6 +115,11 @@ private slots:
     void pictureThatIsAPipeIsReported();
     void foreignValuesNeitherCrashNorHang_data();
     void foreignValuesNeitherCrashNorHang();
+    void savingOnAFullDiskKeepsTheOldFiles_data();
+    void savingOnAFullDiskKeepsTheOldFiles();
+    void savingOverAPipeKeepsIt();
+    void unreadablePictureIsExplained_data();
+    void unreadablePictureIsExplained();
 };
 
 void TestFiles::savingTheStartUpStateWritesTheKnownBytesAndThePicture()
@@ -474,6 +482,107 @@ void TestFiles::foreignValuesNeitherCrashNorHang()
     w.form3.BitBtn14Click(); // MAKE with whatever the file left in the state
     w.form1.DrawApertures();
     QVERIFY(w.form3.ListBox1->isHidden());
+}
+
+void TestFiles::savingOnAFullDiskKeepsTheOldFiles_data()
+{
+    QTest::addColumn<bool>("big");
+    QTest::addColumn<QString>("pictureName");
+    QTest::addRow("normal size") << false << QStringLiteral("LUM.BMP");
+    QTest::addRow("big size") << true << QStringLiteral("LUB.BMP");
+}
+
+void TestFiles::savingOnAFullDiskKeepsTheOldFiles()
+{
+    QFETCH(bool, big);
+    QFETCH(QString, pictureName);
+    QTemporaryDir dir;
+    const test::FullDisk disk(QFile::encodeName(dir.filePath(QStringLiteral("disk"))).toStdString());
+    if (!disk.mounted())
+        QSKIP(disk.why().c_str());
+    const QString folder = QString::fromStdString(disk.folder().string());
+    writeFile(folder + QStringLiteral("/LU2.BPE"), "old pattern");
+    writeFile(folder + QLatin1Char('/') + pictureName, "old picture");
+    FileTestWindows w;
+    if (big)
+        w.form3.RadioButton2Click();
+    (big ? w.form3.Image4 : w.form3.Image1)->setImage(testPicture(big ? 472 : 337, big ? 412 : 297));
+    disk.fill();
+    AnswerDialog("QFileDialog", [folder](QWidget *dialog) {
+        auto *files = static_cast<QFileDialog *>(dialog);
+        files->setOption(QFileDialog::DontConfirmOverwrite); // the user has said yes to replacing the old file
+        files->selectFile(folder + QStringLiteral("/LU2.BPE"));
+        static_cast<QDialog *>(files)->accept();
+    });
+    w.form3.BitBtn7Click();
+
+    QCOMPARE(w.form3.Label7->text(), QStringLiteral("pisanje napaka"));
+    QCOMPARE(readFile(folder + QStringLiteral("/LU2.BPE")), QByteArray("old pattern"));
+    QCOMPARE(readFile(folder + QLatin1Char('/') + pictureName), QByteArray("old picture"));
+    QVERIFY(fileError(w));
+    QVERIFY2(fileError(w)->text().contains(QStringLiteral("LU2.BPE cannot be written: No space left on device")),
+        qPrintable(fileError(w)->text()));
+    QVERIFY2(fileError(w)->text().contains(pictureName + QStringLiteral(" cannot be written: No space left on device")),
+        qPrintable(fileError(w)->text()));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 3); // the two old files and the filler
+}
+
+void TestFiles::savingOverAPipeKeepsIt()
+{
+    QTemporaryDir dir;
+    FileTestWindows w;
+    w.form3.Image1->setImage(testPicture(337, 297));
+    const QString picture = dir.filePath(QStringLiteral("LUM.BMP"));
+    QCOMPARE(mkfifo(QFile::encodeName(picture).constData(), 0600), 0);
+    save(w, dir.filePath(QStringLiteral("LU2.BPE")));
+    QCOMPARE(w.form3.Label7->text(), QStringLiteral("v redu"));
+    QVERIFY(fileError(w));
+    QVERIFY2(fileError(w)->text().contains(QStringLiteral("not a plain file")), qPrintable(fileError(w)->text()));
+    QVERIFY(QFileInfo(picture).isFile() == false && QFileInfo::exists(picture));
+}
+
+void TestFiles::unreadablePictureIsExplained_data()
+{
+    QTest::addColumn<bool>("big");
+    QTest::addColumn<QString>("why");
+    QTest::addRow("saved at normal size, loaded at big size")
+        << true << QStringLiteral("The big picture %1/LUB.BMP is missing: this pattern was saved at normal size");
+    QTest::addRow("cut short") << false << QStringLiteral("damaged: the file ends before its last row");
+    QTest::addRow("a folder") << false << QStringLiteral("it is a folder");
+    QTest::addRow("no bitmap") << false << QStringLiteral("damaged or is no Windows bitmap");
+}
+
+void TestFiles::unreadablePictureIsExplained()
+{
+    QFETCH(bool, big);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    FileTestWindows w;
+    const QString file = dir.filePath(QStringLiteral("LU2.BPE"));
+    writeFile(file, kStartUpFile);
+    const QString normalPicture = dir.filePath(QStringLiteral("LUM.BMP"));
+    QBuffer bitmap;
+    QVERIFY(bitmap.open(QIODevice::WriteOnly));
+    QVERIFY(testPicture(337, 297).save(&bitmap, "BMP"));
+    const QString row = QString::fromLatin1(QTest::currentDataTag());
+    if (row == QStringLiteral("cut short"))
+        writeFile(normalPicture, bitmap.data().left(bitmap.data().size() / 2));
+    else if (row == QStringLiteral("a folder"))
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("LUM.BMP")));
+    else if (row == QStringLiteral("no bitmap"))
+        writeFile(normalPicture, "BM but nothing a bitmap holds");
+    else
+        writeFile(normalPicture, bitmap.data());
+    if (big)
+        w.form3.RadioButton2Click();
+    load(w, file);
+
+    QCOMPARE(w.form3.Label7->text(), QStringLiteral("operacija OK")); // the settings were read and applied
+    QVERIFY(fileError(w));
+    const QString text = fileError(w)->text();
+    QVERIFY2(text.contains(why.contains(QStringLiteral("%1")) ? why.arg(dir.path()) : why), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("Unknown error")), qPrintable(text));
+    QVERIFY((big ? w.form3.Image4 : w.form3.Image1)->isEmpty()); // the previous (empty) picture stays
 }
 
 QTEST_MAIN(TestFiles)

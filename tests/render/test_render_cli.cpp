@@ -1,9 +1,12 @@
+#include "../core/FullDisk.h"
 #include "../core/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -28,9 +31,10 @@ struct RenderRun {
     std::string errors;
 };
 
-RenderRun render(const TempDir &dir, const std::vector<std::string> &arguments)
+RenderRun render(const TempDir &dir, const std::vector<std::string> &arguments, const std::string &environment = {})
 {
-    std::string command = quoted(ONDIX_RENDER_EXECUTABLE);
+    // Bounded in time: a renderer that waits on a pipe fails the test instead of hanging it.
+    std::string command = environment + " timeout 120 " + quoted(ONDIX_RENDER_EXECUTABLE);
     for (const auto &argument : arguments)
         command += ' ' + quoted(argument);
     const auto errorFile = dir / "stderr.txt";
@@ -195,6 +199,150 @@ TEST(RenderCli, PdfHoldsThePrintedPage)
     const RenderRun blocked = render(dir, {"--pdf", (dir / "page.pdf" / "x.pdf").string()});
     EXPECT_EQ(blocked.exitStatus, 2);
     EXPECT_NE(blocked.errors.find("x.pdf"), std::string::npos) << blocked.errors;
+}
+
+// Every file the renderer can write, each named by the file whose older content a failure must keep.
+struct Writer {
+    const char *name;
+    std::vector<std::string> arguments; ///< the run, writing into the folder FOLDER
+    const char *target; ///< the file the run replaces, relative to FOLDER
+};
+
+std::vector<Writer> everyWriter()
+{
+    return {
+        { "PNG picture", { "--red", "100", "-o", "FOLDER/p.png" }, "p.png" },
+        { "BMP picture", { "--red", "100", "--big", "-o", "FOLDER/p.bmp" }, "p.bmp" },
+        { "PPM picture", { "--red", "100", "-o", "FOLDER/p.ppm" }, "p.ppm" },
+        { "graph values", { "--red", "100", "--curves", "intensity", "--csv", "FOLDER/v.csv" }, "v.csv" },
+        { "graph pictures", { "--red", "100", "--curves", "form", "--graphs", "FOLDER/g" }, "g-y.png" },
+        { "printed page", { "--red", "100", "--pdf", "FOLDER/page.pdf" }, "page.pdf" },
+        { "pattern file", { "--red", "100", "--save-bpe", "FOLDER/p.BPE" }, "p.BPE" },
+    };
+}
+
+std::vector<std::string> inFolder(std::vector<std::string> arguments, const std::filesystem::path &folder)
+{
+    for (std::string &argument : arguments)
+        if (argument.rfind("FOLDER/", 0) == 0)
+            argument = (folder / argument.substr(7)).string();
+    return arguments;
+}
+
+std::vector<std::string> namesIn(const std::filesystem::path &folder)
+{
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(RenderCli, FullDiskKeepsEveryOldFileAndFails)
+{
+    TempDir dir;
+    const ondix::test::FullDisk disk(dir / "disk");
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why();
+    for (const Writer &writer : everyWriter()) {
+        SCOPED_TRACE(writer.name);
+        const auto old = disk.folder() / writer.target;
+        std::ofstream(old) << "an older file";
+        disk.fill();
+        const RenderRun run = render(dir, inFolder(writer.arguments, disk.folder()));
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_NE(run.errors.find("No space left on device"), std::string::npos) << run.errors;
+        EXPECT_EQ(contents(old), "an older file");
+        EXPECT_EQ(namesIn(disk.folder()), (std::vector<std::string> { ".filler", writer.target })) << "no leftovers";
+        disk.empty();
+        std::filesystem::remove(old);
+    }
+}
+
+TEST(RenderCli, PipesAndDevicesAreNeverReplaced)
+{
+    TempDir dir;
+    for (const Writer &writer : everyWriter()) {
+        SCOPED_TRACE(writer.name);
+        ASSERT_EQ(mkfifo((dir / writer.target).c_str(), 0600), 0);
+        const RenderRun run = render(dir, inFolder(writer.arguments, dir.path()));
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_NE(run.errors.find("not a plain file"), std::string::npos) << run.errors;
+        EXPECT_TRUE(std::filesystem::is_fifo(dir / writer.target));
+        std::filesystem::remove(dir / writer.target);
+    }
+    // A device named as one output: nothing is written, the device stays.
+    const RenderRun device = render(
+        dir, { "--red", "100", "-o", (dir / "p.png").string(), "--curves", "intensity", "--csv", "/dev/null" });
+    EXPECT_EQ(device.exitStatus, 2);
+    EXPECT_NE(device.errors.find("/dev/null: cannot be created: it is not a plain file"), std::string::npos)
+        << device.errors;
+    EXPECT_FALSE(std::filesystem::exists(dir / "p.png"));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
+TEST(RenderCli, OneFailingOutputWritesNoneOfThem)
+{
+    TempDir dir;
+    std::ofstream(dir / "old.png") << "an older picture";
+    const struct {
+        const char *name;
+        std::vector<std::string> arguments;
+        const char *reasonMentions;
+    } cases[] = {
+        { "new picture, PDF in a missing folder", { "--red", "9", "-o", "FOLDER/ok.png", "--pdf", "FOLDER/no/x.pdf" },
+            "x.pdf" },
+        { "old picture, pattern file over a folder", { "--red", "9", "-o", "FOLDER/old.png", "--save-bpe", "FOLDER/." },
+            "folder" },
+        { "graphs, CSV below a file",
+            { "--red", "9", "--curves", "form", "--graphs", "FOLDER/g", "--csv", "FOLDER/old.png/v.csv" }, "v.csv" },
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const RenderRun run = render(dir, inFolder(testCase.arguments, dir.path()));
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_NE(run.errors.find(testCase.reasonMentions), std::string::npos) << run.errors;
+        EXPECT_EQ(contents(dir / "old.png"), "an older picture");
+        EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string> { "old.png", "stderr.txt" }));
+    }
+}
+
+TEST(RenderCli, NamesNearTheSystemLimitAreWritten)
+{
+    TempDir dir;
+    const std::string stem(240, 'n');
+    ASSERT_EQ(
+        render(dir,
+            { "--red", "100", "-o", (dir / (stem + ".png")).string(), "--save-bpe", (dir / (stem + ".BPE")).string() })
+            .exitStatus,
+        0);
+    EXPECT_EQ(contents(dir / (stem + ".png")).substr(1, 3), "PNG");
+    EXPECT_EQ(contents(dir / (stem + ".BPE")).size(), 28u);
+}
+
+// A German desktop writes decimal commas with printf; the values must keep their points. Where no German
+// locale is installed, one is made with localedef into the test's folder.
+TEST(RenderCli, GraphValuesKeepTheirDecimalPointInAnyLocale)
+{
+    TempDir dir;
+    std::string environment = "LC_ALL=de_DE.UTF-8";
+    if (std::system("locale -a 2>/dev/null | grep -qi '^de_DE.utf-\\?8$'") != 0) {
+        const std::string made
+            = "localedef -i de_DE -f UTF-8 " + quoted((dir / "de_DE.UTF-8").string()) + " 2>/dev/null";
+        if (std::system(made.c_str()) != 0 || !std::filesystem::exists(dir / "de_DE.UTF-8"))
+            GTEST_SKIP() << "no German locale, and localedef cannot make one";
+        environment = "LOCPATH=" + quoted(dir.path().string()) + " " + environment;
+    }
+    const RenderRun run
+        = render(dir, { "--red", "100", "--curves", "intensity", "--csv", (dir / "v.csv").string() }, environment);
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    std::istringstream table(contents(dir / "v.csv"));
+    std::string header, row;
+    std::getline(table, header);
+    std::getline(table, row);
+    EXPECT_EQ(header, "axis,distance,red,green,blue,average");
+    EXPECT_EQ(std::count(row.begin(), row.end(), ','), 5) << row;
+    EXPECT_NE(row.find('.'), std::string::npos) << row;
 }
 
 TEST(RenderCli, HelpSucceeds)

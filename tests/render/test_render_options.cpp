@@ -56,6 +56,53 @@ TEST(RenderOptions, UnsetParametersKeepTheirValues)
     EXPECT_EQ(state.NoiseFilter, 0);
 }
 
+TEST(RenderOptions, ValuesMayFollowAnEqualsSignAndFilesADoubleDash)
+{
+    const struct {
+        const char *name;
+        std::vector<std::string> arguments;
+        int red;
+        const char *output;
+        std::optional<std::string> patternFile;
+    } cases[] = {
+        { "value after =", { "--red=100", "-o", "a.png" }, 100, "a.png", std::nullopt },
+        { "value as the next argument", { "--red", "7", "-o=b.png" }, 7, "b.png", std::nullopt },
+        { "negative section after =", { "--section=-3,4", "--red=0", "-o", "c.png" }, 0, "c.png", std::nullopt },
+        { "file after --", { "--red", "5", "-o", "d.png", "--", "-odd.BPE" }, 5, "d.png", "-odd.BPE" },
+        { "file before the options", { "old.BPE", "--red=9", "-o", "e.png" }, 9, "e.png", "old.BPE" },
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const RenderOptions options = parse(testCase.arguments);
+        EXPECT_EQ(options.redPercent, testCase.red);
+        EXPECT_EQ(options.output, testCase.output);
+        EXPECT_EQ(options.patternFile, testCase.patternFile);
+    }
+}
+
+TEST(RenderOptions, RefusalsNameTheOptionAndTheRange)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        const char *message;
+    } cases[] = {
+        { { "--red=101x", "-o", "a.png" }, "--red needs a whole number, not \"101x\"" },
+        { { "--red=65536", "-o", "a.png" }, "--red must lie between 0 and 65535, not 65536" },
+        { { "--print-size=0", "--pdf", "p.pdf" }, "--print-size must lie between 1 and 10, not 0" },
+        { { "--colour", "red", "-o", "a.png" }, "unknown option \"--colour\"" },
+        { { "-o", "a.png", "--red" }, "--red needs a value" },
+        { { "-o", "a.png", "a.BPE", "--", "b.BPE" }, "only one pattern file can be given, not also \"b.BPE\"" },
+    };
+    for (const auto &testCase : cases) {
+        try {
+            parse(testCase.arguments);
+            ADD_FAILURE() << "accepted: " << testCase.message;
+        } catch (const UsageError &error) {
+            EXPECT_EQ(std::string(error.what()), testCase.message);
+        }
+    }
+}
+
 TEST(RenderOptions, HelpNeedsNoOutput)
 {
     EXPECT_TRUE(parse({"--help"}).help);

@@ -1,27 +1,41 @@
 #include "frame/startup/Startup.h"
 
 #include "frame/Rounding.h"
+#include "frame/SafeFile.h"
 
-#include <fstream>
+#include <array>
 #include <numbers>
+#include <optional>
+#include <string_view>
 
 namespace ondix {
 
 namespace {
 
-// A text line as a Pascal-style reader returns it: everything up to the line end, a CR before the LF
-// of a Windows file not included.
-bool readLine(std::istream &in, std::string &line)
+// The longest base folder a directory file may name: the system's limit on a path. A first line that does
+// not end by then is no folder name (a device such as /dev/zero behind the name never ends at all).
+constexpr std::size_t kLongestLine = 4096;
+
+// The first three lines as a Pascal-style reader returns them: everything up to the line end, a CR before
+// the LF of a Windows file not included; a line past the end of the file reads as empty.
+std::optional<std::array<std::string, 3>> firstLines(const std::filesystem::path &directoryFile)
 {
-    line.clear();
-    if (in.eof())
-        return true; // past the last line: reads as empty, no error
-    std::getline(in, line);
-    if (in.bad())
-        return false;
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return true;
+    const FileReadResult read = ReadPlainFile(directoryFile, 3 * (kLongestLine + 2));
+    if (!read.ok)
+        return std::nullopt;
+    std::array<std::string, 3> lines;
+    std::string_view rest = read.bytes;
+    for (std::string &line : lines) {
+        const std::size_t end = rest.find('\n');
+        line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+    }
+    const bool firstLineEnds = read.bytes.find('\n') <= kLongestLine || read.bytes.size() <= kLongestLine;
+    if (!firstLineEnds)
+        return std::nullopt;
+    return lines;
 }
 
 } // namespace
@@ -76,16 +90,10 @@ void InitialiseState(SimulationState &state, const StartupLayout &layout)
 void ReadDirectoryFile(SimulationState &state, const std::filesystem::path &directoryFile,
                        const std::string &defaultBaseDir)
 {
-    std::error_code error;
-    std::ifstream in(directoryFile, std::ios::binary);
-    std::string lines[3];
-    bool ok = in.is_open() && !std::filesystem::is_directory(directoryFile, error);
-    for (std::string &line : lines)
-        ok = ok && readLine(in, line);
-    if (ok) {
-        state.BaseDir = lines[0];
-        state.NormalDir = lines[1];
-        state.BigDir = lines[2];
+    if (const auto lines = firstLines(directoryFile)) {
+        state.BaseDir = (*lines)[0];
+        state.NormalDir = (*lines)[1];
+        state.BigDir = (*lines)[2];
     } else {
         state.BaseDir = defaultBaseDir;
         SetPatternDirectories(state);

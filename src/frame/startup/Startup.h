@@ -38,7 +38,8 @@ void InitialiseState(SimulationState &state, const StartupLayout &layout);
 
 /// Reads the directory file: its first line, whole and unchanged, is BaseDir; the second and third lines
 /// go to NormalDir and BigDir (SetPatternDirectories replaces them). If the file cannot be opened or read,
-/// BaseDir is defaultBaseDir and the two others lie below it. Never reports an error.
+/// BaseDir is defaultBaseDir and the two others lie below it; so also when the name is no plain file (a
+/// folder, a pipe, a device) or its first line runs on past the longest path. Never reports an error.
 void ReadDirectoryFile(SimulationState &state, const std::filesystem::path &directoryFile,
                        const std::string &defaultBaseDir);
 

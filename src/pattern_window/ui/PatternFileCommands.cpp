@@ -3,6 +3,7 @@
 
 #include "frame/Rounding.h"
 #include "pattern_window/PatternFile.h"
+#include "pattern_window/pictures/PictureFile.h"
 #include "shared_ui/WindowStyle.h"
 
 #include <QAbstractItemView>
@@ -11,13 +12,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QImageReader>
-#include <QImageWriter>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -79,31 +77,31 @@ void reportFileError(QWidget *parent, const QString &message)
     box->open();
 }
 
-// Writes a picture as a Windows bitmap, replacing an older file of the name only once it is complete.
-bool savePicture(const QImage &image, const QString &fileName, QString &error)
+const QString &statusText(PatternWriteStatus status)
 {
-    // A folder, a pipe or a device of that name is left alone: it is no picture file.
-    const QFileInfo existing(fileName);
-    if (existing.exists() && !existing.isFile()) {
-        error = QStringLiteral("it is not a plain file");
-        return false;
+    switch (status) {
+    case PatternWriteStatus::Written:
+        return kWritten;
+    case PatternWriteStatus::CannotCreate:
+        return kCannotCreate;
+    case PatternWriteStatus::WriteFailed:
+        break;
     }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    QImageWriter writer(&file, "BMP");
-    if (!writer.write(image)) {
-        error = writer.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    return kWriteFailed;
+}
+
+// Why the picture for the size the window has now cannot be shown. A missing picture of one size beside a
+// picture of the other says which size the pattern was saved at.
+QString pictureProblem(const std::string &chosen, bool big, const PictureRead &read)
+{
+    const QString pictureFile = QString::fromStdString(PictureFileName(chosen, big));
+    const QString otherFile = QString::fromStdString(PictureFileName(chosen, !big));
+    if (read.missing && QFileInfo(otherFile).isFile())
+        return QStringLiteral("The %1 picture %2 is missing: this pattern was saved at %3 size (%4). Choose "
+                              "\"%3\" and load it again.")
+            .arg(big ? QStringLiteral("big") : QStringLiteral("normal"), pictureFile,
+                big ? QStringLiteral("normal") : QStringLiteral("big"), otherFile);
+    return QStringLiteral("The picture %1 cannot be read: %2.").arg(pictureFile, read.error);
 }
 
 } // namespace
@@ -121,27 +119,27 @@ void TForm3::BitBtn7Click()
     const QString chosen = chooseFile(SaveDialog1, big ? state().BigDir : state().NormalDir);
     if (!chosen.isEmpty()) {
         const std::string name = chosen.toStdString();
-        switch (WritePatternFile(PatternFileName(name), state())) {
-        case PatternWriteStatus::Written:
-            Label7->setText(kWritten);
-            break;
-        case PatternWriteStatus::CannotCreate:
-            Label7->setText(kCannotCreate);
-            break;
-        case PatternWriteStatus::WriteFailed:
-            Label7->setText(kWriteFailed);
-            break;
-        }
+        std::string reason;
+        const PatternWriteStatus written = WritePatternFile(PatternFileName(name), state(), &reason);
+        Label7->setText(statusText(written));
+        QStringList problems;
+        if (written != PatternWriteStatus::Written)
+            problems << QStringLiteral("The pattern file %1 cannot be written: %2.")
+                            .arg(QString::fromStdString(PatternFileName(name)), QString::fromStdString(reason));
         // The picture is written whatever became of the pattern file; an empty picture writes none.
         const PictureBox *picture = currentPicture();
         if (!picture->isEmpty()) {
             const QString pictureFile = QString::fromStdString(PictureFileName(name, big));
-            QString error;
-            if (!savePicture(picture->image(), pictureFile, error)) {
-                reportFileError(this, QStringLiteral("The picture %1 cannot be written: %2").arg(pictureFile, error));
+            const QString error = WritePictureFile(picture->image(), pictureFile, "BMP");
+            if (!error.isEmpty()) {
+                // A picture that cannot be written ends the command.
+                problems << QStringLiteral("The picture %1 cannot be written: %2.").arg(pictureFile, error);
+                reportFileError(this, problems.join(QLatin1Char('\n')));
                 return;
             }
         }
+        if (!problems.isEmpty())
+            reportFileError(this, problems.join(QLatin1Char('\n')));
     }
     if (!big)
         showAll({ Button15, Button16, Button17, Label8, Label9, Label10 }, true);
@@ -187,15 +185,13 @@ void TForm3::BitBtn6Click()
     showAll({ GroupBox1, RadioButton4, RadioButton3 }, filter);
 
     // The picture of the size the window has now, whatever size the pattern was saved at.
-    const QString pictureFile = QString::fromStdString(PictureFileName(chosen.toStdString(), big));
-    QImageReader reader(pictureFile, "BMP");
     // Only a plain file is read: a pipe or a device under the picture's name could block for ever.
-    const QImage image = QFileInfo(pictureFile).isFile() ? reader.read() : QImage();
-    if (image.isNull()) {
-        reportFileError(
-            this, QStringLiteral("The picture %1 cannot be read: %2").arg(pictureFile, reader.errorString()));
+    const PictureRead picture = ReadBitmapFile(QString::fromStdString(PictureFileName(chosen.toStdString(), big)));
+    if (picture.image.isNull()) {
+        reportFileError(this, pictureProblem(chosen.toStdString(), big, picture));
         return;
     }
+    const QImage &image = picture.image;
     if (big) {
         BitBtn5->hide();
         Image4->setImage(image);

@@ -1,13 +1,15 @@
 #include "pattern_window/ui/PrintLayout.h"
 
 #include "frame/Rounding.h"
+#include "frame/SafeFile.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -45,39 +47,40 @@ void PaintPatternPage(
         painter.drawText(QPoint(0, layout.captionTop + line.offset + ascent), QString::fromStdString(line.text));
 }
 
-bool PrintPatternToPdf(
-    const QImage &picture, const SimulationState &state, int printSize, const QString &pdfPath, QString *error)
+QByteArray PatternPagePdf(const QImage &picture, const SimulationState &state, int printSize)
 {
-    QSaveFile file(pdfPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setResolution(kPrintResolution);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
         writer.setTitle(QString::fromLatin1(kPrintJobTitle));
         writer.setCreator(QStringLiteral("Ondix"));
         QPainter painter;
-        if (!painter.begin(&writer)) {
-            file.cancelWriting();
-            if (error)
-                *error = QStringLiteral("the PDF page cannot be started");
-            return false;
-        }
+        if (!painter.begin(&writer))
+            return {};
         const int pageWidth = writer.pageLayout().paintRectPixels(kPrintResolution).width();
         PaintPatternPage(painter, LayOutPage(pageWidth, printSize), picture, CaptionLines(state));
-        painter.end();
+        if (!painter.end())
+            return {};
     }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return bytes;
+}
+
+bool PrintPatternToPdf(
+    const QImage &picture, const SimulationState &state, int printSize, const QString &pdfPath, QString *error)
+{
+    // The page is made in memory and written with every byte checked: a full disk leaves no cut-off PDF.
+    const QByteArray pdf = PatternPagePdf(picture, state, printSize);
+    const FileWriteResult written = pdf.isEmpty()
+        ? FileWriteResult { FileWriteStatus::WriteFailed, "the PDF page cannot be made" }
+        : WriteFileSafely(QFile::encodeName(pdfPath).toStdString(), std::string_view(pdf.constData(), pdf.size()));
+    if (!written.ok() && error)
+        *error = QString::fromStdString(written.reason);
+    return written.ok();
 }
 
 } // namespace ondix

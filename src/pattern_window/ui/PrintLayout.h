@@ -42,10 +42,15 @@ PageLayout LayOutPage(int pageWidth, int printSize, QSize bigArea = {});
 void PaintPatternPage(
     QPainter &painter, const PageLayout &layout, const QImage &picture, const std::vector<CaptionLine> &caption);
 
+/// The one-page PDF of a normal-size picture with its caption (as PrintPatternToPdf writes it), made in
+/// memory; empty when the page cannot be made.
+QByteArray PatternPagePdf(const QImage &picture, const SimulationState &state, int printSize);
+
 /// Writes a one-page PDF of a normal-size picture with its caption, laid out as the pattern window prints
 /// it: A4 at kPrintResolution, the printable width within the default margins. The file is written through
-/// a temporary file, so a failure leaves an older file of that name as it was. Returns false and sets
-/// *error when the file cannot be written.
+/// a temporary file with every write and the flush checked, so a failure (a full disk) leaves an older file
+/// of that name as it was; a folder, pipe or device of that name is refused. Returns false and sets *error
+/// to the reason when the file cannot be written.
 bool PrintPatternToPdf(const QImage &picture, const SimulationState &state, int printSize, const QString &pdfPath,
     QString *error = nullptr);
 
