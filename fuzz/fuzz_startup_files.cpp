@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to start-up as the directory file "slike" and as the scratch file "J1" read back:
-// any content must give a base folder or the defaults, the tables or a ScratchFileError, and never crash,
+// any content must give a base folder or the defaults, the tables or the reason they failed, and never crash,
 // hang or reach undefined behaviour.
 #include "engine/J1.h"
 #include "frame/startup/Startup.h"
@@ -51,10 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const std::filesystem::path j1 = scratchFolder() / "J1";
     writeFile(j1, data, size);
-    try {
-        const ondix::J1Tables tables = ondix::ReadJ1Tables(j1);
-        return ondix::J1Value(tables, 12.3) == ondix::J1Value(tables, 12.3) ? 0 : -1;
-    } catch (const ondix::ScratchFileError &) {
+    const ondix::J1TablesResult read = ondix::ReadJ1Tables(j1);
+    if (!read.ok())
         return 0;
-    }
+    return ondix::J1Value(read.tables, 12.3) == ondix::J1Value(read.tables, 12.3) ? 0 : -1;
 }

@@ -3,9 +3,9 @@
 #include "frame/startup/Startup.h"
 #include "frame/ui/SimulationModel.h"
 #include "pattern_window/ui/TForm3.h"
+#include "plane_window/ui/TForm1.h"
 #include "shared_ui/DataFolder.h"
 #include "shared_ui/TAboutBox.h"
-#include "plane_window/ui/TForm1.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -27,16 +27,17 @@ int main(int argc, char *argv[])
     form1.setWindows(&form3, &aboutBox);
     form3.setAboutBox(&aboutBox);
 
-    try {
-        simulation.j1 = ondix::StartUp(simulation.state, TForm1::startupLayout(form3.patternAreaSize()), std::filesystem::current_path(),
-            ondix::DefaultBaseDir().toStdString());
-    } catch (const ondix::ScratchFileError &error) {
+    const ondix::J1TablesResult started
+        = ondix::StartUp(simulation.state, TForm1::startupLayout(form3.patternAreaSize()),
+            std::filesystem::current_path(), ondix::DefaultBaseDir().toStdString());
+    if (!started.ok()) {
         QMessageBox::critical(nullptr, QStringLiteral("ONDIX099"),
             QStringLiteral("Ondix cannot start: the scratch file %1 could not be written "
                            "and read back (%2).")
-                .arg(QString::fromStdString(error.file().string()), QString::fromStdString(error.reason())));
+                .arg(QString::fromStdString(started.file.string()), QString::fromStdString(started.error)));
         return 1;
     }
+    simulation.j1 = started.tables;
 
     form1.showMaximized();
     return QApplication::exec();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 namespace ondix {
@@ -14,17 +15,16 @@ namespace {
 
 // J1(x) for x = 7.0, 7.1 … 16.3, rounded to what fits six characters: four decimals for values of at
 // least 0, three for negative ones.
-constexpr const char *kTableText =
-    "-0.0050.02520.05430.08260.10960.13520.15920.18130.20140.2192"
-    "0.23460.24760.25800.26570.27080.27310.27280.26970.26410.2559"
-    "0.24530.23240.21740.20040.18160.16130.13950.11660.09280.0684"
-    "0.04350.0184-0.007-0.031-0.056-0.079-0.101-0.122-0.142-0.160"
-    "-0.177-0.191-0.204-0.214-0.223-0.228-0.232-0.233-0.232-0.229"
-    "-0.223-0.216-0.206-0.194-0.181-0.166-0.149-0.131-0.111-0.091"
-    "-0.070-0.049-0.027-0.0050.01660.03800.05900.07910.09840.1165"
-    "0.13340.14880.16260.17470.18500.19340.19990.20430.20660.2069"
-    "0.20510.20130.19550.18790.17840.16720.15440.14020.12470.1080"
-    "0.09040.07200.05300.0335";
+constexpr const char *kTableText = "-0.0050.02520.05430.08260.10960.13520.15920.18130.20140.2192"
+                                   "0.23460.24760.25800.26570.27080.27310.27280.26970.26410.2559"
+                                   "0.24530.23240.21740.20040.18160.16130.13950.11660.09280.0684"
+                                   "0.04350.0184-0.007-0.031-0.056-0.079-0.101-0.122-0.142-0.160"
+                                   "-0.177-0.191-0.204-0.214-0.223-0.228-0.232-0.233-0.232-0.229"
+                                   "-0.223-0.216-0.206-0.194-0.181-0.166-0.149-0.131-0.111-0.091"
+                                   "-0.070-0.049-0.027-0.0050.01660.03800.05900.07910.09840.1165"
+                                   "0.13340.14880.16260.17470.18500.19340.19990.20430.20660.2069"
+                                   "0.20510.20130.19550.18790.17840.16720.15440.14020.12470.1080"
+                                   "0.09040.07200.05300.0335";
 
 constexpr int kEntries = J1Tables::kLast - J1Tables::kFirst + 1;
 constexpr std::size_t kFieldWidth = 6;
@@ -36,26 +36,29 @@ std::string_view describe(FileWriteStatus status)
 
 // Written beside its place and renamed there, so that two programs started at once in one folder never
 // read each other's half-written file; a symbolic link of that name is replaced, not written through.
-void writeScratchFile(const std::filesystem::path &scratchFile)
+// Returns why it failed, or an empty string.
+std::string writeScratchFile(const std::filesystem::path &scratchFile)
 {
     const FileWriteResult written = WriteFileSafely(scratchFile, J1TableText(), LinkPolicy::Replace);
-    if (!written.ok())
-        throw ScratchFileError(scratchFile, std::string(describe(written.status)) + written.reason);
+    return written.ok() ? std::string() : std::string(describe(written.status)) + written.reason;
 }
 
-std::string readScratchFile(const std::filesystem::path &scratchFile)
+// The table text read back into text; returns why it could not be, or an empty string.
+std::string readScratchFile(const std::filesystem::path &scratchFile, std::string &text)
 {
     const std::size_t size = kEntries * kFieldWidth;
     const FileReadResult read = ReadPlainFile(scratchFile, size);
     if (!read.ok)
-        throw ScratchFileError(scratchFile, "cannot be opened for reading: " + read.reason);
+        return "cannot be opened for reading: " + read.reason;
     if (read.bytes.size() != size)
-        throw ScratchFileError(scratchFile, "is shorter than the 94 values written to it");
-    return read.bytes;
+        return "is shorter than the 94 values written to it";
+    text = read.bytes;
+    return {};
 }
 
-// A plain decimal with a point and an optional leading minus, read the same under every locale.
-double parseField(std::string_view field, const std::filesystem::path &scratchFile)
+// A plain decimal with a point and an optional leading minus, read the same under every locale; nothing for
+// anything else.
+std::optional<double> parseField(std::string_view field)
 {
     const bool plainDecimal = !field.empty() && field.find_first_not_of("-.0123456789") == std::string_view::npos
         && field.find('-', 1) == std::string_view::npos
@@ -65,18 +68,11 @@ double parseField(std::string_view field, const std::filesystem::path &scratchFi
     const auto [stop, error] = plainDecimal ? std::from_chars(field.data(), end, value, std::chars_format::fixed)
                                             : std::from_chars_result {};
     if (!plainDecimal || error != std::errc() || stop != end)
-        throw ScratchFileError(scratchFile, "holds \"" + std::string(field) + "\" where a number was written");
+        return std::nullopt;
     return value;
 }
 
 } // namespace
-
-ScratchFileError::ScratchFileError(const std::filesystem::path &file, const std::string &reason)
-    : std::runtime_error("The scratch file \"" + file.string() + "\" " + reason + ".")
-    , m_file(file)
-    , m_reason(reason)
-{
-}
 
 double J1Series(double argument)
 {
@@ -94,7 +90,7 @@ double J1Series(double argument)
     const Real6 x22 = x20 * x2;
     const Real6 x24 = x12 * x12;
     const Real6 x26 = x12 * x14;
-    const double powers[] = {x2, x4, x6, x8, x10, x12, x14, x16, x18, x20, x22, x24, x26};
+    const double powers[] = { x2, x4, x6, x8, x10, x12, x14, x16, x18, x20, x22, x24, x26 };
 
     // c_k = 1 / (4^k k! (k+1)!); every denominator up to k = 13 is exact in a double.
     double sum = 1.0;
@@ -115,33 +111,48 @@ const std::string &J1TableText()
 
 namespace {
 
-J1Tables parseTables(const std::string &text, const std::filesystem::path &source)
+// The 94 values of the table text with the slopes between them; returns why the text holds something else,
+// or an empty string.
+std::string parseTables(const std::string &text, J1Tables &tables)
 {
-    J1Tables tables;
-    for (int i = 0; i < kEntries; ++i)
-        tables.value[static_cast<std::size_t>(i)]
-            = Real6(parseField(std::string_view(text).substr(i * kFieldWidth, kFieldWidth), source));
+    for (int i = 0; i < kEntries; ++i) {
+        const std::string_view field = std::string_view(text).substr(i * kFieldWidth, kFieldWidth);
+        const std::optional<double> value = parseField(field);
+        if (!value)
+            return "holds \"" + std::string(field) + "\" where a number was written";
+        tables.value[static_cast<std::size_t>(i)] = Real6(*value);
+    }
     for (std::size_t i = 0; i < tables.slope.size(); ++i)
         tables.slope[i] = Real6((tables.value[i + 1] - tables.value[i]) * 10.0);
-    return tables;
+    return {};
 }
 
 } // namespace
 
-J1Tables BuildJ1Tables(const std::filesystem::path &scratchFile)
+J1TablesResult BuildJ1Tables(const std::filesystem::path &scratchFile)
 {
-    writeScratchFile(scratchFile);
-    return ReadJ1Tables(scratchFile);
+    J1TablesResult result;
+    result.file = scratchFile;
+    result.error = writeScratchFile(scratchFile);
+    return result.ok() ? ReadJ1Tables(scratchFile) : result;
 }
 
-J1Tables ReadJ1Tables(const std::filesystem::path &scratchFile)
+J1TablesResult ReadJ1Tables(const std::filesystem::path &scratchFile)
 {
-    return parseTables(readScratchFile(scratchFile), scratchFile);
+    J1TablesResult result;
+    result.file = scratchFile;
+    std::string text;
+    result.error = readScratchFile(scratchFile, text);
+    if (result.ok())
+        result.error = parseTables(text, result.tables);
+    return result;
 }
 
 J1Tables J1TablesInMemory()
 {
-    return parseTables(J1TableText(), "J1");
+    J1Tables tables;
+    parseTables(J1TableText(), tables); // the program's own text always holds the values
+    return tables;
 }
 
 double J1Value(const J1Tables &tables, double u)

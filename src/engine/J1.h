@@ -2,7 +2,6 @@
 
 #include <array>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 namespace ondix {
@@ -12,23 +11,19 @@ namespace ondix {
 struct J1Tables {
     static constexpr int kFirst = 70;
     static constexpr int kLast = 163;
-    std::array<double, kLast - kFirst + 1> value{}; ///< value[n − kFirst] = J1(n / 10), as Real6
-    std::array<double, kLast - kFirst> slope{};     ///< slope[n − kFirst] = 10 × (J1(n+1) − J1(n)), as Real6
+    std::array<double, kLast - kFirst + 1> value {}; ///< value[n − kFirst] = J1(n / 10), as Real6
+    std::array<double, kLast - kFirst> slope {}; ///< slope[n − kFirst] = 10 × (J1(n+1) − J1(n)), as Real6
 
     double valueAt(int n) const { return value[static_cast<std::size_t>(n - kFirst)]; }
     double slopeAt(int n) const { return slope[static_cast<std::size_t>(n - kFirst)]; }
 };
 
-/// The scratch file could not be written or read back.
-class ScratchFileError : public std::runtime_error {
-public:
-    ScratchFileError(const std::filesystem::path &file, const std::string &reason);
-    const std::filesystem::path &file() const { return m_file; }
-    const std::string &reason() const { return m_reason; }
-
-private:
-    std::filesystem::path m_file;
-    std::string m_reason;
+/// The J1 tables formed through the scratch file, or why the file could not be written or read back.
+struct J1TablesResult {
+    J1Tables tables;
+    std::filesystem::path file; ///< the scratch file
+    std::string error; ///< empty when the tables were formed; otherwise why not ("cannot be created: …")
+    bool ok() const { return error.empty(); }
 };
 
 /// J1(x) by its power series Σ (−1)^k (x/2)^(2k+1) / (k! (k+1)!), cut after fourteen terms; accurate to
@@ -39,12 +34,12 @@ double J1Series(double x);
 const std::string &J1TableText();
 
 /// Writes the table text to the scratch file (replacing it), reads the 94 values back and forms the
-/// slopes. Throws ScratchFileError naming the file and the reason when it cannot be written or read.
-J1Tables BuildJ1Tables(const std::filesystem::path &scratchFile);
+/// slopes; or says why the file could not be written or read.
+J1TablesResult BuildJ1Tables(const std::filesystem::path &scratchFile);
 
 /// Reads the 94 values back from the scratch file and forms the slopes. Only a plain file is read, and only
-/// its first 564 characters. Throws ScratchFileError when it cannot be read or holds anything but the values.
-J1Tables ReadJ1Tables(const std::filesystem::path &scratchFile);
+/// its first 564 characters; a file that cannot be read or holds anything but the values gives the reason.
+J1TablesResult ReadJ1Tables(const std::filesystem::path &scratchFile);
 
 /// The same tables as BuildJ1Tables gives when its scratch file is written and read back intact, formed
 /// without touching the disk (for tools that make one picture and should leave no scratch file behind).

@@ -17,7 +17,7 @@ namespace {
 class J1Test : public ::testing::Test {
 protected:
     test::TempDir dir;
-    J1Tables tables = BuildJ1Tables(dir / "J1");
+    J1Tables tables = BuildJ1Tables(dir / "J1").tables;
 };
 
 TEST(J1Series, MaximumFirstZeroAndUpperEnd)
@@ -48,7 +48,7 @@ TEST_F(J1Test, InMemoryTablesEqualTheTablesReadBackFromDisk)
 TEST_F(J1Test, ScratchFileIsReplacedNotAppended)
 {
     std::ofstream(dir / "J1") << "garbage that was there before, longer than nothing";
-    BuildJ1Tables(dir / "J1");
+    EXPECT_TRUE(BuildJ1Tables(dir / "J1").ok());
     EXPECT_EQ(std::filesystem::file_size(dir / "J1"), 564u);
 }
 
@@ -95,14 +95,10 @@ TEST(J1Tables, UnwritableScratchFileNamesTheFileAndReason)
 {
     test::TempDir dir;
     const auto missingFolder = dir / "no-such-folder" / "J1";
-    try {
-        BuildJ1Tables(missingFolder);
-        FAIL() << "expected a scratch file error";
-    } catch (const ScratchFileError &error) {
-        EXPECT_EQ(error.file(), missingFolder);
-        EXPECT_NE(std::string(error.what()).find(missingFolder.string()), std::string::npos);
-        EXPECT_NE(error.reason().find("No such file"), std::string::npos) << error.reason();
-    }
+    const J1TablesResult built = BuildJ1Tables(missingFolder);
+    ASSERT_FALSE(built.ok()) << "expected a scratch file error";
+    EXPECT_EQ(built.file, missingFolder);
+    EXPECT_NE(built.error.find("No such file"), std::string::npos) << built.error;
 }
 
 TEST(J1Tables, ProgramsStartedTogetherInOneFolderAllStart)
@@ -115,11 +111,8 @@ TEST(J1Tables, ProgramsStartedTogetherInOneFolderAllStart)
     for (int start = 0; start < 8; ++start)
         starts.emplace_back([&] {
             for (int again = 0; again < 25; ++again) {
-                try {
-                    BuildJ1Tables(dir / "J1");
-                } catch (const ScratchFileError &) {
+                if (!BuildJ1Tables(dir / "J1").ok())
                     ++failures;
-                }
             }
         });
     for (std::thread &start : starts)
@@ -133,7 +126,7 @@ TEST(J1Tables, ALinkNamedJ1IsReplacedNotWrittenThrough)
     test::TempDir dir;
     std::ofstream(dir / "precious") << "someone's file";
     std::filesystem::create_symlink(dir / "precious", dir / "J1");
-    BuildJ1Tables(dir / "J1");
+    EXPECT_TRUE(BuildJ1Tables(dir / "J1").ok());
     EXPECT_FALSE(std::filesystem::is_symlink(dir / "J1"));
     EXPECT_EQ(std::filesystem::file_size(dir / "J1"), 564u);
     std::ifstream in(dir / "precious");
@@ -148,12 +141,9 @@ TEST(J1Tables, AFullDiskKeepsTheOldScratchFileAndSaysWhy)
         GTEST_SKIP() << disk.why();
     std::ofstream(disk.folder() / "J1") << "old";
     disk.fill();
-    try {
-        BuildJ1Tables(disk.folder() / "J1");
-        FAIL() << "expected a scratch file error";
-    } catch (const ScratchFileError &error) {
-        EXPECT_NE(error.reason().find("No space left on device"), std::string::npos) << error.reason();
-    }
+    const J1TablesResult built = BuildJ1Tables(disk.folder() / "J1");
+    ASSERT_FALSE(built.ok()) << "expected a scratch file error";
+    EXPECT_NE(built.error.find("No space left on device"), std::string::npos) << built.error;
     std::ifstream in(disk.folder() / "J1");
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "old");
 }
@@ -172,12 +162,9 @@ TEST(J1Tables, DamagedScratchFileIsRefusedWithTheField)
     test::TempDir dir;
     for (const auto &testCase : cases) {
         std::ofstream(dir / "J1", std::ios::binary) << testCase.text;
-        try {
-            ReadJ1Tables(dir / "J1");
-            ADD_FAILURE() << "accepted " << testCase.field;
-        } catch (const ScratchFileError &error) {
-            EXPECT_NE(error.reason().find(testCase.field), std::string::npos) << error.reason();
-        }
+        const J1TablesResult read = ReadJ1Tables(dir / "J1");
+        EXPECT_FALSE(read.ok()) << "accepted " << testCase.field;
+        EXPECT_NE(read.error.find(testCase.field), std::string::npos) << read.error;
     }
 }
 

@@ -74,7 +74,7 @@ protected:
     const std::string fallback = "fallback";
 
     void writeSlike(const std::string &content) { std::ofstream(dir / "slike", std::ios::binary) << content; }
-    void startUp() { StartUp(state, StartupLayout{}, dir.path(), fallback); }
+    J1TablesResult startUp() { return StartUp(state, StartupLayout{}, dir.path(), fallback); }
 };
 
 TEST_F(DirectoryFile, MissingFileFallsBackToTheDefaultBase)
@@ -128,7 +128,9 @@ TEST_F(DirectoryFile, StartUpWritesTheScratchFileBesideIt)
 TEST_F(DirectoryFile, ReadOnlyWorkingFolderStopsStartUpWithTheFileNamed)
 {
     std::filesystem::create_directory(dir / "J1"); // a folder where the scratch file should go
-    EXPECT_THROW(startUp(), ScratchFileError);
+    const J1TablesResult started = startUp();
+    EXPECT_FALSE(started.ok());
+    EXPECT_EQ(started.file, dir / "J1");
 }
 
 // How a start-up run in a child process ended: its exit code, or why the watchdog stopped it.
@@ -151,12 +153,9 @@ StartUpRun startUpInChild(const std::filesystem::path &folder, SimulationState &
 {
     const pid_t child = fork();
     if (child == 0) {
-        try {
-            StartUp(state, StartupLayout{}, folder, "fallback");
-            _exit(state.BaseDir == "fallback" ? 0 : 3);
-        } catch (const ScratchFileError &) {
+        if (!StartUp(state, StartupLayout{}, folder, "fallback").ok())
             _exit(1);
-        }
+        _exit(state.BaseDir == "fallback" ? 0 : 3);
     }
     StartUpRun run;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);

@@ -106,11 +106,11 @@ void SetPatternDirectories(SimulationState &state)
     state.BigDir = JoinDirectory(state.BaseDir, "big");
 }
 
-J1Tables StartUp(SimulationState &state, const StartupLayout &layout, const std::filesystem::path &workingDirectory,
+J1TablesResult StartUp(SimulationState &state, const StartupLayout &layout, const std::filesystem::path &workingDirectory,
                  const std::string &defaultBaseDir)
 {
     InitialiseState(state, layout);
-    J1Tables tables = BuildJ1Tables(workingDirectory / "J1");
+    J1TablesResult tables = BuildJ1Tables(workingDirectory / "J1");
     ReadDirectoryFile(state, workingDirectory / "slike", defaultBaseDir);
     SetPatternDirectories(state);
     return tables;

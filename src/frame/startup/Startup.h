@@ -48,8 +48,8 @@ void SetPatternDirectories(SimulationState &state);
 
 /// The whole start-up of the state in its order: the start-up values, the J1 tables through the scratch
 /// file "J1" in workingDirectory, the directory file "slike" there, and the pattern directories.
-/// Throws ScratchFileError when the scratch file cannot be written or read back.
-J1Tables StartUp(SimulationState &state, const StartupLayout &layout, const std::filesystem::path &workingDirectory,
+/// Gives the tables, or why the scratch file could not be written or read back.
+J1TablesResult StartUp(SimulationState &state, const StartupLayout &layout, const std::filesystem::path &workingDirectory,
                  const std::string &defaultBaseDir);
 
 } // namespace ondix
