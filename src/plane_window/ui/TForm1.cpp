@@ -4,6 +4,7 @@
 #include "pattern_window/ui/TForm3.h"
 #include "plane_window/ApertureLayout.h"
 #include "plane_window/ui/InfoText.h"
+#include "plane_window/ui/PlaneControls.h"
 #include "shared_ui/ControlAccess.h"
 #include "shared_ui/TAboutBox.h"
 #include "shared_ui/WindowStyle.h"
@@ -36,24 +37,6 @@ namespace {
 // buttons.
 constexpr int kTitleBarExtras = 120;
 
-void setShown(std::initializer_list<QWidget *> widgets, bool visible)
-{
-    for (QWidget *widget : widgets)
-        widget->setVisible(visible);
-}
-
-QScrollBar *makeBar(QWidget *parent, const char *name, Qt::Orientation orientation, const QRect &geometry, int min,
-    int max, int position, const QString &hint)
-{
-    auto *bar = new QScrollBar(orientation, parent);
-    Place(bar, name, geometry, hint);
-    bar->setRange(min, max);
-    bar->setValue(position);
-    bar->setSingleStep(1);
-    bar->setPageStep(1);
-    return bar;
-}
-
 QAction *makeAction(QMenu *menu, const char *name, const QString &caption, const QString &hint = {},
     bool checkable = false, bool checked = false)
 {
@@ -73,11 +56,6 @@ QAction *makeAction(QMenu *menu, const char *name, const QString &caption, const
 int barPosition(double value)
 {
     return static_cast<int>(std::clamp<std::int64_t>(Round(value), INT_MIN, INT_MAX));
-}
-
-QString micrometres(const char *prefix, double metres)
-{
-    return QString::fromLatin1(prefix) + QString::number(Round(metres * 1000000.0)) + QStringLiteral(" um");
 }
 
 const QString kInformation = QStringLiteral(
@@ -179,34 +157,19 @@ void TForm1::createControls()
     Memo1->setFocusPolicy(Qt::ClickFocus);
     Memo1->setPlainText(kInformation);
 
-    // Dimensions panel.
-    Panel3 = new DragPanel(c);
-    Place(Panel3, "Panel3", QRect(16, 304, 305, 113),
-        QStringLiteral("Dimensions..(doubleclick to close, click, hold and move to move)"));
-    MakeBlack(Panel3);
-    ScrollBar1 = makeBar(Panel3, "ScrollBar1", Qt::Horizontal, QRect(8, 8, 89, 17), 2, 5, 5,
-        QStringLiteral("distance between centres of apertures in X direction"));
-    ScrollBar3 = makeBar(Panel3, "ScrollBar3", Qt::Horizontal, QRect(104, 8, 97, 17), 1, 8, 5,
-        QStringLiteral("size of aperture(s) in X direction  (diameter in the case of circle)"));
-    ScrollBar5 = makeBar(Panel3, "ScrollBar5", Qt::Horizontal, QRect(208, 9, 94, 17), 1, 5, 1,
-        QStringLiteral("number of apertures in  X direction"));
-    ScrollBar2 = makeBar(Panel3, "ScrollBar2", Qt::Vertical, QRect(8, 48, 17, 45), 2, 5, 5,
-        QStringLiteral("distance between centres of apertures in Y direction "));
-    ScrollBar4 = makeBar(Panel3, "ScrollBar4", Qt::Vertical, QRect(107, 40, 17, 53), 1, 8, 5,
-        QStringLiteral("size of aperture(s) in Y direction "));
-    ScrollBar6 = makeBar(Panel3, "ScrollBar6", Qt::Vertical, QRect(283, 41, 17, 52), 1, 5, 1,
-        QStringLiteral("number of apertures in Y direction"));
-    Label6 = MakeLabel(Panel3, "Label6", QStringLiteral("Dhor = 500 um"), QRect(8, 27, 96, 16));
-    Label8 = MakeLabel(Panel3, "Label8", QStringLiteral("dhor = 100 um"), QRect(104, 27, 100, 16));
-    Label10 = MakeLabel(Panel3, "Label10", QStringLiteral("Nhor = 1"), QRect(208, 27, 94, 16));
-    Label5 = MakeLabel(Panel3, "Label5", QStringLiteral("Dver = 500 um"), QRect(8, 95, 96, 16));
-    Label7 = MakeLabel(Panel3, "Label7", QStringLiteral("dver = 100 um"), QRect(107, 95, 100, 16));
-    Label9 = MakeLabel(Panel3, "Label9", QStringLiteral("Nver = 1"), QRect(208, 95, 94, 16));
-    // The labels of the second and third columns end under the right ends of their bars, so that a row's
-    // texts keep apart in the window's bold italic type.
-    for (QLabel *label : { Label8, Label10, Label7, Label9 })
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setShown({ ScrollBar1, ScrollBar2, ScrollBar4, ScrollBar6, Label6, Label5, Label7, Label9 }, false);
+    Panel3 = new DimensionsPanel(m_model, c);
+    ScrollBar1 = Panel3->ScrollBar1;
+    ScrollBar2 = Panel3->ScrollBar2;
+    ScrollBar3 = Panel3->ScrollBar3;
+    ScrollBar4 = Panel3->ScrollBar4;
+    ScrollBar5 = Panel3->ScrollBar5;
+    ScrollBar6 = Panel3->ScrollBar6;
+    Label5 = Panel3->Label5;
+    Label6 = Panel3->Label6;
+    Label7 = Panel3->Label7;
+    Label8 = Panel3->Label8;
+    Label9 = Panel3->Label9;
+    Label10 = Panel3->Label10;
 
     // Light panel.
     Panel2 = new DragPanel(c);
@@ -216,16 +179,16 @@ void TForm1::createControls()
         QStringLiteral("Light..(doubleclick to close, click, hold and move to move)"));
     MakeBlack(Panel2);
     Label4 = MakeLabel(Panel2, "Label4", QStringLiteral("magnification=3"), QRect(8, 1, 124, 16));
-    ScrollBar9 = makeBar(Panel2, "ScrollBar9", Qt::Horizontal, QRect(8, 17, 121, 15), 1, 10, 3,
+    ScrollBar9 = MakeScrollBar(Panel2, "ScrollBar9", Qt::Horizontal, QRect(8, 17, 121, 15), 1, 10, 3,
         QStringLiteral("magnification of diff. pattern"));
     Label13 = MakeLabel(Panel2, "Label13", QStringLiteral("(relative) time = 3"), QRect(8, 33, 180, 16));
-    ScrollBar11 = makeBar(Panel2, "ScrollBar11", Qt::Horizontal, QRect(8, 50, 121, 15), 1, 10, 3,
+    ScrollBar11 = MakeScrollBar(Panel2, "ScrollBar11", Qt::Horizontal, QRect(8, 50, 121, 15), 1, 10, 3,
         QStringLiteral("(relative) time of exposure"));
-    ScrollBar7 = makeBar(Panel2, "ScrollBar7", Qt::Horizontal, QRect(8, 68, 121, 15), 0, 100, 0,
+    ScrollBar7 = MakeScrollBar(Panel2, "ScrollBar7", Qt::Horizontal, QRect(8, 68, 121, 15), 0, 100, 0,
         QStringLiteral("(relative) j (red light)"));
-    ScrollBar8 = makeBar(Panel2, "ScrollBar8", Qt::Horizontal, QRect(8, 84, 121, 15), 0, 100, 0,
+    ScrollBar8 = MakeScrollBar(Panel2, "ScrollBar8", Qt::Horizontal, QRect(8, 84, 121, 15), 0, 100, 0,
         QStringLiteral("(relative) j  (green light)"));
-    ScrollBar10 = makeBar(Panel2, "ScrollBar10", Qt::Horizontal, QRect(8, 100, 121, 15), 0, 100, 0,
+    ScrollBar10 = MakeScrollBar(Panel2, "ScrollBar10", Qt::Horizontal, QRect(8, 100, 121, 15), 0, 100, 0,
         QStringLiteral("(relative) j (blue light)"));
     Shape1 = new Shape(Panel2, Qt::black);
     Place(Shape1, "Shape1", QRect(133, 68, 15, 15), QStringLiteral("red color"));
@@ -276,7 +239,7 @@ void TForm1::createControls()
         QStringLiteral("go to 'diff. pattern' form"));
     BitBtn4 = MakeButton(
         Panel1, "BitBtn4", QStringLiteral("EXIT"), QRect(2, 316, 92, 40), QStringLiteral("exit the program"));
-    setShown({ BitBtn6, BitBtn7, BitBtn8, BitBtn10, BitBtn11 }, false);
+    SetShown({ BitBtn6, BitBtn7, BitBtn8, BitBtn10, BitBtn11 }, false);
 
     ColorDialog1 = new QColorDialog(this);
     ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
@@ -438,17 +401,14 @@ void TForm1::connectControls()
     auto menu
         = [this](QAction *action, void (TForm1::*handler)()) { connect(action, &QAction::triggered, this, handler); };
 
-    bar(ScrollBar1, &TForm1::ScrollBar1Change);
-    bar(ScrollBar2, &TForm1::ScrollBar2Change);
-    bar(ScrollBar3, &TForm1::ScrollBar3Change);
-    bar(ScrollBar4, &TForm1::ScrollBar4Change);
-    bar(ScrollBar5, &TForm1::ScrollBar5Change);
-    bar(ScrollBar6, &TForm1::ScrollBar6Change);
     bar(ScrollBar7, &TForm1::ScrollBar7Change);
     bar(ScrollBar8, &TForm1::ScrollBar8Change);
     bar(ScrollBar10, &TForm1::ScrollBar10Change);
     bar(ScrollBar9, &TForm1::ScrollBar9Change);
     bar(ScrollBar11, &TForm1::ScrollBar11Change);
+
+    connect(Panel3, &DimensionsPanel::aboutToChange, this, &TForm1::closeGroupsPlayerAndText);
+    connect(Panel3, &DimensionsPanel::changed, this, &TForm1::DrawApertures);
 
     // A pattern file read in the pattern window: the controls follow it value by value, and the picture of
     // the apertures once all of it is in force.
@@ -566,7 +526,7 @@ void TForm1::CloseButtonGroups()
     QWidget *focused = focusWidget();
     const bool apertureFocused = focused == BitBtn6 || focused == BitBtn7 || focused == BitBtn8;
     const bool typeFocused = focused == BitBtn10 || focused == BitBtn11;
-    setShown({ BitBtn6, BitBtn7, BitBtn8, BitBtn10, BitBtn11 }, false);
+    SetShown({ BitBtn6, BitBtn7, BitBtn8, BitBtn10, BitBtn11 }, false);
     BitBtn2->show();
     BitBtn9->show();
     if (apertureFocused)
@@ -582,193 +542,80 @@ void TForm1::HidePatternPictures()
 
 // ---- Aperture and pattern-type controls ----
 
-namespace {
-struct Prologue {
-    explicit Prologue(TForm1 *form)
-    {
-        form->CloseButtonGroups();
-        form->MediaPlayer1->hide();
-        form->Memo1->hide();
-    }
-};
-} // namespace
-
-void TForm1::showLength(QLabel *label, const char *prefix, double metres)
+// Most commands begin so: an open pop-out group closes, the media player and the information text go.
+void TForm1::closeGroupsPlayerAndText()
 {
-    label->setText(micrometres(prefix, metres));
-}
-
-void TForm1::ScrollBar1Change()
-{
-    Prologue prologue(this);
-    SimulationState &state = m_sim.state;
-    state.Dhor = state.dhor * ScrollBar1->value();
-    showLength(Label6, "Dhor = ", state.Dhor);
-    DrawApertures();
-    HidePatternPictures();
-}
-
-void TForm1::ScrollBar2Change()
-{
-    Prologue prologue(this);
-    SimulationState &state = m_sim.state;
-    state.Dver = state.dver * ScrollBar2->value();
-    showLength(Label5, "Dver = ", state.Dver);
-    DrawApertures();
-    HidePatternPictures();
-}
-
-void TForm1::ScrollBar3Change()
-{
-    Prologue prologue(this);
-    SimulationState &state = m_sim.state;
-    state.dhor = ScrollBar3->value() * 2e-5;
-    showLength(Label8, "dhor = ", state.dhor);
-    state.Dhor = state.dhor * ScrollBar1->value();
-    showLength(Label6, "Dhor = ", state.Dhor);
-    if (state.ApertureKind == kCircle) {
-        state.dver = state.dhor;
-        state.Dver = state.dver * ScrollBar2->value();
-        showLength(Label5, "Dver = ", state.Dver);
-    }
-    DrawApertures();
-    HidePatternPictures();
-}
-
-void TForm1::ScrollBar4Change()
-{
-    Prologue prologue(this);
-    SimulationState &state = m_sim.state;
-    state.dver = ScrollBar4->value() * 2e-5;
-    showLength(Label7, "dver = ", state.dver);
-    state.Dver = state.dver * ScrollBar2->value();
-    showLength(Label5, "Dver = ", state.Dver);
-    DrawApertures();
-    HidePatternPictures();
-}
-
-void TForm1::ScrollBar5Change()
-{
-    Prologue prologue(this);
-    SimulationState &state = m_sim.state;
-    state.Nhor = ScrollBar5->value();
-    if (state.Nhor > 1)
-        setShown({ Label6, ScrollBar1 }, true);
-    if (state.Nhor == 1)
-        setShown({ Label6, ScrollBar1 }, false);
-    Label10->setText(QStringLiteral("Nhor = %1").arg(state.Nhor));
-    DrawApertures();
-    HidePatternPictures();
-}
-
-void TForm1::ScrollBar6Change()
-{
-    Prologue prologue(this);
-    SimulationState &state = m_sim.state;
-    state.Nver = ScrollBar6->value();
-    if (state.Nver > 1)
-        setShown({ Label5, ScrollBar2 }, true);
-    if (state.Nver == 1)
-        setShown({ Label5, ScrollBar2 }, false);
-    Label9->setText(QStringLiteral("Nver = %1").arg(state.Nver));
-    DrawApertures();
-    HidePatternPictures();
+    CloseButtonGroups();
+    MediaPlayer1->hide();
+    Memo1->hide();
 }
 
 void TForm1::BitBtn2Click()
 {
-    Prologue prologue(this);
+    closeGroupsPlayerAndText();
     const bool focused = BitBtn2->hasFocus();
     BitBtn2->hide();
-    setShown({ BitBtn6, BitBtn7, BitBtn8 }, true);
+    SetShown({ BitBtn6, BitBtn7, BitBtn8 }, true);
     if (focused)
         BitBtn6->setFocus(Qt::TabFocusReason); // the keyboard goes on in the group it opened
 }
 
 void TForm1::BitBtn9Click()
 {
-    Prologue prologue(this);
+    closeGroupsPlayerAndText();
     const bool focused = BitBtn9->hasFocus();
     BitBtn9->hide();
-    setShown({ BitBtn10, BitBtn11 }, true);
+    SetShown({ BitBtn10, BitBtn11 }, true);
     if (focused)
         BitBtn10->setFocus(Qt::TabFocusReason);
 }
 
-void TForm1::BitBtn6Click()
+// The common steps of choosing an aperture kind: the group closes, the kind's caption and controls show,
+// the plane is redrawn and the noise filter is offered only for the DOT picture of rectangles.
+void TForm1::chooseApertureKind(int kind, const QString &caption)
 {
     SimulationState &state = m_sim.state;
     CloseButtonGroups();
-    setShown({ BitBtn6, BitBtn7, BitBtn8 }, false);
+    SetShown({ BitBtn6, BitBtn7, BitBtn8 }, false);
     BitBtn2->show();
-    Label12->setText(QStringLiteral("slit              "));
-    state.ApertureKind = kSlit;
-    if (state.Nhor == 1)
-        setShown({ ScrollBar1, Label6 }, false);
-    setShown({ ScrollBar2, Label5, ScrollBar4, Label7, ScrollBar6, Label9 }, false);
+    Label12->setText(caption);
+    state.ApertureKind = kind;
+    Panel3->fitToApertureKind();
     DrawApertures();
-    m_model.offerNoiseFilter(false);
+    if (kind != kRectangle)
+        m_model.offerNoiseFilter(false);
+    else if (state.PatternKind == kDot)
+        m_model.offerNoiseFilter(true);
     HidePatternPictures();
-    Reza1->setChecked(true);
-    Pravokotnik1->setChecked(false);
-    Krog1->setChecked(false);
+    Reza1->setChecked(kind == kSlit);
+    Pravokotnik1->setChecked(kind == kRectangle);
+    Krog1->setChecked(kind == kCircle);
+}
+
+void TForm1::BitBtn6Click()
+{
+    chooseApertureKind(kSlit, QStringLiteral("slit              "));
 }
 
 void TForm1::BitBtn7Click()
 {
-    SimulationState &state = m_sim.state;
-    CloseButtonGroups();
-    setShown({ BitBtn6, BitBtn7, BitBtn8 }, false);
-    BitBtn2->show();
-    Label12->setText(QStringLiteral("rectangle  "));
-    state.ApertureKind = kRectangle;
-    state.dver = ScrollBar4->value() * 2e-5;
-    state.Dver = state.dver * ScrollBar2->value();
-    showLength(Label5, "Dver = ", state.Dver);
-    setShown({ ScrollBar1, Label6 }, state.Nhor != 1);
-    setShown({ ScrollBar2, Label5 }, state.Nver != 1);
-    setShown({ ScrollBar4, Label7, ScrollBar6, Label9 }, true);
-    DrawApertures();
-    if (state.PatternKind == kDot)
-        m_model.offerNoiseFilter(true);
-    HidePatternPictures();
-    Reza1->setChecked(false);
-    Pravokotnik1->setChecked(true);
-    Krog1->setChecked(false);
+    chooseApertureKind(kRectangle, QStringLiteral("rectangle  "));
 }
 
 void TForm1::BitBtn8Click()
 {
-    SimulationState &state = m_sim.state;
-    CloseButtonGroups();
-    setShown({ BitBtn6, BitBtn7, BitBtn8 }, false);
-    BitBtn2->show();
-    Label12->setText(QStringLiteral("circle     "));
-    state.ApertureKind = kCircle;
-    state.dver = state.dhor;
-    state.Dver = state.dver * ScrollBar2->value();
-    showLength(Label5, "Dver = ", state.Dver);
-    setShown({ ScrollBar1, Label6 }, state.Nhor != 1);
-    setShown({ ScrollBar2, Label5 }, state.Nver != 1);
-    setShown({ ScrollBar4, Label7 }, false);
-    setShown({ ScrollBar6, Label9 }, true);
-    DrawApertures();
-    m_model.offerNoiseFilter(false);
-    HidePatternPictures();
-    Reza1->setChecked(false);
-    Pravokotnik1->setChecked(false);
-    Krog1->setChecked(true);
+    chooseApertureKind(kCircle, QStringLiteral("circle     "));
 }
 
 void TForm1::BitBtn10Click()
 {
     SimulationState &state = m_sim.state;
     CloseButtonGroups();
-    setShown({ BitBtn10, BitBtn11 }, false);
+    SetShown({ BitBtn10, BitBtn11 }, false);
     BitBtn9->show();
     Label11->setText(QStringLiteral("DOT    "));
     m_model.setPatternKind(kDot);
-        if (state.ApertureKind == kRectangle)
+    if (state.ApertureKind == kRectangle)
         m_model.offerNoiseFilter(true);
     Pikasta1->setChecked(true);
     Foto1->setChecked(false);
@@ -777,7 +624,7 @@ void TForm1::BitBtn10Click()
 void TForm1::BitBtn11Click()
 {
     CloseButtonGroups();
-    setShown({ BitBtn11, BitBtn10 }, false);
+    SetShown({ BitBtn11, BitBtn10 }, false);
     BitBtn9->show();
     Label11->setText(QStringLiteral("PHOTO"));
     m_model.offerNoiseFilter(false);
@@ -810,7 +657,7 @@ QColor lightColour(Light light, int percent)
 
 void TForm1::lightChanged(QScrollBar *bar, QLabel *label, Shape *swatch, Light light)
 {
-    Prologue prologue(this);
+    closeGroupsPlayerAndText();
     label->setText(QStringLiteral("%1%").arg(bar->value()));
     m_model.setLightPercent(light, bar->value());
     swatch->setBrushColor(lightColour(light, bar->value()));
@@ -836,7 +683,7 @@ void TForm1::ScrollBar10Change()
 
 void TForm1::ScrollBar9Change()
 {
-    Prologue prologue(this);
+    closeGroupsPlayerAndText();
     SimulationState &state = m_sim.state;
     m_model.setMagnification(ScrollBar9->value());
     Label4->setText(QStringLiteral("magnification = %1").arg(state.Magnification));
@@ -846,7 +693,7 @@ void TForm1::ScrollBar9Change()
 
 void TForm1::ScrollBar11Change()
 {
-    Prologue prologue(this);
+    closeGroupsPlayerAndText();
     m_sim.state.ExposureTime = ScrollBar11->value();
     Label13->setText(QStringLiteral("(relative) time = %1").arg(m_sim.state.ExposureTime));
     HidePatternPictures();
@@ -872,7 +719,7 @@ void TForm1::Barve1Click()
     if (ColorDialog1->exec() != QDialog::Accepted) {
         // A cancelled dialog leaves the light as it was; closing it still closes the groups, the player
         // and the information text, as a picked colour does.
-        Prologue prologue(this);
+        closeGroupsPlayerAndText();
         return;
     }
     m_dialogColour = ColorDialog1->selectedColor();
@@ -885,7 +732,7 @@ void TForm1::Barve1Click()
     const int red = state.RedPercent;
     const int green = state.GreenPercent;
     const int blue = state.BluePercent;
-    Prologue prologue(this);
+    closeGroupsPlayerAndText();
     applyDialogPercent(0, red);
     applyDialogPercent(1, green);
     applyDialogPercent(2, blue);
@@ -928,36 +775,12 @@ void TForm1::showPatternRecord(int index)
         showLightRecord(ScrollBar10, Label3, "%B", Shape3, Light::Blue);
         break;
     case 5:
-        ScrollBar3->setValue(barPosition(s.dhor * 50000));
-        Label8->setText(micrometres("dhor = ", s.dhor));
-        break;
     case 6:
-        ScrollBar4->setValue(barPosition(s.dver * 50000));
-        Label7->setText(micrometres("dver = ", s.dver));
-        break;
     case 7:
-        ScrollBar1->setValue(barPosition(s.Dhor / s.dhor));
-        Label6->setText(micrometres("Dhor = ", s.Dhor));
-        break;
     case 8:
-        ScrollBar2->setValue(barPosition(s.Dver / s.dver));
-        Label5->setText(micrometres("Dver = ", s.Dver));
-        break;
     case 9:
-        ScrollBar5->setValue(s.Nhor);
-        if (s.Nhor > 1)
-            setShown({ Label6, ScrollBar1 }, true);
-        else if (s.Nhor == 1)
-            setShown({ Label6, ScrollBar1 }, false);
-        Label10->setText(QStringLiteral("Nhor = ") + QString::number(s.Nhor));
-        break;
     case 10:
-        ScrollBar6->setValue(s.Nver);
-        if (s.Nver > 1)
-            setShown({ Label5, ScrollBar2, Label9, ScrollBar6 }, true);
-        else if (s.Nver == 1)
-            setShown({ Label5, ScrollBar2 }, false);
-        Label9->setText(QStringLiteral("Nver = ") + QString::number(s.Nver));
+        Panel3->showPatternRecord(index);
         break;
     case 11:
         showApertureKindRecord();
@@ -993,26 +816,19 @@ void TForm1::showLightRecord(QScrollBar *bar, QLabel *percentLabel, const char *
 
 void TForm1::showApertureKindRecord()
 {
-    switch (m_sim.state.ApertureKind) {
-    case kSlit:
+    const int kind = m_sim.state.ApertureKind;
+    if (kind == kSlit)
         Label12->setText(QStringLiteral("reža "));
-        setShown({ ScrollBar2, Label5, ScrollBar4, Label7, ScrollBar6, Label9 }, false);
-        break;
-    case kCircle:
+    else if (kind == kCircle)
         Label12->setText(QStringLiteral("krog"));
-        setShown({ ScrollBar4, Label7 }, false);
-        setShown({ ScrollBar6, Label9 }, true);
-        break;
-    case kRectangle:
+    else if (kind == kRectangle)
         Label12->setText(QStringLiteral("pravokotnik"));
-        setShown({ ScrollBar4, Label7, ScrollBar6, Label9 }, true);
-        break;
-    default:
+    else
         return; // an unknown kind changes no control
-    }
-    Reza1->setChecked(m_sim.state.ApertureKind == kSlit);
-    Krog1->setChecked(m_sim.state.ApertureKind == kCircle);
-    Pravokotnik1->setChecked(m_sim.state.ApertureKind == kRectangle);
+    Panel3->showLoadedApertureKind();
+    Reza1->setChecked(kind == kSlit);
+    Krog1->setChecked(kind == kCircle);
+    Pravokotnik1->setChecked(kind == kRectangle);
 }
 
 // ---- Window shell ----
@@ -1096,7 +912,7 @@ void TForm1::Memo1DblClick()
 
 void TForm1::BitBtn3Click()
 {
-    Prologue prologue(this);
+    closeGroupsPlayerAndText();
     if (m_form3)
         m_form3->OpenFromPlaneWindow(m_sim.state.OneFormMode == 1);
 }
@@ -1124,7 +940,7 @@ void TForm1::BitBtn4Click()
 
 void TForm1::BitBtn5Click()
 {
-    Prologue prologue(this);
+    closeGroupsPlayerAndText();
     if (m_aboutBox)
         m_aboutBox->exec();
 }

@@ -8,6 +8,7 @@
 #include "frame/startup/Startup.h"
 #include "frame/ui/SimulationModel.h"
 #include "shared_ui/Widgets.h"
+#include "plane_window/ui/DimensionsPanel.h"
 #include "plane_window/ui/DragPanel.h"
 #include "plane_window/ui/MediaPlayer.h"
 
@@ -67,7 +68,8 @@ public:
     QLabel *Label14 = nullptr;         ///< ".. Y direction !"
     QLabel *Label15 = nullptr;         ///< ".. X direction !"
 
-    ondix::DragPanel *Panel3 = nullptr; ///< Dimensions panel
+    ondix::DimensionsPanel *Panel3 = nullptr; ///< Dimensions panel
+    // The Dimensions panel's controls, for the window's own steps and for readers of the window (not owned).
     QScrollBar *ScrollBar1 = nullptr;   ///< Dhor multiple 2..5
     QScrollBar *ScrollBar2 = nullptr;   ///< Dver multiple 2..5
     QScrollBar *ScrollBar3 = nullptr;   ///< dhor 1..8 × 20 um
@@ -173,12 +175,6 @@ public:
 
 public slots:
     // Aperture and pattern-type controls.
-    void ScrollBar1Change();
-    void ScrollBar2Change();
-    void ScrollBar3Change();
-    void ScrollBar4Change();
-    void ScrollBar5Change();
-    void ScrollBar6Change();
     void BitBtn2Click(); ///< open the aperture group
     void BitBtn9Click(); ///< open the pattern-type group
     void BitBtn6Click(); ///< slit
@@ -260,7 +256,8 @@ private:
     void createPopupMenus();
     void connectControls();
     void prepareForKeyboardAndReaders();
-    void showLength(QLabel *label, const char *prefix, double metres);
+    void closeGroupsPlayerAndText();
+    void chooseApertureKind(int kind, const QString &caption);
     void lightChanged(QScrollBar *bar, QLabel *label, ondix::Shape *swatch, ondix::Light light);
     void showPatternRecord(int index);
     void showApertureKindRecord();
