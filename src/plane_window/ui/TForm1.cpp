@@ -4,6 +4,7 @@
 #include "pattern_window/ui/TForm3.h"
 #include "plane_window/ApertureLayout.h"
 #include "plane_window/ui/InfoText.h"
+#include "plane_window/ui/LightPanel.h"
 #include "plane_window/ui/PlaneControls.h"
 #include "shared_ui/ControlAccess.h"
 #include "shared_ui/TAboutBox.h"
@@ -49,13 +50,6 @@ QAction *makeAction(QMenu *menu, const char *name, const QString &caption, const
         action->setStatusTip(hint);
     }
     return action;
-}
-
-// A scroll bar position for a real value: Round, kept inside the range of an int (a foreign file can ask
-// for a spacing of any size, and a zero size makes the ratio infinite).
-int barPosition(double value)
-{
-    return static_cast<int>(std::clamp<std::int64_t>(Round(value), INT_MIN, INT_MAX));
 }
 
 const QString kInformation = QStringLiteral(
@@ -116,11 +110,6 @@ ondix::StartupLayout TForm1::startupLayout(QSize patternArea)
     return layout;
 }
 
-int TForm1::PercentColour(int percent)
-{
-    return ondix::PercentColour(percent);
-}
-
 void TForm1::createControls()
 {
     client = new QWidget(this);
@@ -171,44 +160,22 @@ void TForm1::createControls()
     Label9 = Panel3->Label9;
     Label10 = Panel3->Label10;
 
-    // Light panel.
-    Panel2 = new DragPanel(c);
-    // The Light panel is a little wider than designed, so that "100%R" fits beside its swatch, and ends
-    // before the button column.
-    Place(Panel2, "Panel2", QRect(344, 296, 201, 121),
-        QStringLiteral("Light..(doubleclick to close, click, hold and move to move)"));
-    MakeBlack(Panel2);
-    Label4 = MakeLabel(Panel2, "Label4", QStringLiteral("magnification=3"), QRect(8, 1, 124, 16));
-    ScrollBar9 = MakeScrollBar(Panel2, "ScrollBar9", Qt::Horizontal, QRect(8, 17, 121, 15), 1, 10, 3,
-        QStringLiteral("magnification of diff. pattern"));
-    Label13 = MakeLabel(Panel2, "Label13", QStringLiteral("(relative) time = 3"), QRect(8, 33, 180, 16));
-    ScrollBar11 = MakeScrollBar(Panel2, "ScrollBar11", Qt::Horizontal, QRect(8, 50, 121, 15), 1, 10, 3,
-        QStringLiteral("(relative) time of exposure"));
-    ScrollBar7 = MakeScrollBar(Panel2, "ScrollBar7", Qt::Horizontal, QRect(8, 68, 121, 15), 0, 100, 0,
-        QStringLiteral("(relative) j (red light)"));
-    ScrollBar8 = MakeScrollBar(Panel2, "ScrollBar8", Qt::Horizontal, QRect(8, 84, 121, 15), 0, 100, 0,
-        QStringLiteral("(relative) j  (green light)"));
-    ScrollBar10 = MakeScrollBar(Panel2, "ScrollBar10", Qt::Horizontal, QRect(8, 100, 121, 15), 0, 100, 0,
-        QStringLiteral("(relative) j (blue light)"));
-    Shape1 = new Shape(Panel2, Qt::black);
-    Place(Shape1, "Shape1", QRect(133, 68, 15, 15), QStringLiteral("red color"));
-    Shape2 = new Shape(Panel2, Qt::black);
-    Place(Shape2, "Shape2", QRect(133, 84, 15, 15), QStringLiteral("green color"));
-    Shape3 = new Shape(Panel2, Qt::black);
-    Place(Shape3, "Shape3", QRect(133, 100, 15, 15), QStringLiteral("blue color"));
-    Shape4 = new Shape(Panel2, Qt::black);
-    Place(Shape4, "Shape4", QRect(133, 6, 15, 15), QStringLiteral("(symbolic) size of diff. pattern"));
-    for (Shape *swatch : { Shape1, Shape2, Shape3, Shape4 })
-        swatch->setAttribute(Qt::WA_TransparentForMouseEvents, false); // they show their hints
-    Label1 = MakeLabel(
-        Panel2, "Label1", QStringLiteral("0 %"), QRect(150, 68, 48, 15), Qt::black, QStringLiteral("..of red color.."));
-    Label2 = MakeLabel(Panel2, "Label2", QStringLiteral("0 % "), QRect(150, 84, 48, 15), Qt::black,
-        QStringLiteral("..of green color.."));
-    Label3 = MakeLabel(Panel2, "Label3", QStringLiteral("0 % "), QRect(150, 100, 48, 15), colours::kYellow,
-        QStringLiteral("..of blue color.."));
-    SetGroundColour(Label1, colours::kRed);
-    SetGroundColour(Label2, colours::kLime);
-    SetGroundColour(Label3, colours::kBlue);
+    Panel2 = new LightPanel(m_model, c);
+    ScrollBar7 = Panel2->ScrollBar7;
+    ScrollBar8 = Panel2->ScrollBar8;
+    ScrollBar10 = Panel2->ScrollBar10;
+    ScrollBar9 = Panel2->ScrollBar9;
+    ScrollBar11 = Panel2->ScrollBar11;
+    Label1 = Panel2->Label1;
+    Label2 = Panel2->Label2;
+    Label3 = Panel2->Label3;
+    Label4 = Panel2->Label4;
+    Label13 = Panel2->Label13;
+    Shape1 = Panel2->Shape1;
+    Shape2 = Panel2->Shape2;
+    Shape3 = Panel2->Shape3;
+    Shape4 = Panel2->Shape4;
+    ColorDialog1 = Panel2->ColorDialog1;
 
     // Button column.
     // The button column stands at the right edge of the layout, clear of the Light panel.
@@ -240,10 +207,6 @@ void TForm1::createControls()
     BitBtn4 = MakeButton(
         Panel1, "BitBtn4", QStringLiteral("EXIT"), QRect(2, 316, 92, 40), QStringLiteral("exit the program"));
     SetShown({ BitBtn6, BitBtn7, BitBtn8, BitBtn10, BitBtn11 }, false);
-
-    ColorDialog1 = new QColorDialog(this);
-    ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
-    ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
 
     // Help context numbers for F1.
     const std::pair<QWidget *, int> contexts[] = { { ScrollBar1, 3 }, { ScrollBar2, 4 }, { ScrollBar3, 5 },
@@ -391,24 +354,16 @@ void TForm1::prepareForKeyboardAndReaders()
 
 void TForm1::connectControls()
 {
-    auto bar = [this](QScrollBar *scrollBar, void (TForm1::*handler)()) {
-        // The change handler runs whenever the position changes, by the user or by a program step.
-        connect(scrollBar, &QScrollBar::valueChanged, this, [this, handler] { (this->*handler)(); });
-    };
     auto click = [this](QPushButton *button, void (TForm1::*handler)()) {
         connect(button, &QPushButton::clicked, this, handler);
     };
     auto menu
         = [this](QAction *action, void (TForm1::*handler)()) { connect(action, &QAction::triggered, this, handler); };
 
-    bar(ScrollBar7, &TForm1::ScrollBar7Change);
-    bar(ScrollBar8, &TForm1::ScrollBar8Change);
-    bar(ScrollBar10, &TForm1::ScrollBar10Change);
-    bar(ScrollBar9, &TForm1::ScrollBar9Change);
-    bar(ScrollBar11, &TForm1::ScrollBar11Change);
-
     connect(Panel3, &DimensionsPanel::aboutToChange, this, &TForm1::closeGroupsPlayerAndText);
     connect(Panel3, &DimensionsPanel::changed, this, &TForm1::DrawApertures);
+    connect(Panel2, &LightPanel::aboutToChange, this, &TForm1::closeGroupsPlayerAndText);
+    connect(Panel2, &LightPanel::changed, this, &TForm1::DrawApertures);
 
     // A pattern file read in the pattern window: the controls follow it value by value, and the picture of
     // the apertures once all of it is in force.
@@ -433,7 +388,7 @@ void TForm1::connectControls()
     click(BitBtn11, &TForm1::BitBtn11Click);
     menu(Foto1, &TForm1::BitBtn11Click);
     menu(Razsenosti1, &TForm1::Razsenosti1Click);
-    menu(Barve1, &TForm1::Barve1Click);
+    connect(Barve1, &QAction::triggered, Panel2, &LightPanel::Barve1Click);
     menu(Osvetlitev1, &TForm1::Osvetlitev1Click);
 
     connect(Panel2, &DragPanel::mouseDown, this, &TForm1::Panel2MouseDown);
@@ -640,108 +595,6 @@ void TForm1::Razsenosti1Click()
 
 // ---- Light controls ----
 
-void TForm1::updateMixedSwatch()
-{
-    Shape4->setBrushColor(QColor(
-        PercentColour(ScrollBar7->value()), PercentColour(ScrollBar8->value()), PercentColour(ScrollBar10->value())));
-}
-
-namespace {
-// The swatch colour of one light alone at a percentage.
-QColor lightColour(Light light, int percent)
-{
-    const int c = TForm1::PercentColour(percent);
-    return light == Light::Red ? QColor(c, 0, 0) : light == Light::Green ? QColor(0, c, 0) : QColor(0, 0, c);
-}
-} // namespace
-
-void TForm1::lightChanged(QScrollBar *bar, QLabel *label, Shape *swatch, Light light)
-{
-    closeGroupsPlayerAndText();
-    label->setText(QStringLiteral("%1%").arg(bar->value()));
-    m_model.setLightPercent(light, bar->value());
-    swatch->setBrushColor(lightColour(light, bar->value()));
-    updateMixedSwatch();
-    DrawApertures();
-    HidePatternPictures();
-}
-
-void TForm1::ScrollBar7Change()
-{
-    lightChanged(ScrollBar7, Label1, Shape1, Light::Red);
-}
-
-void TForm1::ScrollBar8Change()
-{
-    lightChanged(ScrollBar8, Label2, Shape2, Light::Green);
-}
-
-void TForm1::ScrollBar10Change()
-{
-    lightChanged(ScrollBar10, Label3, Shape3, Light::Blue);
-}
-
-void TForm1::ScrollBar9Change()
-{
-    closeGroupsPlayerAndText();
-    SimulationState &state = m_sim.state;
-    m_model.setMagnification(ScrollBar9->value());
-    Label4->setText(QStringLiteral("magnification = %1").arg(state.Magnification));
-    Shape4->resize(5 * state.Magnification, 5 * state.Magnification);
-    HidePatternPictures();
-}
-
-void TForm1::ScrollBar11Change()
-{
-    closeGroupsPlayerAndText();
-    m_sim.state.ExposureTime = ScrollBar11->value();
-    Label13->setText(QStringLiteral("(relative) time = %1").arg(m_sim.state.ExposureTime));
-    HidePatternPictures();
-}
-
-void TForm1::applyDialogPercent(int channel, int percent)
-{
-    static const char *suffixes[] = { " %red  ", " %green", " %blue" };
-    QLabel *labels[] = { Label1, Label2, Label3 };
-    QScrollBar *bars[] = { ScrollBar7, ScrollBar8, ScrollBar10 };
-    Shape *swatches[] = { Shape1, Shape2, Shape3 };
-
-    labels[channel]->setText(QString::number(percent) + QString::fromLatin1(suffixes[channel]));
-    bars[channel]->setValue(percent); // runs the bar's own handler when the position changes
-    const auto light = static_cast<Light>(channel);
-    m_model.markLight(light, percent > 0);
-    swatches[channel]->setBrushColor(lightColour(light, percent));
-}
-
-void TForm1::Barve1Click()
-{
-    ColorDialog1->setCurrentColor(m_dialogColour);
-    if (ColorDialog1->exec() != QDialog::Accepted) {
-        // A cancelled dialog leaves the light as it was; closing it still closes the groups, the player
-        // and the information text, as a picked colour does.
-        closeGroupsPlayerAndText();
-        return;
-    }
-    m_dialogColour = ColorDialog1->selectedColor();
-    // percent = round(component × 100 / 255); no component 0..255 gives a tie.
-    auto percentOf = [](int component) { return (component * 100 * 2 + 255) / (2 * 255); };
-    SimulationState &state = m_sim.state;
-    state.RedPercent = percentOf(m_dialogColour.red());
-    state.GreenPercent = percentOf(m_dialogColour.green());
-    state.BluePercent = percentOf(m_dialogColour.blue());
-    const int red = state.RedPercent;
-    const int green = state.GreenPercent;
-    const int blue = state.BluePercent;
-    closeGroupsPlayerAndText();
-    applyDialogPercent(0, red);
-    applyDialogPercent(1, green);
-    applyDialogPercent(2, blue);
-    Shape4->setBrushColor(
-        QColor(PercentColour(state.RedPercent), PercentColour(state.GreenPercent), PercentColour(state.BluePercent)));
-    DrawApertures();
-    HidePatternPictures();
-}
-
 void TForm1::Osvetlitev1Click()
 {
     Panel2->show();
@@ -757,22 +610,11 @@ void TForm1::showPatternRecord(int index)
     const SimulationState &s = m_sim.state;
     switch (index) {
     case 0:
-        ScrollBar9->setValue(s.Magnification);
-        Label4->setText(QStringLiteral("magnification = ") + QString::number(s.Magnification));
-        Shape4->resize(barPosition(s.Magnification * 5.0), barPosition(s.Magnification * 5.0));
-        break;
     case 1:
-        ScrollBar11->setValue(s.ExposureTime);
-        Label13->setText(QStringLiteral("(relativni) čas = ") + QString::number(s.ExposureTime));
-        break;
     case 2:
-        showLightRecord(ScrollBar7, Label1, "%R", Shape1, Light::Red);
-        break;
     case 3:
-        showLightRecord(ScrollBar8, Label2, "%G", Shape2, Light::Green);
-        break;
     case 4:
-        showLightRecord(ScrollBar10, Label3, "%B", Shape3, Light::Blue);
+        Panel2->showPatternRecord(index);
         break;
     case 5:
     case 6:
@@ -799,19 +641,6 @@ void TForm1::showPatternRecord(int index)
     default:
         break;
     }
-}
-
-void TForm1::showLightRecord(QScrollBar *bar, QLabel *percentLabel, const char *suffix, Shape *swatch, Light light)
-{
-    const SimulationState &s = m_sim.state;
-    const auto percent = [&s, light] {
-        return light == Light::Red ? s.RedPercent : light == Light::Green ? s.GreenPercent : s.BluePercent;
-    };
-    bar->setValue(percent());
-    percentLabel->setText(QString::number(bar->value()) + QString::fromLatin1(suffix));
-    m_model.markLight(light, percent() > 0);
-    swatch->setBrushColor(lightColour(light, bar->value()));
-    updateMixedSwatch();
 }
 
 void TForm1::showApertureKindRecord()

@@ -10,6 +10,7 @@
 #include "shared_ui/Widgets.h"
 #include "plane_window/ui/DimensionsPanel.h"
 #include "plane_window/ui/DragPanel.h"
+#include "plane_window/ui/LightPanel.h"
 #include "plane_window/ui/MediaPlayer.h"
 
 #include <QMainWindow>
@@ -58,10 +59,6 @@ public:
     /// Tells the pattern window that its pattern and graph pictures no longer match the settings.
     void HidePatternPictures();
 
-    /// The colour component of a light percentage: p × 2.55 rounded to the nearest integer, ties to even,
-    /// computed exactly (50 gives 128, 90 gives 230).
-    static int PercentColour(int percent);
-
     // ---- Controls (objectName = member name) ----
     QWidget *client = nullptr;         ///< the client area below the menu
     ondix::PictureBox *Image1 = nullptr; ///< picture of the apertures, 473 × 409
@@ -83,7 +80,8 @@ public:
     QLabel *Label9 = nullptr;           ///< Nver
     QLabel *Label10 = nullptr;          ///< Nhor
 
-    ondix::DragPanel *Panel2 = nullptr; ///< Light panel
+    ondix::LightPanel *Panel2 = nullptr; ///< Light panel
+    // The Light panel's controls, for the window's own steps and for readers of the window (not owned).
     QScrollBar *ScrollBar7 = nullptr;   ///< red 0..100 %
     QScrollBar *ScrollBar8 = nullptr;   ///< green 0..100 %
     QScrollBar *ScrollBar10 = nullptr;  ///< blue 0..100 %
@@ -185,12 +183,6 @@ public slots:
     void Razsenosti1Click(); ///< "&Size.."
 
     // Light controls.
-    void ScrollBar7Change();
-    void ScrollBar8Change();
-    void ScrollBar10Change();
-    void ScrollBar9Change();
-    void ScrollBar11Change();
-    void Barve1Click();      ///< "Color"
     void Osvetlitev1Click(); ///< "Intensity"
 
     // Window shell.
@@ -258,18 +250,12 @@ private:
     void prepareForKeyboardAndReaders();
     void closeGroupsPlayerAndText();
     void chooseApertureKind(int kind, const QString &caption);
-    void lightChanged(QScrollBar *bar, QLabel *label, ondix::Shape *swatch, ondix::Light light);
     void showPatternRecord(int index);
     void showApertureKindRecord();
-    void showLightRecord(
-        QScrollBar *bar, QLabel *percentLabel, const char *suffix, ondix::Shape *swatch, ondix::Light light);
-    void applyDialogPercent(int channel, int percent);
-    void updateMixedSwatch();
     void dragPanel(QWidget *panel, int &left, int &top, int X, int Y);
 
     ondix::SimulationModel &m_model;
     ondix::Simulation &m_sim;
     TForm3 *m_form3 = nullptr;
     TAboutBox *m_aboutBox = nullptr;
-    QColor m_dialogColour = Qt::black;
 };
