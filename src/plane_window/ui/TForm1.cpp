@@ -1,8 +1,7 @@
 #include "plane_window/ui/TForm1.h"
 
-#include "frame/Rounding.h"
 #include "pattern_window/ui/TForm3.h"
-#include "plane_window/ApertureLayout.h"
+#include "plane_window/ui/AperturePlaneView.h"
 #include "plane_window/ui/InfoText.h"
 #include "plane_window/ui/LightPanel.h"
 #include "plane_window/ui/PlaneControls.h"
@@ -13,22 +12,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 
-#include <algorithm>
-#include <climits>
+#include <iterator>
+#include <utility>
 
 using namespace ondix;
 
@@ -122,18 +117,10 @@ void TForm1::createControls()
     font.setItalic(true);
     QWidget *c = client;
 
-    Image1 = new PictureBox(c, Qt::black);
-    Place(Image1, "Image1", QRect(24, 8, 473, 409), QStringLiteral("aperture(s) in a big, opaque screen"));
-    Image1->setCursor(Qt::UpArrowCursor);
-    Image1->setMouseTracking(false);
-    Label15 = MakeLabel(c, "Label15", QStringLiteral(".. X direction !"), QRect(377, 10, 118, 16), colours::kLime,
-        QStringLiteral("..some details missing (X direction) !"));
-    // The Y warning sits at the picture's bottom left, above the place of the Dimensions panel, which would
-    // hide it at the picture's bottom edge.
-    Label14 = MakeLabel(c, "Label14", QStringLiteral(".. Y direction !"), QRect(26, 286, 118, 16), colours::kLime,
-        QStringLiteral("..some details missing (Y direction) !"));
-    Label14->hide();
-    Label15->hide();
+    m_view = new AperturePlaneView(m_sim.state, c);
+    Image1 = m_view->Image1;
+    Label14 = m_view->Label14;
+    Label15 = m_view->Label15;
 
     // The information text lies over most of the picture until it is closed.
     Memo1 = new InfoText(c);
@@ -361,14 +348,14 @@ void TForm1::connectControls()
         = [this](QAction *action, void (TForm1::*handler)()) { connect(action, &QAction::triggered, this, handler); };
 
     connect(Panel3, &DimensionsPanel::aboutToChange, this, &TForm1::closeGroupsPlayerAndText);
-    connect(Panel3, &DimensionsPanel::changed, this, &TForm1::DrawApertures);
+    connect(Panel3, &DimensionsPanel::changed, m_view, &AperturePlaneView::DrawApertures);
     connect(Panel2, &LightPanel::aboutToChange, this, &TForm1::closeGroupsPlayerAndText);
-    connect(Panel2, &LightPanel::changed, this, &TForm1::DrawApertures);
+    connect(Panel2, &LightPanel::changed, m_view, &AperturePlaneView::DrawApertures);
 
     // A pattern file read in the pattern window: the controls follow it value by value, and the picture of
     // the apertures once all of it is in force.
     connect(&m_model, &SimulationModel::patternRecordApplied, this, &TForm1::showPatternRecord);
-    connect(&m_model, &SimulationModel::patternFileApplied, this, &TForm1::DrawApertures);
+    connect(&m_model, &SimulationModel::patternFileApplied, m_view, &AperturePlaneView::DrawApertures);
 
     // "&Aperture" and "&Picture type" open their button group when they are chosen, as they open.
     click(BitBtn2, &TForm1::BitBtn2Click);
@@ -446,35 +433,6 @@ void TForm1::connectControls()
     menu(readthehelpfortype1, &TForm1::readthehelpfortype1Click);
 }
 
-// ---- Drawing of the aperture plane ----
-
-void TForm1::DrawApertures()
-{
-    QImage &picture = Image1->canvas();
-    const ApertureLayout layout = LayOutApertures(m_sim.state, picture.width(), picture.height());
-    picture.fill(Qt::black);
-    const QColor light(layout.red, layout.green, layout.blue);
-    QPainter painter(&picture);
-    painter.setPen(QPen(Qt::black, 0));
-    painter.setBrush(light);
-    for (const PixelBox &box : layout.apertures) {
-        // Qt's rectangles name their last pixel; a one-pixel black outline around the light's colour.
-        const QRect pixels(QPoint(int(box.left), int(box.top)), QPoint(int(box.right) - 1, int(box.bottom) - 1));
-        if (layout.ellipses) {
-            painter.drawEllipse(pixels.adjusted(0, 0, -1, -1)); // its outline reaches one pixel right and below
-        } else {
-            painter.fillRect(pixels, Qt::black);
-            painter.fillRect(pixels.adjusted(1, 1, -1, -1), light);
-        }
-    }
-    painter.end();
-    if (layout.beyondY)
-        Label14->setVisible(*layout.beyondY);
-    if (layout.beyondX)
-        Label15->setVisible(*layout.beyondX);
-    Image1->update();
-}
-
 void TForm1::CloseButtonGroups()
 {
     // A group member that had the keyboard hands it back to the group's opening button.
@@ -536,7 +494,7 @@ void TForm1::chooseApertureKind(int kind, const QString &caption)
     Label12->setText(caption);
     state.ApertureKind = kind;
     Panel3->fitToApertureKind();
-    DrawApertures();
+    m_view->DrawApertures();
     if (kind != kRectangle)
         m_model.offerNoiseFilter(false);
     else if (state.PatternKind == kDot)
@@ -736,7 +694,7 @@ void TForm1::Memo1DblClick()
 {
     MediaPlayer1->hide();
     Memo1->hide();
-    DrawApertures();
+    m_view->DrawApertures();
 }
 
 void TForm1::BitBtn3Click()

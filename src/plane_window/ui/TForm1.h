@@ -8,6 +8,7 @@
 #include "frame/startup/Startup.h"
 #include "frame/ui/SimulationModel.h"
 #include "shared_ui/Widgets.h"
+#include "plane_window/ui/AperturePlaneView.h"
 #include "plane_window/ui/DimensionsPanel.h"
 #include "plane_window/ui/DragPanel.h"
 #include "plane_window/ui/LightPanel.h"
@@ -52,8 +53,8 @@ public:
     static constexpr int kLayoutWidth = 644;
     static constexpr int kLayoutHeight = 484;
 
-    /// Redraws the picture of the apertures from the state and sets the two warning labels.
-    void DrawApertures();
+    /// The picture of the aperture plane with its warnings.
+    ondix::AperturePlaneView *view() const { return m_view; }
     /// Closes the two pop-out groups of the button column.
     void CloseButtonGroups();
     /// Tells the pattern window that its pattern and graph pictures no longer match the settings.
@@ -61,6 +62,7 @@ public:
 
     // ---- Controls (objectName = member name) ----
     QWidget *client = nullptr;         ///< the client area below the menu
+    // The aperture-plane view's controls (not owned).
     ondix::PictureBox *Image1 = nullptr; ///< picture of the apertures, 473 × 409
     QLabel *Label14 = nullptr;         ///< ".. Y direction !"
     QLabel *Label15 = nullptr;         ///< ".. X direction !"
@@ -256,6 +258,7 @@ private:
 
     ondix::SimulationModel &m_model;
     ondix::Simulation &m_sim;
+    ondix::AperturePlaneView *m_view = nullptr;
     TForm3 *m_form3 = nullptr;
     TAboutBox *m_aboutBox = nullptr;
 };
