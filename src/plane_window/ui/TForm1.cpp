@@ -2,6 +2,7 @@
 
 #include "pattern_window/ui/TForm3.h"
 #include "plane_window/ui/AperturePlaneView.h"
+#include "plane_window/ui/HelpController.h"
 #include "plane_window/ui/InfoText.h"
 #include "plane_window/ui/LightPanel.h"
 #include "plane_window/ui/PlaneControls.h"
@@ -81,7 +82,7 @@ TForm1::TForm1(SimulationModel &model, QWidget *parent)
     setWindowTitle(QStringLiteral("ONDIX 0.99(eng) - plane of apertures"));
     createControls();
     createMenus();
-    createPopupMenus();
+    m_help->attachToControls();
     connectControls();
     prepareForKeyboardAndReaders();
     resize(kLayoutWidth, kLayoutHeight);
@@ -169,13 +170,10 @@ void TForm1::createControls()
     Panel1 = new QFrame(c);
     Place(Panel1, "Panel1", QRect(kLayoutWidth - 96, 0, 96, 361));
     MakeBlack(Panel1);
-    MediaPlayer1 = new MediaPlayer(Panel1);
-    Place(MediaPlayer1, "MediaPlayer1", QRect(2, 2, 92, 26), QStringLiteral("play/pause/stop-return"));
-    MediaPlayer1->hide();
-    BitBtn1 = MakeButton(
-        Panel1, "BitBtn1", QStringLiteral("Help"), QRect(2, 30, 92, 26), QStringLiteral("sound 'wave' help"));
-    BitBtn12 = MakeButton(
-        Panel1, "BitBtn12", QStringLiteral("Contents"), QRect(2, 58, 92, 26), QStringLiteral("contents of text help"));
+    m_help = new HelpController(m_model, this, Panel1);
+    MediaPlayer1 = m_help->MediaPlayer1;
+    BitBtn1 = m_help->BitBtn1;
+    BitBtn12 = m_help->BitBtn12;
     BitBtn5 = MakeButton(Panel1, "BitBtn5", QStringLiteral("Author"), QRect(2, 86, 92, 26), QStringLiteral("..."));
     BitBtn6 = MakeButton(Panel1, "BitBtn6", QStringLiteral("Slit"), QRect(2, 120, 92, 16));
     BitBtn7 = MakeButton(Panel1, "BitBtn7", QStringLiteral("Rectan."), QRect(2, 136, 92, 16));
@@ -194,14 +192,6 @@ void TForm1::createControls()
     BitBtn4 = MakeButton(
         Panel1, "BitBtn4", QStringLiteral("EXIT"), QRect(2, 316, 92, 40), QStringLiteral("exit the program"));
     SetShown({ BitBtn6, BitBtn7, BitBtn8, BitBtn10, BitBtn11 }, false);
-
-    // Help context numbers for F1.
-    const std::pair<QWidget *, int> contexts[] = { { ScrollBar1, 3 }, { ScrollBar2, 4 }, { ScrollBar3, 5 },
-        { ScrollBar4, 6 }, { ScrollBar5, 888 }, { ScrollBar6, 999 }, { ScrollBar9, 7 }, { ScrollBar11, 110 },
-        { ScrollBar7, 2 }, { ScrollBar8, 2 }, { ScrollBar10, 2 }, { BitBtn2, 1 }, { BitBtn9, 111 }, { BitBtn1, 100 },
-        { BitBtn12, 100 }, { MediaPlayer1, 100 } };
-    for (const auto &[widget, context] : contexts)
-        widget->setProperty("helpContext", context);
 }
 
 void TForm1::createMenus()
@@ -247,61 +237,6 @@ void TForm1::createMenus()
     Zvok1->setVisible(false);
     Vsebina1 = makeAction(Pomoc1, "Vsebina1", QStringLiteral("Contents"), QStringLiteral("show help text"));
     Avtor1 = makeAction(Pomoc1, "Avtor1", QStringLiteral("Author"), QStringLiteral("about.."));
-}
-
-void TForm1::createPopupMenus()
-{
-    struct Entry {
-        QMenu **menu;
-        const char *menuName;
-        QAction **sound;
-        const char *soundName;
-        const char *soundCaption;
-        QAction **text;
-        const char *textName;
-    };
-    const Entry entries[] = {
-        { &PopupMenu1, "PopupMenu1", &listentothehelpfortype1, "listentothehelpfortype1", "(sound) help ",
-            &readthehelpfortype1, "readthehelpfortype1" },
-        { &PopupMenu2, "PopupMenu2", &listentothehelp1, "listentothehelp1", "(sound) help ", &readthehelp1,
-            "readthehelp1" },
-        { &PopupMenu3, "PopupMenu3", &listentothehelp2, "listentothehelp2", "(sound) help ", &readthehelp2,
-            "readthehelp2" },
-        { &PopupMenu4, "PopupMenu4", &listentothehelp3, "listentothehelp3", "(sound) help ", &readthehelp3,
-            "readthehelp3" },
-        { &PopupMenu5, "PopupMenu5", &listentothehelp4, "listentothehelp4", "(sound) help ", &readthehelp4,
-            "readthehelp4" },
-        { &PopupMenu6, "PopupMenu6", &listentothehelp5, "listentothehelp5", "(sound) help  ", &readthehelp5,
-            "readthehelp5" },
-        { &PopupMenu7, "PopupMenu7", &listentothehelp6, "listentothehelp6", "(sound) help ", &readthehelp6,
-            "readthehelp6" },
-        { &PopupMenu8, "PopupMenu8", &listentothehelp7, "listentothehelp7", "(sound) help ", &readthehelp7,
-            "readthehelp7" },
-        { &PopupMenu9, "PopupMenu9", &listentothehelp8, "listentothehelp8", "(sound) help ", &readthehelp8,
-            "readthehelp8" },
-        { &PopupMenu10, "PopupMenu10", &listentothehelp10, "listentothehelp10", "(sound) help ", &readthehelp10,
-            "readthehelp10" },
-        { &PopupMenu11, "PopupMenu11", &listentothehelp9, "listentothehelp9", "(sound) help ", &readthehelp9,
-            "readthehelp9" },
-    };
-    for (const Entry &entry : entries) {
-        *entry.menu = new QMenu(this);
-        (*entry.menu)->setObjectName(QString::fromLatin1(entry.menuName));
-        *entry.sound = makeAction(*entry.menu, entry.soundName, QString::fromLatin1(entry.soundCaption));
-        *entry.text = makeAction(*entry.menu, entry.textName, QStringLiteral("(text) help"));
-    }
-
-    // Each help menu opens on a right click of its control. The aperture and pattern-type menus go to the
-    // buttons that carry their help numbers, so that their help can be reached.
-    const std::pair<QWidget *, QMenu *> attached[] = { { ScrollBar1, PopupMenu2 }, { ScrollBar2, PopupMenu3 },
-        { ScrollBar3, PopupMenu4 }, { ScrollBar4, PopupMenu5 }, { ScrollBar5, PopupMenu6 }, { ScrollBar6, PopupMenu7 },
-        { ScrollBar9, PopupMenu8 }, { ScrollBar11, PopupMenu9 }, { ScrollBar7, PopupMenu11 },
-        { ScrollBar8, PopupMenu11 }, { ScrollBar10, PopupMenu11 }, { BitBtn2, PopupMenu1 }, { BitBtn9, PopupMenu10 } };
-    for (const auto &[widget, menu] : attached) {
-        widget->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(widget, &QWidget::customContextMenuRequested, this,
-            [widget, menu](const QPoint &pos) { menu->popup(widget->mapToGlobal(pos)); });
-    }
 }
 
 void TForm1::prepareForKeyboardAndReaders()
@@ -403,34 +338,11 @@ void TForm1::connectControls()
     menu(Enobrazec1, &TForm1::Enobrazec1Click);
 
     // Help.
-    click(BitBtn1, &TForm1::bitbtn1Click);
-    menu(Zvok1, &TForm1::bitbtn1Click);
-    click(BitBtn12, &TForm1::BitBtn12Click);
-    menu(Vsebina1, &TForm1::BitBtn12Click);
-    connect(MediaPlayer1, &MediaPlayer::buttonPressed, this, &TForm1::MediaPlayer1Click);
-    connect(MediaPlayer1, &MediaPlayer::playbackFailed, this, &TForm1::ReportSoundError);
-    menu(listentothehelp1, &TForm1::listentothehelp1Click);
-    menu(listentothehelp2, &TForm1::listentothehelp2Click);
-    menu(listentothehelp3, &TForm1::listentothehelp3Click);
-    menu(listentothehelp4, &TForm1::listentothehelp4Click);
-    menu(listentothehelp5, &TForm1::listentothehelp5Click);
-    menu(listentothehelp6, &TForm1::listentothehelp6Click);
-    menu(listentothehelp7, &TForm1::listentothehelp7Click);
-    menu(listentothehelp8, &TForm1::listentothehelp8Click);
-    menu(listentothehelp9, &TForm1::listentothehelp9Click);
-    menu(listentothehelp10, &TForm1::listentothehelp10Click);
-    menu(listentothehelpfortype1, &TForm1::helpfottype1Click);
-    menu(readthehelp1, &TForm1::readthehelp1Click);
-    menu(readthehelp2, &TForm1::readthehelp2Click);
-    menu(readthehelp3, &TForm1::readthehelp3Click);
-    menu(readthehelp4, &TForm1::readthehelp4Click);
-    menu(readthehelp5, &TForm1::readthehelp5Click);
-    menu(readthehelp6, &TForm1::readthehelp6Click);
-    menu(readthehelp7, &TForm1::readthehelp7Click);
-    menu(readthehelp8, &TForm1::readthehelp8Click);
-    menu(readthehelp9, &TForm1::readthehelp9Click);
-    menu(readthehelp10, &TForm1::readthehelp10Click);
-    menu(readthehelpfortype1, &TForm1::readthehelpfortype1Click);
+    connect(Zvok1, &QAction::triggered, m_help, &HelpController::bitbtn1Click);
+    connect(Vsebina1, &QAction::triggered, m_help, &HelpController::BitBtn12Click);
+    connect(m_help, &HelpController::aboutToOfferHelp, this, &TForm1::CloseButtonGroups);
+    connect(m_help, &HelpController::soundHelpOffered, Zvok1, &QAction::setChecked);
+    connect(m_help, &HelpController::informationTextDismissed, Memo1, &QWidget::hide);
 }
 
 void TForm1::CloseButtonGroups()
@@ -459,7 +371,7 @@ void TForm1::HidePatternPictures()
 void TForm1::closeGroupsPlayerAndText()
 {
     CloseButtonGroups();
-    MediaPlayer1->hide();
+    m_help->HideMediaPlayer();
     Memo1->hide();
 }
 
@@ -687,12 +599,12 @@ void TForm1::memo1Click() { }
 
 void TForm1::memo1Change()
 {
-    MediaPlayer1->hide();
+    m_help->HideMediaPlayer();
 }
 
 void TForm1::Memo1DblClick()
 {
-    MediaPlayer1->hide();
+    m_help->HideMediaPlayer();
     Memo1->hide();
     m_view->DrawApertures();
 }
@@ -720,8 +632,8 @@ void TForm1::BitBtn4Click()
     if (question.exec() != QMessageBox::Ok)
         return;
     CloseButtonGroups();
-    MediaPlayer1->hide();
-    QuitHelp();
+    m_help->HideMediaPlayer();
+    m_help->QuitHelp();
     close();
 }
 
@@ -754,7 +666,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F1) {
-        ContextHelp(QApplication::focusWidget());
+        m_help->ContextHelp(QApplication::focusWidget());
         event->accept();
         return;
     }

@@ -11,6 +11,7 @@
 #include "plane_window/ui/AperturePlaneView.h"
 #include "plane_window/ui/DimensionsPanel.h"
 #include "plane_window/ui/DragPanel.h"
+#include "plane_window/ui/HelpController.h"
 #include "plane_window/ui/LightPanel.h"
 #include "plane_window/ui/MediaPlayer.h"
 
@@ -27,9 +28,6 @@ class QScrollBar;
 
 class TForm3;
 class TAboutBox;
-namespace ondix {
-class HelpViewer;
-}
 
 /// Window class of the aperture-plane window (objectName "Form1"). Every control is a public member
 /// whose objectName is its member name.
@@ -53,6 +51,8 @@ public:
     static constexpr int kLayoutWidth = 644;
     static constexpr int kLayoutHeight = 484;
 
+    /// The sound and text help.
+    ondix::HelpController *help() const { return m_help; }
     /// The picture of the aperture plane with its warnings.
     ondix::AperturePlaneView *view() const { return m_view; }
     /// Closes the two pop-out groups of the button column.
@@ -141,37 +141,12 @@ public:
     QAction *Vsebina1 = nullptr;  ///< "Contents"
     QAction *Avtor1 = nullptr;    ///< "Author"
 
-    // Help pop-up menus of the scroll bars (PopupMenu1 and PopupMenu10 are attached to the "Aperture" and
-    // "Pattern type" buttons).
-    QMenu *PopupMenu1 = nullptr, *PopupMenu2 = nullptr, *PopupMenu3 = nullptr, *PopupMenu4 = nullptr,
-          *PopupMenu5 = nullptr, *PopupMenu6 = nullptr, *PopupMenu7 = nullptr, *PopupMenu8 = nullptr,
-          *PopupMenu9 = nullptr, *PopupMenu10 = nullptr, *PopupMenu11 = nullptr;
-    QAction *listentothehelp1 = nullptr, *listentothehelp2 = nullptr, *listentothehelp3 = nullptr,
-            *listentothehelp4 = nullptr, *listentothehelp5 = nullptr, *listentothehelp6 = nullptr,
-            *listentothehelp7 = nullptr, *listentothehelp8 = nullptr, *listentothehelp9 = nullptr,
-            *listentothehelp10 = nullptr, *listentothehelpfortype1 = nullptr;
-    QAction *readthehelp1 = nullptr, *readthehelp2 = nullptr, *readthehelp3 = nullptr, *readthehelp4 = nullptr,
-            *readthehelp5 = nullptr, *readthehelp6 = nullptr, *readthehelp7 = nullptr, *readthehelp8 = nullptr,
-            *readthehelp9 = nullptr, *readthehelp10 = nullptr, *readthehelpfortype1 = nullptr;
-
     // State of the movable panels: 2 / −2 the Light panel held / released, 1 / −1 the Dimensions panel.
     int PanelDragState = 0;
     int LightPanelLeft = 0;
     int LightPanelTop = 0;
     int DimensionsPanelLeft = 0;
     int DimensionsPanelTop = 0;
-
-    // ---- Members added by the help commands go below, in their own block ----
-    /// The text-help window, made on first use.
-    ondix::HelpViewer *HelpViewer1 = nullptr;
-    /// Sets the help file to the one in BaseDir and opens it at a context number.
-    void ShowHelpTopic(int context);
-    /// Shows the media player with a recording of BaseDir opened but not playing; a recording that cannot
-    /// be opened is reported in a message box and the player stays as it is.
-    void OfferRecording(const char *fileName);
-    /// A recording that cannot be opened or played: said in a message that does not stop the program.
-    void ReportSoundError(const QString &reason);
-    // ---- end of the help block ----
 
 public slots:
     // Aperture and pattern-type controls.
@@ -207,38 +182,6 @@ public slots:
     void Enobrazec1Click(); ///< "1 opened form"
     void FormPaint();
 
-    // Help (HelpCommands.cpp).
-    void ShowMediaPlayer();
-    void listentothehelp1Click();
-    void listentothehelp2Click();
-    void listentothehelp3Click();
-    void listentothehelp4Click();
-    void listentothehelp5Click();
-    void listentothehelp6Click();
-    void listentothehelp7Click();
-    void listentothehelp8Click();
-    void listentothehelp9Click();
-    void listentothehelp10Click();
-    void helpfottype1Click();
-    void readthehelp1Click();
-    void readthehelp2Click();
-    void readthehelp3Click();
-    void readthehelp4Click();
-    void readthehelp5Click();
-    void readthehelp6Click();
-    void readthehelp7Click();
-    void readthehelp8Click();
-    void readthehelp9Click();
-    void readthehelp10Click();
-    void readthehelpfortype1Click();
-    void bitbtn1Click();  ///< "Help" button and "Sound help"
-    void MediaPlayer1Click(ondix::MediaPlayer::Button button);
-    void BitBtn12Click(); ///< "Contents"
-    /// F1: text help at the context number of the focused control (property "helpContext").
-    void ContextHelp(QWidget *focused);
-    /// Tells the help viewer to quit (the program ends).
-    void QuitHelp();
-
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -247,7 +190,6 @@ protected:
 private:
     void createControls();
     void createMenus();
-    void createPopupMenus();
     void connectControls();
     void prepareForKeyboardAndReaders();
     void closeGroupsPlayerAndText();
@@ -259,6 +201,7 @@ private:
     ondix::SimulationModel &m_model;
     ondix::Simulation &m_sim;
     ondix::AperturePlaneView *m_view = nullptr;
+    ondix::HelpController *m_help = nullptr;
     TForm3 *m_form3 = nullptr;
     TAboutBox *m_aboutBox = nullptr;
 };
