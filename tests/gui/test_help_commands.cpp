@@ -8,6 +8,7 @@
 #include <QAudioDevice>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -64,6 +65,8 @@ private slots:
     void textItemsOpenTheirTopic();
     void soundItemsOfferTheirRecording_data();
     void soundItemsOfferTheirRecording();
+    void rightClickOpensTheHelpMenuOfTheControl_data();
+    void rightClickOpensTheHelpMenuOfTheControl();
     void f1OpensTheTopicOfTheFocusedControl();
     void f1OnAClickedBarOpensItsTopic_data();
     void f1OnAClickedBarOpensItsTopic();
@@ -109,7 +112,8 @@ void TestHelpCommands::textItemsOpenTheirTopic()
     QCOMPARE(w.form1.help()->HelpViewer1->topic(), context);
     QCOMPARE(w.form1.help()->HelpViewer1->helpFile(), inBase(w, "inhelp.html"));
     QCOMPARE(w.model.helpFile(), inBase(w, "inhelp.html"));
-    QVERIFY2(w.form1.help()->HelpViewer1->errorString().isEmpty(), qPrintable(w.form1.help()->HelpViewer1->errorString()));
+    QVERIFY2(
+        w.form1.help()->HelpViewer1->errorString().isEmpty(), qPrintable(w.form1.help()->HelpViewer1->errorString()));
 }
 
 void TestHelpCommands::soundItemsOfferTheirRecording_data()
@@ -152,6 +156,82 @@ void TestHelpCommands::soundItemsOfferTheirRecording()
     QCOMPARE(w.form1.MediaPlayer1->fileName(), inBase(w, recording.toLatin1().constData()));
     QVERIFY(w.form1.MediaPlayer1->isOpen()); // opened, and waiting for Play
     QVERIFY(!w.form1.findChild<QMessageBox *>(QStringLiteral("SoundErrorBox")));
+}
+
+void TestHelpCommands::rightClickOpensTheHelpMenuOfTheControl_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("soundItem");
+    QTest::addColumn<QString>("soundCaption");
+    QTest::addColumn<QString>("textItem");
+    const QString sound = QStringLiteral("(sound) help ");
+    QTest::addRow("Dhor") << "ScrollBar1"
+                          << "PopupMenu2"
+                          << "listentothehelp1" << sound << "readthehelp1";
+    QTest::addRow("Dver") << "ScrollBar2"
+                          << "PopupMenu3"
+                          << "listentothehelp2" << sound << "readthehelp2";
+    QTest::addRow("dhor") << "ScrollBar3"
+                          << "PopupMenu4"
+                          << "listentothehelp3" << sound << "readthehelp3";
+    QTest::addRow("dver") << "ScrollBar4"
+                          << "PopupMenu5"
+                          << "listentothehelp4" << sound << "readthehelp4";
+    QTest::addRow("Nhor") << "ScrollBar5"
+                          << "PopupMenu6"
+                          << "listentothehelp5"
+                          << "(sound) help  "
+                          << "readthehelp5";
+    QTest::addRow("Nver") << "ScrollBar6"
+                          << "PopupMenu7"
+                          << "listentothehelp6" << sound << "readthehelp6";
+    QTest::addRow("magnification") << "ScrollBar9"
+                                   << "PopupMenu8"
+                                   << "listentothehelp7" << sound << "readthehelp7";
+    QTest::addRow("time") << "ScrollBar11"
+                          << "PopupMenu9"
+                          << "listentothehelp8" << sound << "readthehelp8";
+    QTest::addRow("red") << "ScrollBar7"
+                         << "PopupMenu11"
+                         << "listentothehelp9" << sound << "readthehelp9";
+    QTest::addRow("green") << "ScrollBar8"
+                           << "PopupMenu11"
+                           << "listentothehelp9" << sound << "readthehelp9";
+    QTest::addRow("blue") << "ScrollBar10"
+                          << "PopupMenu11"
+                          << "listentothehelp9" << sound << "readthehelp9";
+    QTest::addRow("pattern type") << "BitBtn9"
+                                  << "PopupMenu10"
+                                  << "listentothehelp10" << sound << "readthehelp10";
+    QTest::addRow("aperture") << "BitBtn2"
+                              << "PopupMenu1"
+                              << "listentothehelpfortype1" << sound << "readthehelpfortype1";
+}
+
+// A right click on a control opens its help menu: the sound item, then the text item.
+void TestHelpCommands::rightClickOpensTheHelpMenuOfTheControl()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, menu);
+    QFETCH(QString, soundItem);
+    QFETCH(QString, soundCaption);
+    QFETCH(QString, textItem);
+    FileTestWindows w;
+    w.form1.show();
+    auto *widget = w.form1.findChild<QWidget *>(control);
+    auto *popup = w.form1.findChild<QMenu *>(menu);
+    QVERIFY(widget && popup);
+    QCOMPARE(widget->contextMenuPolicy(), Qt::CustomContextMenu);
+    emit widget->customContextMenuRequested(QPoint(2, 2));
+    QVERIFY(popup->isVisible());
+    const QList<QAction *> items = popup->actions();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items[0]->objectName(), soundItem);
+    QCOMPARE(items[0]->text(), soundCaption);
+    QCOMPARE(items[1]->objectName(), textItem);
+    QCOMPARE(items[1]->text(), QStringLiteral("(text) help"));
+    popup->hide();
 }
 
 void TestHelpCommands::f1OpensTheTopicOfTheFocusedControl()
