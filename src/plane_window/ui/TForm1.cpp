@@ -463,8 +463,6 @@ void TForm1::Razsenosti1Click()
     Panel3->show();
 }
 
-// ---- Light controls ----
-
 void TForm1::Osvetlitev1Click()
 {
     Panel2->show();
@@ -472,12 +470,10 @@ void TForm1::Osvetlitev1Click()
 
 // ---- A pattern file read by the pattern window ----
 
-// Moves the controls to one value of a pattern file just stored in the state. Setting a bar runs its own
-// change handling when the position changes, which recomputes the values it controls; the labels then show
-// the values as they are after that.
+// Moves the controls to one value of a pattern file just stored in the state, in the file's order: the Light
+// panel shows the first five, the Dimensions panel the next six, the button column the kinds.
 void TForm1::showPatternRecord(int index)
 {
-    const SimulationState &s = m_sim.state;
     switch (index) {
     case 0:
     case 1:
@@ -498,15 +494,7 @@ void TForm1::showPatternRecord(int index)
         showApertureKindRecord();
         break;
     case 12:
-        if (s.PatternKind == kDot)
-            Label11->setText(QStringLiteral("PIKAsta"));
-        else if (s.PatternKind == kPhoto)
-            Label11->setText(QStringLiteral("FOTO"));
-        // The menu ticks follow a known picture type, as the label does.
-        if (s.PatternKind == kDot || s.PatternKind == kPhoto) {
-            Pikasta1->setChecked(s.PatternKind == kDot);
-            Foto1->setChecked(s.PatternKind == kPhoto);
-        }
+        showPatternKindRecord();
         break;
     default:
         break;
@@ -528,6 +516,20 @@ void TForm1::showApertureKindRecord()
     Reza1->setChecked(kind == kSlit);
     Krog1->setChecked(kind == kCircle);
     Pravokotnik1->setChecked(kind == kRectangle);
+}
+
+void TForm1::showPatternKindRecord()
+{
+    const int kind = m_sim.state.PatternKind;
+    if (kind == kDot)
+        Label11->setText(QStringLiteral("PIKAsta"));
+    else if (kind == kPhoto)
+        Label11->setText(QStringLiteral("FOTO"));
+    else
+        return; // an unknown type changes no control
+    // The menu ticks follow the picture type, as the label does.
+    Pikasta1->setChecked(kind == kDot);
+    Foto1->setChecked(kind == kPhoto);
 }
 
 // ---- Window shell ----

@@ -200,6 +200,7 @@ private:
     /// Moves the controls to one value of a pattern file just stored in the state.
     void showPatternRecord(int index);
     void showApertureKindRecord();
+    void showPatternKindRecord();
     void dragPanel(QWidget *panel, int &left, int &top, int X, int Y);
 
     ondix::SimulationModel &m_model;
