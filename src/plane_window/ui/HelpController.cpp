@@ -107,7 +107,9 @@ void HelpController::attachToControls()
             if (!name)
                 continue;
             auto *control = m_window->findChild<QWidget *>(QString::fromLatin1(name));
-            Q_ASSERT(control);
+            Q_ASSERT(control); // every control of the table exists once the window has made its controls
+            if (!control)
+                continue;
             control->setProperty("helpContext", help.topic);
             if (menu) {
                 control->setContextMenuPolicy(Qt::CustomContextMenu);
