@@ -480,7 +480,7 @@ void TestFiles::foreignValuesNeitherCrashNorHang()
     load(w, path);
     QCOMPARE(w.form3.Label7->text(), QStringLiteral("operacija OK"));
     w.form3.BitBtn14Click(); // MAKE with whatever the file left in the state
-    w.form1.DrawApertures();
+    w.form1.view()->DrawApertures();
     QVERIFY(w.form3.ListBox1->isHidden());
 }
 

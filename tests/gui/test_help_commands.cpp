@@ -8,6 +8,7 @@
 #include <QAudioDevice>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -50,7 +51,7 @@ void showAllBars(FileTestWindows &w)
 int topicAfterF1(FileTestWindows &w, QWidget *focused)
 {
     QTest::keyClick(focused, Qt::Key_F1);
-    const int topic = w.form1.HelpViewer1 ? w.form1.HelpViewer1->topic() : 0;
+    const int topic = w.form1.help()->HelpViewer1 ? w.form1.help()->HelpViewer1->topic() : 0;
     QApplication::setActiveWindow(&w.form1);
     return topic;
 }
@@ -64,6 +65,8 @@ private slots:
     void textItemsOpenTheirTopic();
     void soundItemsOfferTheirRecording_data();
     void soundItemsOfferTheirRecording();
+    void rightClickOpensTheHelpMenuOfTheControl_data();
+    void rightClickOpensTheHelpMenuOfTheControl();
     void f1OpensTheTopicOfTheFocusedControl();
     void f1OnAClickedBarOpensItsTopic_data();
     void f1OnAClickedBarOpensItsTopic();
@@ -104,12 +107,13 @@ void TestHelpCommands::textItemsOpenTheirTopic()
     auto *action = w.form1.findChild<QAction *>(item);
     QVERIFY(action);
     action->trigger();
-    QVERIFY(w.form1.HelpViewer1);
-    QVERIFY(w.form1.HelpViewer1->isVisible());
-    QCOMPARE(w.form1.HelpViewer1->topic(), context);
-    QCOMPARE(w.form1.HelpViewer1->helpFile(), inBase(w, "inhelp.html"));
+    QVERIFY(w.form1.help()->HelpViewer1);
+    QVERIFY(w.form1.help()->HelpViewer1->isVisible());
+    QCOMPARE(w.form1.help()->HelpViewer1->topic(), context);
+    QCOMPARE(w.form1.help()->HelpViewer1->helpFile(), inBase(w, "inhelp.html"));
     QCOMPARE(w.model.helpFile(), inBase(w, "inhelp.html"));
-    QVERIFY2(w.form1.HelpViewer1->errorString().isEmpty(), qPrintable(w.form1.HelpViewer1->errorString()));
+    QVERIFY2(
+        w.form1.help()->HelpViewer1->errorString().isEmpty(), qPrintable(w.form1.help()->HelpViewer1->errorString()));
 }
 
 void TestHelpCommands::soundItemsOfferTheirRecording_data()
@@ -154,6 +158,82 @@ void TestHelpCommands::soundItemsOfferTheirRecording()
     QVERIFY(!w.form1.findChild<QMessageBox *>(QStringLiteral("SoundErrorBox")));
 }
 
+void TestHelpCommands::rightClickOpensTheHelpMenuOfTheControl_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("soundItem");
+    QTest::addColumn<QString>("soundCaption");
+    QTest::addColumn<QString>("textItem");
+    const QString sound = QStringLiteral("(sound) help ");
+    QTest::addRow("Dhor") << "ScrollBar1"
+                          << "PopupMenu2"
+                          << "listentothehelp1" << sound << "readthehelp1";
+    QTest::addRow("Dver") << "ScrollBar2"
+                          << "PopupMenu3"
+                          << "listentothehelp2" << sound << "readthehelp2";
+    QTest::addRow("dhor") << "ScrollBar3"
+                          << "PopupMenu4"
+                          << "listentothehelp3" << sound << "readthehelp3";
+    QTest::addRow("dver") << "ScrollBar4"
+                          << "PopupMenu5"
+                          << "listentothehelp4" << sound << "readthehelp4";
+    QTest::addRow("Nhor") << "ScrollBar5"
+                          << "PopupMenu6"
+                          << "listentothehelp5"
+                          << "(sound) help  "
+                          << "readthehelp5";
+    QTest::addRow("Nver") << "ScrollBar6"
+                          << "PopupMenu7"
+                          << "listentothehelp6" << sound << "readthehelp6";
+    QTest::addRow("magnification") << "ScrollBar9"
+                                   << "PopupMenu8"
+                                   << "listentothehelp7" << sound << "readthehelp7";
+    QTest::addRow("time") << "ScrollBar11"
+                          << "PopupMenu9"
+                          << "listentothehelp8" << sound << "readthehelp8";
+    QTest::addRow("red") << "ScrollBar7"
+                         << "PopupMenu11"
+                         << "listentothehelp9" << sound << "readthehelp9";
+    QTest::addRow("green") << "ScrollBar8"
+                           << "PopupMenu11"
+                           << "listentothehelp9" << sound << "readthehelp9";
+    QTest::addRow("blue") << "ScrollBar10"
+                          << "PopupMenu11"
+                          << "listentothehelp9" << sound << "readthehelp9";
+    QTest::addRow("pattern type") << "BitBtn9"
+                                  << "PopupMenu10"
+                                  << "listentothehelp10" << sound << "readthehelp10";
+    QTest::addRow("aperture") << "BitBtn2"
+                              << "PopupMenu1"
+                              << "listentothehelpfortype1" << sound << "readthehelpfortype1";
+}
+
+// A right click on a control opens its help menu: the sound item, then the text item.
+void TestHelpCommands::rightClickOpensTheHelpMenuOfTheControl()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, menu);
+    QFETCH(QString, soundItem);
+    QFETCH(QString, soundCaption);
+    QFETCH(QString, textItem);
+    FileTestWindows w;
+    w.form1.show();
+    auto *widget = w.form1.findChild<QWidget *>(control);
+    auto *popup = w.form1.findChild<QMenu *>(menu);
+    QVERIFY(widget && popup);
+    QCOMPARE(widget->contextMenuPolicy(), Qt::CustomContextMenu);
+    emit widget->customContextMenuRequested(QPoint(2, 2));
+    QVERIFY(popup->isVisible());
+    const QList<QAction *> items = popup->actions();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items[0]->objectName(), soundItem);
+    QCOMPARE(items[0]->text(), soundCaption);
+    QCOMPARE(items[1]->objectName(), textItem);
+    QCOMPARE(items[1]->text(), QStringLiteral("(text) help"));
+    popup->hide();
+}
+
 void TestHelpCommands::f1OpensTheTopicOfTheFocusedControl()
 {
     FileTestWindows w;
@@ -163,14 +243,14 @@ void TestHelpCommands::f1OpensTheTopicOfTheFocusedControl()
     w.form1.ScrollBar6->setFocus();
     QTRY_VERIFY(w.form1.ScrollBar6->hasFocus());
     QTest::keyClick(w.form1.ScrollBar6, Qt::Key_F1); // the bar ignores F1, so the window handles it
-    QVERIFY(w.form1.HelpViewer1);
-    QCOMPARE(w.form1.HelpViewer1->topic(), 999);
-    QCOMPARE(w.form1.HelpViewer1->helpFile(), inBase(w, "inhelp.html"));
+    QVERIFY(w.form1.help()->HelpViewer1);
+    QCOMPARE(w.form1.help()->HelpViewer1->topic(), 999);
+    QCOMPARE(w.form1.help()->HelpViewer1->helpFile(), inBase(w, "inhelp.html"));
 
     // A control without a context of its own takes the nearest enclosing one's; with none, nothing opens.
-    w.form1.HelpViewer1->close();
-    w.form1.ContextHelp(w.form1.Label12);
-    QVERIFY(!w.form1.HelpViewer1->isVisible());
+    w.form1.help()->HelpViewer1->close();
+    w.form1.help()->ContextHelp(w.form1.Label12);
+    QVERIFY(!w.form1.help()->HelpViewer1->isVisible());
 }
 
 void TestHelpCommands::f1OnAClickedBarOpensItsTopic_data()
@@ -232,14 +312,14 @@ void TestHelpCommands::tabReachesEveryBarAndF1OpensItsTopic()
 void TestHelpCommands::helpButtonOffersAndClosesTheGeneralRecording()
 {
     FileTestWindows w;
-    w.form1.bitbtn1Click();
+    w.form1.help()->bitbtn1Click();
     QVERIFY(w.form1.Zvok1->isChecked());
     QVERIFY(!w.form1.MediaPlayer1->isHidden());
     QVERIFY(w.form1.Memo1->isHidden());
     QCOMPARE(w.form1.MediaPlayer1->fileName(), inBase(w, "tirulia.wav"));
     QVERIFY(w.form1.MediaPlayer1->isOpen());
 
-    w.form1.bitbtn1Click();
+    w.form1.help()->bitbtn1Click();
     QVERIFY(!w.form1.Zvok1->isChecked());
     QVERIFY(!w.form1.MediaPlayer1->isOpen());
     QVERIFY(!w.form1.MediaPlayer1->isHidden()); // the player stays, with nothing open
@@ -258,11 +338,11 @@ void TestHelpCommands::helpButtonOffersAndClosesTheGeneralRecording()
 void TestHelpCommands::stopHidesThePlayerAndPlayReopens()
 {
     FileTestWindows w;
-    w.form1.listentothehelp7Click();
+    w.form1.help()->listentothehelp7Click();
     w.form1.MediaPlayer1->close();
-    w.form1.MediaPlayer1Click(MediaPlayer::Button::Play);
+    w.form1.help()->MediaPlayer1Click(MediaPlayer::Button::Play);
     QVERIFY(w.form1.MediaPlayer1->isOpen()); // reopened, so it plays from the start
-    w.form1.MediaPlayer1Click(MediaPlayer::Button::Stop);
+    w.form1.help()->MediaPlayer1Click(MediaPlayer::Button::Stop);
     QVERIFY(w.form1.MediaPlayer1->isHidden());
 }
 
@@ -271,7 +351,7 @@ void TestHelpCommands::missingRecordingIsReportedAndTheProgramGoesOn()
     QTemporaryDir empty;
     FileTestWindows w;
     w.sim.state.BaseDir = empty.path().toStdString();
-    w.form1.listentothehelp7Click();
+    w.form1.help()->listentothehelp7Click();
     auto *box = w.form1.findChild<QMessageBox *>(QStringLiteral("SoundErrorBox"));
     QVERIFY(box);
     QVERIFY(box->text().contains(inBase(w, "mag.wav")));
@@ -291,7 +371,7 @@ void TestHelpCommands::damagedRecordingIsReportedWhenPlayed()
     damaged.close();
     FileTestWindows w;
     w.sim.state.BaseDir = base.path().toStdString();
-    w.form1.listentothehelp7Click();
+    w.form1.help()->listentothehelp7Click();
     QVERIFY(w.form1.MediaPlayer1->isOpen()); // the file exists, so it is offered
     w.form1.MediaPlayer1->findChild<QToolButton *>(QStringLiteral("PlayButton"))->click();
     QTRY_VERIFY_WITH_TIMEOUT(w.form1.findChild<QMessageBox *>(QStringLiteral("SoundErrorBox")), 10000);
@@ -301,7 +381,7 @@ void TestHelpCommands::damagedRecordingIsReportedWhenPlayed()
 void TestHelpCommands::noSoundOutputIsReported()
 {
     FileTestWindows w;
-    w.form1.listentothehelp7Click();
+    w.form1.help()->listentothehelp7Click();
     w.form1.MediaPlayer1->setAudioDevice(QAudioDevice()); // a computer without any sound output
     w.form1.MediaPlayer1->findChild<QToolButton *>(QStringLiteral("PlayButton"))->click();
     auto *box = w.form1.findChild<QMessageBox *>(QStringLiteral("SoundErrorBox"));
@@ -317,9 +397,9 @@ void TestHelpCommands::missingHelpFileIsReportedInTheHelpWindow()
     QTemporaryDir empty;
     FileTestWindows w;
     w.sim.state.BaseDir = empty.path().toStdString();
-    w.form1.readthehelp5Click();
-    QVERIFY(w.form1.HelpViewer1->isVisible());
-    QVERIFY(w.form1.HelpViewer1->errorString().contains(inBase(w, "inhelp.html")));
+    w.form1.help()->readthehelp5Click();
+    QVERIFY(w.form1.help()->HelpViewer1->isVisible());
+    QVERIFY(w.form1.help()->HelpViewer1->errorString().contains(inBase(w, "inhelp.html")));
 }
 
 void TestHelpCommands::contentsOfThePatternWindow()
@@ -352,8 +432,8 @@ void TestHelpCommands::helpStaysUsableWhileThePatternWindowIsModal()
 {
     FileTestWindows w;
     w.form1.show();
-    w.form1.ShowHelpTopic(999);
-    HelpViewer *mainHelp = w.form1.HelpViewer1;
+    w.form1.help()->ShowHelpTopic(999);
+    HelpViewer *mainHelp = w.form1.help()->HelpViewer1;
     QVERIFY(QTest::qWaitForWindowExposed(mainHelp));
     int mainTopic = 0;
     int patternTopic = 0;

@@ -249,13 +249,13 @@ private slots:
         state.Dver = 0.0;
         state.dhor = 65535e-6;
         state.dver = 1e-6;
-        f.DrawApertures();
+        f.view()->DrawApertures();
         QVERIFY(!f.Label15->isHidden()); // 13107 pixels wide
         QVERIFY(f.Label14->isHidden()); // 0 × 65534 + 0 pixels high (rounded)
         QCOMPARE(pixel(f, 5, 0), 0u); // rectangles of no height leave the screen black
 
         state.ApertureKind = 7;
-        f.DrawApertures();
+        f.view()->DrawApertures();
         QVERIFY(!f.Label15->isHidden());
         QCOMPARE(pixel(f, 5, 100), 0u);
     }

@@ -1,9 +1,11 @@
 #include "plane_window/ui/TForm1.h"
 
-#include "frame/Rounding.h"
 #include "pattern_window/ui/TForm3.h"
-#include "plane_window/ApertureLayout.h"
+#include "plane_window/ui/AperturePlaneView.h"
+#include "plane_window/ui/HelpController.h"
 #include "plane_window/ui/InfoText.h"
+#include "plane_window/ui/LightPanel.h"
+#include "plane_window/ui/PlaneControls.h"
 #include "shared_ui/ControlAccess.h"
 #include "shared_ui/TAboutBox.h"
 #include "shared_ui/WindowStyle.h"
@@ -11,22 +13,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 
-#include <algorithm>
-#include <climits>
+#include <iterator>
+#include <utility>
 
 using namespace ondix;
 
@@ -35,24 +33,6 @@ namespace {
 // Width a window frame's title bar takes besides its title: the icon and the close, maximise and minimise
 // buttons.
 constexpr int kTitleBarExtras = 120;
-
-void setShown(std::initializer_list<QWidget *> widgets, bool visible)
-{
-    for (QWidget *widget : widgets)
-        widget->setVisible(visible);
-}
-
-QScrollBar *makeBar(QWidget *parent, const char *name, Qt::Orientation orientation, const QRect &geometry, int min,
-    int max, int position, const QString &hint)
-{
-    auto *bar = new QScrollBar(orientation, parent);
-    Place(bar, name, geometry, hint);
-    bar->setRange(min, max);
-    bar->setValue(position);
-    bar->setSingleStep(1);
-    bar->setPageStep(1);
-    return bar;
-}
 
 QAction *makeAction(QMenu *menu, const char *name, const QString &caption, const QString &hint = {},
     bool checkable = false, bool checked = false)
@@ -66,18 +46,6 @@ QAction *makeAction(QMenu *menu, const char *name, const QString &caption, const
         action->setStatusTip(hint);
     }
     return action;
-}
-
-// A scroll bar position for a real value: Round, kept inside the range of an int (a foreign file can ask
-// for a spacing of any size, and a zero size makes the ratio infinite).
-int barPosition(double value)
-{
-    return static_cast<int>(std::clamp<std::int64_t>(Round(value), INT_MIN, INT_MAX));
-}
-
-QString micrometres(const char *prefix, double metres)
-{
-    return QString::fromLatin1(prefix) + QString::number(Round(metres * 1000000.0)) + QStringLiteral(" um");
 }
 
 const QString kInformation = QStringLiteral(
@@ -114,7 +82,7 @@ TForm1::TForm1(SimulationModel &model, QWidget *parent)
     setWindowTitle(QStringLiteral("ONDIX 0.99(eng) - plane of apertures"));
     createControls();
     createMenus();
-    createPopupMenus();
+    m_help->attachToControls();
     connectControls();
     prepareForKeyboardAndReaders();
     resize(kLayoutWidth, kLayoutHeight);
@@ -138,11 +106,6 @@ ondix::StartupLayout TForm1::startupLayout(QSize patternArea)
     return layout;
 }
 
-int TForm1::PercentColour(int percent)
-{
-    return ondix::PercentColour(percent);
-}
-
 void TForm1::createControls()
 {
     client = new QWidget(this);
@@ -155,18 +118,10 @@ void TForm1::createControls()
     font.setItalic(true);
     QWidget *c = client;
 
-    Image1 = new PictureBox(c, Qt::black);
-    Place(Image1, "Image1", QRect(24, 8, 473, 409), QStringLiteral("aperture(s) in a big, opaque screen"));
-    Image1->setCursor(Qt::UpArrowCursor);
-    Image1->setMouseTracking(false);
-    Label15 = MakeLabel(c, "Label15", QStringLiteral(".. X direction !"), QRect(377, 10, 118, 16), colours::kLime,
-        QStringLiteral("..some details missing (X direction) !"));
-    // The Y warning sits at the picture's bottom left, above the place of the Dimensions panel, which would
-    // hide it at the picture's bottom edge.
-    Label14 = MakeLabel(c, "Label14", QStringLiteral(".. Y direction !"), QRect(26, 286, 118, 16), colours::kLime,
-        QStringLiteral("..some details missing (Y direction) !"));
-    Label14->hide();
-    Label15->hide();
+    m_view = new AperturePlaneView(m_sim.state, c);
+    Image1 = m_view->Image1;
+    Label14 = m_view->Label14;
+    Label15 = m_view->Label15;
 
     // The information text lies over most of the picture until it is closed.
     Memo1 = new InfoText(c);
@@ -179,86 +134,46 @@ void TForm1::createControls()
     Memo1->setFocusPolicy(Qt::ClickFocus);
     Memo1->setPlainText(kInformation);
 
-    // Dimensions panel.
-    Panel3 = new DragPanel(c);
-    Place(Panel3, "Panel3", QRect(16, 304, 305, 113),
-        QStringLiteral("Dimensions..(doubleclick to close, click, hold and move to move)"));
-    MakeBlack(Panel3);
-    ScrollBar1 = makeBar(Panel3, "ScrollBar1", Qt::Horizontal, QRect(8, 8, 89, 17), 2, 5, 5,
-        QStringLiteral("distance between centres of apertures in X direction"));
-    ScrollBar3 = makeBar(Panel3, "ScrollBar3", Qt::Horizontal, QRect(104, 8, 97, 17), 1, 8, 5,
-        QStringLiteral("size of aperture(s) in X direction  (diameter in the case of circle)"));
-    ScrollBar5 = makeBar(Panel3, "ScrollBar5", Qt::Horizontal, QRect(208, 9, 94, 17), 1, 5, 1,
-        QStringLiteral("number of apertures in  X direction"));
-    ScrollBar2 = makeBar(Panel3, "ScrollBar2", Qt::Vertical, QRect(8, 48, 17, 45), 2, 5, 5,
-        QStringLiteral("distance between centres of apertures in Y direction "));
-    ScrollBar4 = makeBar(Panel3, "ScrollBar4", Qt::Vertical, QRect(107, 40, 17, 53), 1, 8, 5,
-        QStringLiteral("size of aperture(s) in Y direction "));
-    ScrollBar6 = makeBar(Panel3, "ScrollBar6", Qt::Vertical, QRect(283, 41, 17, 52), 1, 5, 1,
-        QStringLiteral("number of apertures in Y direction"));
-    Label6 = MakeLabel(Panel3, "Label6", QStringLiteral("Dhor = 500 um"), QRect(8, 27, 96, 16));
-    Label8 = MakeLabel(Panel3, "Label8", QStringLiteral("dhor = 100 um"), QRect(104, 27, 100, 16));
-    Label10 = MakeLabel(Panel3, "Label10", QStringLiteral("Nhor = 1"), QRect(208, 27, 94, 16));
-    Label5 = MakeLabel(Panel3, "Label5", QStringLiteral("Dver = 500 um"), QRect(8, 95, 96, 16));
-    Label7 = MakeLabel(Panel3, "Label7", QStringLiteral("dver = 100 um"), QRect(107, 95, 100, 16));
-    Label9 = MakeLabel(Panel3, "Label9", QStringLiteral("Nver = 1"), QRect(208, 95, 94, 16));
-    // The labels of the second and third columns end under the right ends of their bars, so that a row's
-    // texts keep apart in the window's bold italic type.
-    for (QLabel *label : { Label8, Label10, Label7, Label9 })
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setShown({ ScrollBar1, ScrollBar2, ScrollBar4, ScrollBar6, Label6, Label5, Label7, Label9 }, false);
+    Panel3 = new DimensionsPanel(m_model, c);
+    ScrollBar1 = Panel3->ScrollBar1;
+    ScrollBar2 = Panel3->ScrollBar2;
+    ScrollBar3 = Panel3->ScrollBar3;
+    ScrollBar4 = Panel3->ScrollBar4;
+    ScrollBar5 = Panel3->ScrollBar5;
+    ScrollBar6 = Panel3->ScrollBar6;
+    Label5 = Panel3->Label5;
+    Label6 = Panel3->Label6;
+    Label7 = Panel3->Label7;
+    Label8 = Panel3->Label8;
+    Label9 = Panel3->Label9;
+    Label10 = Panel3->Label10;
 
-    // Light panel.
-    Panel2 = new DragPanel(c);
-    // The Light panel is a little wider than designed, so that "100%R" fits beside its swatch, and ends
-    // before the button column.
-    Place(Panel2, "Panel2", QRect(344, 296, 201, 121),
-        QStringLiteral("Light..(doubleclick to close, click, hold and move to move)"));
-    MakeBlack(Panel2);
-    Label4 = MakeLabel(Panel2, "Label4", QStringLiteral("magnification=3"), QRect(8, 1, 124, 16));
-    ScrollBar9 = makeBar(Panel2, "ScrollBar9", Qt::Horizontal, QRect(8, 17, 121, 15), 1, 10, 3,
-        QStringLiteral("magnification of diff. pattern"));
-    Label13 = MakeLabel(Panel2, "Label13", QStringLiteral("(relative) time = 3"), QRect(8, 33, 180, 16));
-    ScrollBar11 = makeBar(Panel2, "ScrollBar11", Qt::Horizontal, QRect(8, 50, 121, 15), 1, 10, 3,
-        QStringLiteral("(relative) time of exposure"));
-    ScrollBar7 = makeBar(Panel2, "ScrollBar7", Qt::Horizontal, QRect(8, 68, 121, 15), 0, 100, 0,
-        QStringLiteral("(relative) j (red light)"));
-    ScrollBar8 = makeBar(Panel2, "ScrollBar8", Qt::Horizontal, QRect(8, 84, 121, 15), 0, 100, 0,
-        QStringLiteral("(relative) j  (green light)"));
-    ScrollBar10 = makeBar(Panel2, "ScrollBar10", Qt::Horizontal, QRect(8, 100, 121, 15), 0, 100, 0,
-        QStringLiteral("(relative) j (blue light)"));
-    Shape1 = new Shape(Panel2, Qt::black);
-    Place(Shape1, "Shape1", QRect(133, 68, 15, 15), QStringLiteral("red color"));
-    Shape2 = new Shape(Panel2, Qt::black);
-    Place(Shape2, "Shape2", QRect(133, 84, 15, 15), QStringLiteral("green color"));
-    Shape3 = new Shape(Panel2, Qt::black);
-    Place(Shape3, "Shape3", QRect(133, 100, 15, 15), QStringLiteral("blue color"));
-    Shape4 = new Shape(Panel2, Qt::black);
-    Place(Shape4, "Shape4", QRect(133, 6, 15, 15), QStringLiteral("(symbolic) size of diff. pattern"));
-    for (Shape *swatch : { Shape1, Shape2, Shape3, Shape4 })
-        swatch->setAttribute(Qt::WA_TransparentForMouseEvents, false); // they show their hints
-    Label1 = MakeLabel(
-        Panel2, "Label1", QStringLiteral("0 %"), QRect(150, 68, 48, 15), Qt::black, QStringLiteral("..of red color.."));
-    Label2 = MakeLabel(Panel2, "Label2", QStringLiteral("0 % "), QRect(150, 84, 48, 15), Qt::black,
-        QStringLiteral("..of green color.."));
-    Label3 = MakeLabel(Panel2, "Label3", QStringLiteral("0 % "), QRect(150, 100, 48, 15), colours::kYellow,
-        QStringLiteral("..of blue color.."));
-    SetGroundColour(Label1, colours::kRed);
-    SetGroundColour(Label2, colours::kLime);
-    SetGroundColour(Label3, colours::kBlue);
+    Panel2 = new LightPanel(m_model, c);
+    ScrollBar7 = Panel2->ScrollBar7;
+    ScrollBar8 = Panel2->ScrollBar8;
+    ScrollBar10 = Panel2->ScrollBar10;
+    ScrollBar9 = Panel2->ScrollBar9;
+    ScrollBar11 = Panel2->ScrollBar11;
+    Label1 = Panel2->Label1;
+    Label2 = Panel2->Label2;
+    Label3 = Panel2->Label3;
+    Label4 = Panel2->Label4;
+    Label13 = Panel2->Label13;
+    Shape1 = Panel2->Shape1;
+    Shape2 = Panel2->Shape2;
+    Shape3 = Panel2->Shape3;
+    Shape4 = Panel2->Shape4;
+    ColorDialog1 = Panel2->ColorDialog1;
 
     // Button column.
     // The button column stands at the right edge of the layout, clear of the Light panel.
     Panel1 = new QFrame(c);
     Place(Panel1, "Panel1", QRect(kLayoutWidth - 96, 0, 96, 361));
     MakeBlack(Panel1);
-    MediaPlayer1 = new MediaPlayer(Panel1);
-    Place(MediaPlayer1, "MediaPlayer1", QRect(2, 2, 92, 26), QStringLiteral("play/pause/stop-return"));
-    MediaPlayer1->hide();
-    BitBtn1 = MakeButton(
-        Panel1, "BitBtn1", QStringLiteral("Help"), QRect(2, 30, 92, 26), QStringLiteral("sound 'wave' help"));
-    BitBtn12 = MakeButton(
-        Panel1, "BitBtn12", QStringLiteral("Contents"), QRect(2, 58, 92, 26), QStringLiteral("contents of text help"));
+    m_help = new HelpController(m_model, this, Panel1);
+    MediaPlayer1 = m_help->MediaPlayer1;
+    BitBtn1 = m_help->BitBtn1;
+    BitBtn12 = m_help->BitBtn12;
     BitBtn5 = MakeButton(Panel1, "BitBtn5", QStringLiteral("Author"), QRect(2, 86, 92, 26), QStringLiteral("..."));
     BitBtn6 = MakeButton(Panel1, "BitBtn6", QStringLiteral("Slit"), QRect(2, 120, 92, 16));
     BitBtn7 = MakeButton(Panel1, "BitBtn7", QStringLiteral("Rectan."), QRect(2, 136, 92, 16));
@@ -276,19 +191,7 @@ void TForm1::createControls()
         QStringLiteral("go to 'diff. pattern' form"));
     BitBtn4 = MakeButton(
         Panel1, "BitBtn4", QStringLiteral("EXIT"), QRect(2, 316, 92, 40), QStringLiteral("exit the program"));
-    setShown({ BitBtn6, BitBtn7, BitBtn8, BitBtn10, BitBtn11 }, false);
-
-    ColorDialog1 = new QColorDialog(this);
-    ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
-    ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
-
-    // Help context numbers for F1.
-    const std::pair<QWidget *, int> contexts[] = { { ScrollBar1, 3 }, { ScrollBar2, 4 }, { ScrollBar3, 5 },
-        { ScrollBar4, 6 }, { ScrollBar5, 888 }, { ScrollBar6, 999 }, { ScrollBar9, 7 }, { ScrollBar11, 110 },
-        { ScrollBar7, 2 }, { ScrollBar8, 2 }, { ScrollBar10, 2 }, { BitBtn2, 1 }, { BitBtn9, 111 }, { BitBtn1, 100 },
-        { BitBtn12, 100 }, { MediaPlayer1, 100 } };
-    for (const auto &[widget, context] : contexts)
-        widget->setProperty("helpContext", context);
+    SetShown({ BitBtn6, BitBtn7, BitBtn8, BitBtn10, BitBtn11 }, false);
 }
 
 void TForm1::createMenus()
@@ -336,61 +239,6 @@ void TForm1::createMenus()
     Avtor1 = makeAction(Pomoc1, "Avtor1", QStringLiteral("Author"), QStringLiteral("about.."));
 }
 
-void TForm1::createPopupMenus()
-{
-    struct Entry {
-        QMenu **menu;
-        const char *menuName;
-        QAction **sound;
-        const char *soundName;
-        const char *soundCaption;
-        QAction **text;
-        const char *textName;
-    };
-    const Entry entries[] = {
-        { &PopupMenu1, "PopupMenu1", &listentothehelpfortype1, "listentothehelpfortype1", "(sound) help ",
-            &readthehelpfortype1, "readthehelpfortype1" },
-        { &PopupMenu2, "PopupMenu2", &listentothehelp1, "listentothehelp1", "(sound) help ", &readthehelp1,
-            "readthehelp1" },
-        { &PopupMenu3, "PopupMenu3", &listentothehelp2, "listentothehelp2", "(sound) help ", &readthehelp2,
-            "readthehelp2" },
-        { &PopupMenu4, "PopupMenu4", &listentothehelp3, "listentothehelp3", "(sound) help ", &readthehelp3,
-            "readthehelp3" },
-        { &PopupMenu5, "PopupMenu5", &listentothehelp4, "listentothehelp4", "(sound) help ", &readthehelp4,
-            "readthehelp4" },
-        { &PopupMenu6, "PopupMenu6", &listentothehelp5, "listentothehelp5", "(sound) help  ", &readthehelp5,
-            "readthehelp5" },
-        { &PopupMenu7, "PopupMenu7", &listentothehelp6, "listentothehelp6", "(sound) help ", &readthehelp6,
-            "readthehelp6" },
-        { &PopupMenu8, "PopupMenu8", &listentothehelp7, "listentothehelp7", "(sound) help ", &readthehelp7,
-            "readthehelp7" },
-        { &PopupMenu9, "PopupMenu9", &listentothehelp8, "listentothehelp8", "(sound) help ", &readthehelp8,
-            "readthehelp8" },
-        { &PopupMenu10, "PopupMenu10", &listentothehelp10, "listentothehelp10", "(sound) help ", &readthehelp10,
-            "readthehelp10" },
-        { &PopupMenu11, "PopupMenu11", &listentothehelp9, "listentothehelp9", "(sound) help ", &readthehelp9,
-            "readthehelp9" },
-    };
-    for (const Entry &entry : entries) {
-        *entry.menu = new QMenu(this);
-        (*entry.menu)->setObjectName(QString::fromLatin1(entry.menuName));
-        *entry.sound = makeAction(*entry.menu, entry.soundName, QString::fromLatin1(entry.soundCaption));
-        *entry.text = makeAction(*entry.menu, entry.textName, QStringLiteral("(text) help"));
-    }
-
-    // Each help menu opens on a right click of its control. The aperture and pattern-type menus go to the
-    // buttons that carry their help numbers, so that their help can be reached.
-    const std::pair<QWidget *, QMenu *> attached[] = { { ScrollBar1, PopupMenu2 }, { ScrollBar2, PopupMenu3 },
-        { ScrollBar3, PopupMenu4 }, { ScrollBar4, PopupMenu5 }, { ScrollBar5, PopupMenu6 }, { ScrollBar6, PopupMenu7 },
-        { ScrollBar9, PopupMenu8 }, { ScrollBar11, PopupMenu9 }, { ScrollBar7, PopupMenu11 },
-        { ScrollBar8, PopupMenu11 }, { ScrollBar10, PopupMenu11 }, { BitBtn2, PopupMenu1 }, { BitBtn9, PopupMenu10 } };
-    for (const auto &[widget, menu] : attached) {
-        widget->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(widget, &QWidget::customContextMenuRequested, this,
-            [widget, menu](const QPoint &pos) { menu->popup(widget->mapToGlobal(pos)); });
-    }
-}
-
 void TForm1::prepareForKeyboardAndReaders()
 {
     // Tab runs through the Dimensions panel row by row, then the Light panel top to bottom, then the button
@@ -428,32 +276,21 @@ void TForm1::prepareForKeyboardAndReaders()
 
 void TForm1::connectControls()
 {
-    auto bar = [this](QScrollBar *scrollBar, void (TForm1::*handler)()) {
-        // The change handler runs whenever the position changes, by the user or by a program step.
-        connect(scrollBar, &QScrollBar::valueChanged, this, [this, handler] { (this->*handler)(); });
-    };
     auto click = [this](QPushButton *button, void (TForm1::*handler)()) {
         connect(button, &QPushButton::clicked, this, handler);
     };
     auto menu
         = [this](QAction *action, void (TForm1::*handler)()) { connect(action, &QAction::triggered, this, handler); };
 
-    bar(ScrollBar1, &TForm1::ScrollBar1Change);
-    bar(ScrollBar2, &TForm1::ScrollBar2Change);
-    bar(ScrollBar3, &TForm1::ScrollBar3Change);
-    bar(ScrollBar4, &TForm1::ScrollBar4Change);
-    bar(ScrollBar5, &TForm1::ScrollBar5Change);
-    bar(ScrollBar6, &TForm1::ScrollBar6Change);
-    bar(ScrollBar7, &TForm1::ScrollBar7Change);
-    bar(ScrollBar8, &TForm1::ScrollBar8Change);
-    bar(ScrollBar10, &TForm1::ScrollBar10Change);
-    bar(ScrollBar9, &TForm1::ScrollBar9Change);
-    bar(ScrollBar11, &TForm1::ScrollBar11Change);
+    connect(Panel3, &DimensionsPanel::aboutToChange, this, &TForm1::closeGroupsPlayerAndText);
+    connect(Panel3, &DimensionsPanel::changed, m_view, &AperturePlaneView::DrawApertures);
+    connect(Panel2, &LightPanel::aboutToChange, this, &TForm1::closeGroupsPlayerAndText);
+    connect(Panel2, &LightPanel::changed, m_view, &AperturePlaneView::DrawApertures);
 
     // A pattern file read in the pattern window: the controls follow it value by value, and the picture of
     // the apertures once all of it is in force.
     connect(&m_model, &SimulationModel::patternRecordApplied, this, &TForm1::showPatternRecord);
-    connect(&m_model, &SimulationModel::patternFileApplied, this, &TForm1::DrawApertures);
+    connect(&m_model, &SimulationModel::patternFileApplied, m_view, &AperturePlaneView::DrawApertures);
 
     // "&Aperture" and "&Picture type" open their button group when they are chosen, as they open.
     click(BitBtn2, &TForm1::BitBtn2Click);
@@ -473,7 +310,7 @@ void TForm1::connectControls()
     click(BitBtn11, &TForm1::BitBtn11Click);
     menu(Foto1, &TForm1::BitBtn11Click);
     menu(Razsenosti1, &TForm1::Razsenosti1Click);
-    menu(Barve1, &TForm1::Barve1Click);
+    connect(Barve1, &QAction::triggered, Panel2, &LightPanel::Barve1Click);
     menu(Osvetlitev1, &TForm1::Osvetlitev1Click);
 
     connect(Panel2, &DragPanel::mouseDown, this, &TForm1::Panel2MouseDown);
@@ -501,63 +338,11 @@ void TForm1::connectControls()
     menu(Enobrazec1, &TForm1::Enobrazec1Click);
 
     // Help.
-    click(BitBtn1, &TForm1::bitbtn1Click);
-    menu(Zvok1, &TForm1::bitbtn1Click);
-    click(BitBtn12, &TForm1::BitBtn12Click);
-    menu(Vsebina1, &TForm1::BitBtn12Click);
-    connect(MediaPlayer1, &MediaPlayer::buttonPressed, this, &TForm1::MediaPlayer1Click);
-    connect(MediaPlayer1, &MediaPlayer::playbackFailed, this, &TForm1::ReportSoundError);
-    menu(listentothehelp1, &TForm1::listentothehelp1Click);
-    menu(listentothehelp2, &TForm1::listentothehelp2Click);
-    menu(listentothehelp3, &TForm1::listentothehelp3Click);
-    menu(listentothehelp4, &TForm1::listentothehelp4Click);
-    menu(listentothehelp5, &TForm1::listentothehelp5Click);
-    menu(listentothehelp6, &TForm1::listentothehelp6Click);
-    menu(listentothehelp7, &TForm1::listentothehelp7Click);
-    menu(listentothehelp8, &TForm1::listentothehelp8Click);
-    menu(listentothehelp9, &TForm1::listentothehelp9Click);
-    menu(listentothehelp10, &TForm1::listentothehelp10Click);
-    menu(listentothehelpfortype1, &TForm1::helpfottype1Click);
-    menu(readthehelp1, &TForm1::readthehelp1Click);
-    menu(readthehelp2, &TForm1::readthehelp2Click);
-    menu(readthehelp3, &TForm1::readthehelp3Click);
-    menu(readthehelp4, &TForm1::readthehelp4Click);
-    menu(readthehelp5, &TForm1::readthehelp5Click);
-    menu(readthehelp6, &TForm1::readthehelp6Click);
-    menu(readthehelp7, &TForm1::readthehelp7Click);
-    menu(readthehelp8, &TForm1::readthehelp8Click);
-    menu(readthehelp9, &TForm1::readthehelp9Click);
-    menu(readthehelp10, &TForm1::readthehelp10Click);
-    menu(readthehelpfortype1, &TForm1::readthehelpfortype1Click);
-}
-
-// ---- Drawing of the aperture plane ----
-
-void TForm1::DrawApertures()
-{
-    QImage &picture = Image1->canvas();
-    const ApertureLayout layout = LayOutApertures(m_sim.state, picture.width(), picture.height());
-    picture.fill(Qt::black);
-    const QColor light(layout.red, layout.green, layout.blue);
-    QPainter painter(&picture);
-    painter.setPen(QPen(Qt::black, 0));
-    painter.setBrush(light);
-    for (const PixelBox &box : layout.apertures) {
-        // Qt's rectangles name their last pixel; a one-pixel black outline around the light's colour.
-        const QRect pixels(QPoint(int(box.left), int(box.top)), QPoint(int(box.right) - 1, int(box.bottom) - 1));
-        if (layout.ellipses) {
-            painter.drawEllipse(pixels.adjusted(0, 0, -1, -1)); // its outline reaches one pixel right and below
-        } else {
-            painter.fillRect(pixels, Qt::black);
-            painter.fillRect(pixels.adjusted(1, 1, -1, -1), light);
-        }
-    }
-    painter.end();
-    if (layout.beyondY)
-        Label14->setVisible(*layout.beyondY);
-    if (layout.beyondX)
-        Label15->setVisible(*layout.beyondX);
-    Image1->update();
+    connect(Zvok1, &QAction::triggered, m_help, &HelpController::bitbtn1Click);
+    connect(Vsebina1, &QAction::triggered, m_help, &HelpController::BitBtn12Click);
+    connect(m_help, &HelpController::aboutToOfferHelp, this, &TForm1::CloseButtonGroups);
+    connect(m_help, &HelpController::soundHelpOffered, Zvok1, &QAction::setChecked);
+    connect(m_help, &HelpController::informationTextDismissed, Memo1, &QWidget::hide);
 }
 
 void TForm1::CloseButtonGroups()
@@ -566,7 +351,7 @@ void TForm1::CloseButtonGroups()
     QWidget *focused = focusWidget();
     const bool apertureFocused = focused == BitBtn6 || focused == BitBtn7 || focused == BitBtn8;
     const bool typeFocused = focused == BitBtn10 || focused == BitBtn11;
-    setShown({ BitBtn6, BitBtn7, BitBtn8, BitBtn10, BitBtn11 }, false);
+    SetShown({ BitBtn6, BitBtn7, BitBtn8, BitBtn10, BitBtn11 }, false);
     BitBtn2->show();
     BitBtn9->show();
     if (apertureFocused)
@@ -582,193 +367,80 @@ void TForm1::HidePatternPictures()
 
 // ---- Aperture and pattern-type controls ----
 
-namespace {
-struct Prologue {
-    explicit Prologue(TForm1 *form)
-    {
-        form->CloseButtonGroups();
-        form->MediaPlayer1->hide();
-        form->Memo1->hide();
-    }
-};
-} // namespace
-
-void TForm1::showLength(QLabel *label, const char *prefix, double metres)
+// Most commands begin so: an open pop-out group closes, the media player and the information text go.
+void TForm1::closeGroupsPlayerAndText()
 {
-    label->setText(micrometres(prefix, metres));
-}
-
-void TForm1::ScrollBar1Change()
-{
-    Prologue prologue(this);
-    SimulationState &state = m_sim.state;
-    state.Dhor = state.dhor * ScrollBar1->value();
-    showLength(Label6, "Dhor = ", state.Dhor);
-    DrawApertures();
-    HidePatternPictures();
-}
-
-void TForm1::ScrollBar2Change()
-{
-    Prologue prologue(this);
-    SimulationState &state = m_sim.state;
-    state.Dver = state.dver * ScrollBar2->value();
-    showLength(Label5, "Dver = ", state.Dver);
-    DrawApertures();
-    HidePatternPictures();
-}
-
-void TForm1::ScrollBar3Change()
-{
-    Prologue prologue(this);
-    SimulationState &state = m_sim.state;
-    state.dhor = ScrollBar3->value() * 2e-5;
-    showLength(Label8, "dhor = ", state.dhor);
-    state.Dhor = state.dhor * ScrollBar1->value();
-    showLength(Label6, "Dhor = ", state.Dhor);
-    if (state.ApertureKind == kCircle) {
-        state.dver = state.dhor;
-        state.Dver = state.dver * ScrollBar2->value();
-        showLength(Label5, "Dver = ", state.Dver);
-    }
-    DrawApertures();
-    HidePatternPictures();
-}
-
-void TForm1::ScrollBar4Change()
-{
-    Prologue prologue(this);
-    SimulationState &state = m_sim.state;
-    state.dver = ScrollBar4->value() * 2e-5;
-    showLength(Label7, "dver = ", state.dver);
-    state.Dver = state.dver * ScrollBar2->value();
-    showLength(Label5, "Dver = ", state.Dver);
-    DrawApertures();
-    HidePatternPictures();
-}
-
-void TForm1::ScrollBar5Change()
-{
-    Prologue prologue(this);
-    SimulationState &state = m_sim.state;
-    state.Nhor = ScrollBar5->value();
-    if (state.Nhor > 1)
-        setShown({ Label6, ScrollBar1 }, true);
-    if (state.Nhor == 1)
-        setShown({ Label6, ScrollBar1 }, false);
-    Label10->setText(QStringLiteral("Nhor = %1").arg(state.Nhor));
-    DrawApertures();
-    HidePatternPictures();
-}
-
-void TForm1::ScrollBar6Change()
-{
-    Prologue prologue(this);
-    SimulationState &state = m_sim.state;
-    state.Nver = ScrollBar6->value();
-    if (state.Nver > 1)
-        setShown({ Label5, ScrollBar2 }, true);
-    if (state.Nver == 1)
-        setShown({ Label5, ScrollBar2 }, false);
-    Label9->setText(QStringLiteral("Nver = %1").arg(state.Nver));
-    DrawApertures();
-    HidePatternPictures();
+    CloseButtonGroups();
+    m_help->HideMediaPlayer();
+    Memo1->hide();
 }
 
 void TForm1::BitBtn2Click()
 {
-    Prologue prologue(this);
+    closeGroupsPlayerAndText();
     const bool focused = BitBtn2->hasFocus();
     BitBtn2->hide();
-    setShown({ BitBtn6, BitBtn7, BitBtn8 }, true);
+    SetShown({ BitBtn6, BitBtn7, BitBtn8 }, true);
     if (focused)
         BitBtn6->setFocus(Qt::TabFocusReason); // the keyboard goes on in the group it opened
 }
 
 void TForm1::BitBtn9Click()
 {
-    Prologue prologue(this);
+    closeGroupsPlayerAndText();
     const bool focused = BitBtn9->hasFocus();
     BitBtn9->hide();
-    setShown({ BitBtn10, BitBtn11 }, true);
+    SetShown({ BitBtn10, BitBtn11 }, true);
     if (focused)
         BitBtn10->setFocus(Qt::TabFocusReason);
 }
 
-void TForm1::BitBtn6Click()
+// The common steps of choosing an aperture kind: the group closes, the kind's caption and controls show,
+// the plane is redrawn and the noise filter is offered only for the DOT picture of rectangles.
+void TForm1::chooseApertureKind(int kind, const QString &caption)
 {
     SimulationState &state = m_sim.state;
     CloseButtonGroups();
-    setShown({ BitBtn6, BitBtn7, BitBtn8 }, false);
+    SetShown({ BitBtn6, BitBtn7, BitBtn8 }, false);
     BitBtn2->show();
-    Label12->setText(QStringLiteral("slit              "));
-    state.ApertureKind = kSlit;
-    if (state.Nhor == 1)
-        setShown({ ScrollBar1, Label6 }, false);
-    setShown({ ScrollBar2, Label5, ScrollBar4, Label7, ScrollBar6, Label9 }, false);
-    DrawApertures();
-    m_model.offerNoiseFilter(false);
+    Label12->setText(caption);
+    state.ApertureKind = kind;
+    Panel3->fitToApertureKind();
+    m_view->DrawApertures();
+    if (kind != kRectangle)
+        m_model.offerNoiseFilter(false);
+    else if (state.PatternKind == kDot)
+        m_model.offerNoiseFilter(true);
     HidePatternPictures();
-    Reza1->setChecked(true);
-    Pravokotnik1->setChecked(false);
-    Krog1->setChecked(false);
+    Reza1->setChecked(kind == kSlit);
+    Pravokotnik1->setChecked(kind == kRectangle);
+    Krog1->setChecked(kind == kCircle);
+}
+
+void TForm1::BitBtn6Click()
+{
+    chooseApertureKind(kSlit, QStringLiteral("slit              "));
 }
 
 void TForm1::BitBtn7Click()
 {
-    SimulationState &state = m_sim.state;
-    CloseButtonGroups();
-    setShown({ BitBtn6, BitBtn7, BitBtn8 }, false);
-    BitBtn2->show();
-    Label12->setText(QStringLiteral("rectangle  "));
-    state.ApertureKind = kRectangle;
-    state.dver = ScrollBar4->value() * 2e-5;
-    state.Dver = state.dver * ScrollBar2->value();
-    showLength(Label5, "Dver = ", state.Dver);
-    setShown({ ScrollBar1, Label6 }, state.Nhor != 1);
-    setShown({ ScrollBar2, Label5 }, state.Nver != 1);
-    setShown({ ScrollBar4, Label7, ScrollBar6, Label9 }, true);
-    DrawApertures();
-    if (state.PatternKind == kDot)
-        m_model.offerNoiseFilter(true);
-    HidePatternPictures();
-    Reza1->setChecked(false);
-    Pravokotnik1->setChecked(true);
-    Krog1->setChecked(false);
+    chooseApertureKind(kRectangle, QStringLiteral("rectangle  "));
 }
 
 void TForm1::BitBtn8Click()
 {
-    SimulationState &state = m_sim.state;
-    CloseButtonGroups();
-    setShown({ BitBtn6, BitBtn7, BitBtn8 }, false);
-    BitBtn2->show();
-    Label12->setText(QStringLiteral("circle     "));
-    state.ApertureKind = kCircle;
-    state.dver = state.dhor;
-    state.Dver = state.dver * ScrollBar2->value();
-    showLength(Label5, "Dver = ", state.Dver);
-    setShown({ ScrollBar1, Label6 }, state.Nhor != 1);
-    setShown({ ScrollBar2, Label5 }, state.Nver != 1);
-    setShown({ ScrollBar4, Label7 }, false);
-    setShown({ ScrollBar6, Label9 }, true);
-    DrawApertures();
-    m_model.offerNoiseFilter(false);
-    HidePatternPictures();
-    Reza1->setChecked(false);
-    Pravokotnik1->setChecked(false);
-    Krog1->setChecked(true);
+    chooseApertureKind(kCircle, QStringLiteral("circle     "));
 }
 
 void TForm1::BitBtn10Click()
 {
     SimulationState &state = m_sim.state;
     CloseButtonGroups();
-    setShown({ BitBtn10, BitBtn11 }, false);
+    SetShown({ BitBtn10, BitBtn11 }, false);
     BitBtn9->show();
     Label11->setText(QStringLiteral("DOT    "));
     m_model.setPatternKind(kDot);
-        if (state.ApertureKind == kRectangle)
+    if (state.ApertureKind == kRectangle)
         m_model.offerNoiseFilter(true);
     Pikasta1->setChecked(true);
     Foto1->setChecked(false);
@@ -777,7 +449,7 @@ void TForm1::BitBtn10Click()
 void TForm1::BitBtn11Click()
 {
     CloseButtonGroups();
-    setShown({ BitBtn11, BitBtn10 }, false);
+    SetShown({ BitBtn11, BitBtn10 }, false);
     BitBtn9->show();
     Label11->setText(QStringLiteral("PHOTO"));
     m_model.offerNoiseFilter(false);
@@ -791,110 +463,6 @@ void TForm1::Razsenosti1Click()
     Panel3->show();
 }
 
-// ---- Light controls ----
-
-void TForm1::updateMixedSwatch()
-{
-    Shape4->setBrushColor(QColor(
-        PercentColour(ScrollBar7->value()), PercentColour(ScrollBar8->value()), PercentColour(ScrollBar10->value())));
-}
-
-namespace {
-// The swatch colour of one light alone at a percentage.
-QColor lightColour(Light light, int percent)
-{
-    const int c = TForm1::PercentColour(percent);
-    return light == Light::Red ? QColor(c, 0, 0) : light == Light::Green ? QColor(0, c, 0) : QColor(0, 0, c);
-}
-} // namespace
-
-void TForm1::lightChanged(QScrollBar *bar, QLabel *label, Shape *swatch, Light light)
-{
-    Prologue prologue(this);
-    label->setText(QStringLiteral("%1%").arg(bar->value()));
-    m_model.setLightPercent(light, bar->value());
-    swatch->setBrushColor(lightColour(light, bar->value()));
-    updateMixedSwatch();
-    DrawApertures();
-    HidePatternPictures();
-}
-
-void TForm1::ScrollBar7Change()
-{
-    lightChanged(ScrollBar7, Label1, Shape1, Light::Red);
-}
-
-void TForm1::ScrollBar8Change()
-{
-    lightChanged(ScrollBar8, Label2, Shape2, Light::Green);
-}
-
-void TForm1::ScrollBar10Change()
-{
-    lightChanged(ScrollBar10, Label3, Shape3, Light::Blue);
-}
-
-void TForm1::ScrollBar9Change()
-{
-    Prologue prologue(this);
-    SimulationState &state = m_sim.state;
-    m_model.setMagnification(ScrollBar9->value());
-    Label4->setText(QStringLiteral("magnification = %1").arg(state.Magnification));
-    Shape4->resize(5 * state.Magnification, 5 * state.Magnification);
-    HidePatternPictures();
-}
-
-void TForm1::ScrollBar11Change()
-{
-    Prologue prologue(this);
-    m_sim.state.ExposureTime = ScrollBar11->value();
-    Label13->setText(QStringLiteral("(relative) time = %1").arg(m_sim.state.ExposureTime));
-    HidePatternPictures();
-}
-
-void TForm1::applyDialogPercent(int channel, int percent)
-{
-    static const char *suffixes[] = { " %red  ", " %green", " %blue" };
-    QLabel *labels[] = { Label1, Label2, Label3 };
-    QScrollBar *bars[] = { ScrollBar7, ScrollBar8, ScrollBar10 };
-    Shape *swatches[] = { Shape1, Shape2, Shape3 };
-
-    labels[channel]->setText(QString::number(percent) + QString::fromLatin1(suffixes[channel]));
-    bars[channel]->setValue(percent); // runs the bar's own handler when the position changes
-    const auto light = static_cast<Light>(channel);
-    m_model.markLight(light, percent > 0);
-    swatches[channel]->setBrushColor(lightColour(light, percent));
-}
-
-void TForm1::Barve1Click()
-{
-    ColorDialog1->setCurrentColor(m_dialogColour);
-    if (ColorDialog1->exec() != QDialog::Accepted) {
-        // A cancelled dialog leaves the light as it was; closing it still closes the groups, the player
-        // and the information text, as a picked colour does.
-        Prologue prologue(this);
-        return;
-    }
-    m_dialogColour = ColorDialog1->selectedColor();
-    // percent = round(component × 100 / 255); no component 0..255 gives a tie.
-    auto percentOf = [](int component) { return (component * 100 * 2 + 255) / (2 * 255); };
-    SimulationState &state = m_sim.state;
-    state.RedPercent = percentOf(m_dialogColour.red());
-    state.GreenPercent = percentOf(m_dialogColour.green());
-    state.BluePercent = percentOf(m_dialogColour.blue());
-    const int red = state.RedPercent;
-    const int green = state.GreenPercent;
-    const int blue = state.BluePercent;
-    Prologue prologue(this);
-    applyDialogPercent(0, red);
-    applyDialogPercent(1, green);
-    applyDialogPercent(2, blue);
-    Shape4->setBrushColor(
-        QColor(PercentColour(state.RedPercent), PercentColour(state.GreenPercent), PercentColour(state.BluePercent)));
-    DrawApertures();
-    HidePatternPictures();
-}
-
 void TForm1::Osvetlitev1Click()
 {
     Panel2->show();
@@ -902,117 +470,66 @@ void TForm1::Osvetlitev1Click()
 
 // ---- A pattern file read by the pattern window ----
 
-// Moves the controls to one value of a pattern file just stored in the state. Setting a bar runs its own
-// change handling when the position changes, which recomputes the values it controls; the labels then show
-// the values as they are after that.
+// Moves the controls to one value of a pattern file just stored in the state, in the file's order: the Light
+// panel shows the first five, the Dimensions panel the next six, the button column the kinds.
 void TForm1::showPatternRecord(int index)
 {
-    const SimulationState &s = m_sim.state;
     switch (index) {
     case 0:
-        ScrollBar9->setValue(s.Magnification);
-        Label4->setText(QStringLiteral("magnification = ") + QString::number(s.Magnification));
-        Shape4->resize(barPosition(s.Magnification * 5.0), barPosition(s.Magnification * 5.0));
-        break;
     case 1:
-        ScrollBar11->setValue(s.ExposureTime);
-        Label13->setText(QStringLiteral("(relativni) čas = ") + QString::number(s.ExposureTime));
-        break;
     case 2:
-        showLightRecord(ScrollBar7, Label1, "%R", Shape1, Light::Red);
-        break;
     case 3:
-        showLightRecord(ScrollBar8, Label2, "%G", Shape2, Light::Green);
-        break;
     case 4:
-        showLightRecord(ScrollBar10, Label3, "%B", Shape3, Light::Blue);
+        Panel2->showPatternRecord(index);
         break;
     case 5:
-        ScrollBar3->setValue(barPosition(s.dhor * 50000));
-        Label8->setText(micrometres("dhor = ", s.dhor));
-        break;
     case 6:
-        ScrollBar4->setValue(barPosition(s.dver * 50000));
-        Label7->setText(micrometres("dver = ", s.dver));
-        break;
     case 7:
-        ScrollBar1->setValue(barPosition(s.Dhor / s.dhor));
-        Label6->setText(micrometres("Dhor = ", s.Dhor));
-        break;
     case 8:
-        ScrollBar2->setValue(barPosition(s.Dver / s.dver));
-        Label5->setText(micrometres("Dver = ", s.Dver));
-        break;
     case 9:
-        ScrollBar5->setValue(s.Nhor);
-        if (s.Nhor > 1)
-            setShown({ Label6, ScrollBar1 }, true);
-        else if (s.Nhor == 1)
-            setShown({ Label6, ScrollBar1 }, false);
-        Label10->setText(QStringLiteral("Nhor = ") + QString::number(s.Nhor));
-        break;
     case 10:
-        ScrollBar6->setValue(s.Nver);
-        if (s.Nver > 1)
-            setShown({ Label5, ScrollBar2, Label9, ScrollBar6 }, true);
-        else if (s.Nver == 1)
-            setShown({ Label5, ScrollBar2 }, false);
-        Label9->setText(QStringLiteral("Nver = ") + QString::number(s.Nver));
+        Panel3->showPatternRecord(index);
         break;
     case 11:
         showApertureKindRecord();
         break;
     case 12:
-        if (s.PatternKind == kDot)
-            Label11->setText(QStringLiteral("PIKAsta"));
-        else if (s.PatternKind == kPhoto)
-            Label11->setText(QStringLiteral("FOTO"));
-        // The menu ticks follow a known picture type, as the label does.
-        if (s.PatternKind == kDot || s.PatternKind == kPhoto) {
-            Pikasta1->setChecked(s.PatternKind == kDot);
-            Foto1->setChecked(s.PatternKind == kPhoto);
-        }
+        showPatternKindRecord();
         break;
     default:
         break;
     }
-}
-
-void TForm1::showLightRecord(QScrollBar *bar, QLabel *percentLabel, const char *suffix, Shape *swatch, Light light)
-{
-    const SimulationState &s = m_sim.state;
-    const auto percent = [&s, light] {
-        return light == Light::Red ? s.RedPercent : light == Light::Green ? s.GreenPercent : s.BluePercent;
-    };
-    bar->setValue(percent());
-    percentLabel->setText(QString::number(bar->value()) + QString::fromLatin1(suffix));
-    m_model.markLight(light, percent() > 0);
-    swatch->setBrushColor(lightColour(light, bar->value()));
-    updateMixedSwatch();
 }
 
 void TForm1::showApertureKindRecord()
 {
-    switch (m_sim.state.ApertureKind) {
-    case kSlit:
+    const int kind = m_sim.state.ApertureKind;
+    if (kind == kSlit)
         Label12->setText(QStringLiteral("reža "));
-        setShown({ ScrollBar2, Label5, ScrollBar4, Label7, ScrollBar6, Label9 }, false);
-        break;
-    case kCircle:
+    else if (kind == kCircle)
         Label12->setText(QStringLiteral("krog"));
-        setShown({ ScrollBar4, Label7 }, false);
-        setShown({ ScrollBar6, Label9 }, true);
-        break;
-    case kRectangle:
+    else if (kind == kRectangle)
         Label12->setText(QStringLiteral("pravokotnik"));
-        setShown({ ScrollBar4, Label7, ScrollBar6, Label9 }, true);
-        break;
-    default:
+    else
         return; // an unknown kind changes no control
-    }
-    Reza1->setChecked(m_sim.state.ApertureKind == kSlit);
-    Krog1->setChecked(m_sim.state.ApertureKind == kCircle);
-    Pravokotnik1->setChecked(m_sim.state.ApertureKind == kRectangle);
+    Panel3->showLoadedApertureKind();
+    Reza1->setChecked(kind == kSlit);
+    Krog1->setChecked(kind == kCircle);
+    Pravokotnik1->setChecked(kind == kRectangle);
+}
+
+void TForm1::showPatternKindRecord()
+{
+    const int kind = m_sim.state.PatternKind;
+    if (kind == kDot)
+        Label11->setText(QStringLiteral("PIKAsta"));
+    else if (kind == kPhoto)
+        Label11->setText(QStringLiteral("FOTO"));
+    else
+        return; // an unknown type changes no control
+    // The menu ticks follow the picture type, as the label does.
+    Pikasta1->setChecked(kind == kDot);
+    Foto1->setChecked(kind == kPhoto);
 }
 
 // ---- Window shell ----
@@ -1084,19 +601,19 @@ void TForm1::memo1Click() { }
 
 void TForm1::memo1Change()
 {
-    MediaPlayer1->hide();
+    m_help->HideMediaPlayer();
 }
 
 void TForm1::Memo1DblClick()
 {
-    MediaPlayer1->hide();
+    m_help->HideMediaPlayer();
     Memo1->hide();
-    DrawApertures();
+    m_view->DrawApertures();
 }
 
 void TForm1::BitBtn3Click()
 {
-    Prologue prologue(this);
+    closeGroupsPlayerAndText();
     if (m_form3)
         m_form3->OpenFromPlaneWindow(m_sim.state.OneFormMode == 1);
 }
@@ -1117,14 +634,14 @@ void TForm1::BitBtn4Click()
     if (question.exec() != QMessageBox::Ok)
         return;
     CloseButtonGroups();
-    MediaPlayer1->hide();
-    QuitHelp();
+    m_help->HideMediaPlayer();
+    m_help->QuitHelp();
     close();
 }
 
 void TForm1::BitBtn5Click()
 {
-    Prologue prologue(this);
+    closeGroupsPlayerAndText();
     if (m_aboutBox)
         m_aboutBox->exec();
 }
@@ -1151,7 +668,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F1) {
-        ContextHelp(QApplication::focusWidget());
+        m_help->ContextHelp(QApplication::focusWidget());
         event->accept();
         return;
     }

@@ -1,15 +1,19 @@
 #pragma once
 
-// The aperture-plane window, the program's main window: the to-scale picture of the apertures, the
-// Dimensions and Light panels, the button column with the pop-out groups, the information text, the help
-// controls and the main menu. Opens the pattern window modally or not, the About window, and ends the
-// program.
+// The aperture-plane window, the program's main window. It is composed of the picture of the apertures
+// (AperturePlaneView), the Dimensions and Light panels and the help (HelpController), and keeps itself the
+// button column with the pop-out groups, the information text and the main menu. It opens the pattern
+// window modally or not and the About window, and ends the program.
 
 #include "frame/startup/Startup.h"
 #include "frame/ui/SimulationModel.h"
-#include "shared_ui/Widgets.h"
+#include "plane_window/ui/AperturePlaneView.h"
+#include "plane_window/ui/DimensionsPanel.h"
 #include "plane_window/ui/DragPanel.h"
+#include "plane_window/ui/HelpController.h"
+#include "plane_window/ui/LightPanel.h"
 #include "plane_window/ui/MediaPlayer.h"
+#include "shared_ui/Widgets.h"
 
 #include <QMainWindow>
 #include <QSize>
@@ -24,12 +28,10 @@ class QScrollBar;
 
 class TForm3;
 class TAboutBox;
-namespace ondix {
-class HelpViewer;
-}
 
-/// Window class of the aperture-plane window (objectName "Form1"). Every control is a public member
-/// whose objectName is its member name.
+/// Window class of the aperture-plane window (objectName "Form1"). Every control is reachable as a public
+/// member whose objectName is its member name; those of the view, the panels and the help are owned by them
+/// and only referred to here.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -50,107 +52,97 @@ public:
     static constexpr int kLayoutWidth = 644;
     static constexpr int kLayoutHeight = 484;
 
-    /// Redraws the picture of the apertures from the state and sets the two warning labels.
-    void DrawApertures();
+    /// The sound and text help.
+    ondix::HelpController *help() const { return m_help; }
+    /// The picture of the aperture plane with its warnings.
+    ondix::AperturePlaneView *view() const { return m_view; }
     /// Closes the two pop-out groups of the button column.
     void CloseButtonGroups();
     /// Tells the pattern window that its pattern and graph pictures no longer match the settings.
     void HidePatternPictures();
 
-    /// The colour component of a light percentage: p × 2.55 rounded to the nearest integer, ties to even,
-    /// computed exactly (50 gives 128, 90 gives 230).
-    static int PercentColour(int percent);
-
     // ---- Controls (objectName = member name) ----
-    QWidget *client = nullptr;         ///< the client area below the menu
+    QWidget *client = nullptr; ///< the client area below the menu
+    // The view's controls (not owned).
     ondix::PictureBox *Image1 = nullptr; ///< picture of the apertures, 473 × 409
-    QLabel *Label14 = nullptr;         ///< ".. Y direction !"
-    QLabel *Label15 = nullptr;         ///< ".. X direction !"
+    QLabel *Label14 = nullptr; ///< ".. Y direction !"
+    QLabel *Label15 = nullptr; ///< ".. X direction !"
 
-    ondix::DragPanel *Panel3 = nullptr; ///< Dimensions panel
-    QScrollBar *ScrollBar1 = nullptr;   ///< Dhor multiple 2..5
-    QScrollBar *ScrollBar2 = nullptr;   ///< Dver multiple 2..5
-    QScrollBar *ScrollBar3 = nullptr;   ///< dhor 1..8 × 20 um
-    QScrollBar *ScrollBar4 = nullptr;   ///< dver 1..8 × 20 um
-    QScrollBar *ScrollBar5 = nullptr;   ///< Nhor 1..5
-    QScrollBar *ScrollBar6 = nullptr;   ///< Nver 1..5
-    QLabel *Label5 = nullptr;           ///< Dver
-    QLabel *Label6 = nullptr;           ///< Dhor
-    QLabel *Label7 = nullptr;           ///< dver
-    QLabel *Label8 = nullptr;           ///< dhor
-    QLabel *Label9 = nullptr;           ///< Nver
-    QLabel *Label10 = nullptr;          ///< Nhor
+    ondix::DimensionsPanel *Panel3 = nullptr; ///< Dimensions panel
+    // The Dimensions panel's controls (not owned).
+    QScrollBar *ScrollBar1 = nullptr; ///< Dhor multiple 2..5
+    QScrollBar *ScrollBar2 = nullptr; ///< Dver multiple 2..5
+    QScrollBar *ScrollBar3 = nullptr; ///< dhor 1..8 × 20 um
+    QScrollBar *ScrollBar4 = nullptr; ///< dver 1..8 × 20 um
+    QScrollBar *ScrollBar5 = nullptr; ///< Nhor 1..5
+    QScrollBar *ScrollBar6 = nullptr; ///< Nver 1..5
+    QLabel *Label5 = nullptr; ///< Dver
+    QLabel *Label6 = nullptr; ///< Dhor
+    QLabel *Label7 = nullptr; ///< dver
+    QLabel *Label8 = nullptr; ///< dhor
+    QLabel *Label9 = nullptr; ///< Nver
+    QLabel *Label10 = nullptr; ///< Nhor
 
-    ondix::DragPanel *Panel2 = nullptr; ///< Light panel
-    QScrollBar *ScrollBar7 = nullptr;   ///< red 0..100 %
-    QScrollBar *ScrollBar8 = nullptr;   ///< green 0..100 %
-    QScrollBar *ScrollBar10 = nullptr;  ///< blue 0..100 %
-    QScrollBar *ScrollBar9 = nullptr;   ///< magnification 1..10
-    QScrollBar *ScrollBar11 = nullptr;  ///< exposure time 1..10
-    QLabel *Label1 = nullptr;           ///< red percentage
-    QLabel *Label2 = nullptr;           ///< green percentage
-    QLabel *Label3 = nullptr;           ///< blue percentage
-    QLabel *Label4 = nullptr;           ///< magnification
-    QLabel *Label13 = nullptr;          ///< exposure time
-    ondix::Shape *Shape1 = nullptr;     ///< red swatch
-    ondix::Shape *Shape2 = nullptr;     ///< green swatch
-    ondix::Shape *Shape3 = nullptr;     ///< blue swatch
-    ondix::Shape *Shape4 = nullptr;     ///< mixed colour, symbolic pattern size
+    ondix::LightPanel *Panel2 = nullptr; ///< Light panel
+    // The Light panel's controls (not owned).
+    QScrollBar *ScrollBar7 = nullptr; ///< red 0..100 %
+    QScrollBar *ScrollBar8 = nullptr; ///< green 0..100 %
+    QScrollBar *ScrollBar10 = nullptr; ///< blue 0..100 %
+    QScrollBar *ScrollBar9 = nullptr; ///< magnification 1..10
+    QScrollBar *ScrollBar11 = nullptr; ///< exposure time 1..10
+    QLabel *Label1 = nullptr; ///< red percentage
+    QLabel *Label2 = nullptr; ///< green percentage
+    QLabel *Label3 = nullptr; ///< blue percentage
+    QLabel *Label4 = nullptr; ///< magnification
+    QLabel *Label13 = nullptr; ///< exposure time
+    ondix::Shape *Shape1 = nullptr; ///< red swatch
+    ondix::Shape *Shape2 = nullptr; ///< green swatch
+    ondix::Shape *Shape3 = nullptr; ///< blue swatch
+    ondix::Shape *Shape4 = nullptr; ///< mixed colour, symbolic pattern size
 
-    QFrame *Panel1 = nullptr;                   ///< button column
+    QFrame *Panel1 = nullptr; ///< button column
+    // The help's controls in the button column (not owned).
     ondix::MediaPlayer *MediaPlayer1 = nullptr; ///< sound help player
-    QPushButton *BitBtn1 = nullptr;  ///< "Help"
+    QPushButton *BitBtn1 = nullptr; ///< "Help"
     QPushButton *BitBtn12 = nullptr; ///< "Contents"
-    QPushButton *BitBtn5 = nullptr;  ///< "Author"
-    QPushButton *BitBtn2 = nullptr;  ///< "Aperture"
-    QPushButton *BitBtn6 = nullptr;  ///< "Slit"
-    QPushButton *BitBtn7 = nullptr;  ///< "Rectan."
-    QPushButton *BitBtn8 = nullptr;  ///< "Circle"
-    QLabel *Label12 = nullptr;       ///< aperture kind
-    QPushButton *BitBtn9 = nullptr;  ///< "Pattern type"
+    // The button column's own controls.
+    QPushButton *BitBtn5 = nullptr; ///< "Author"
+    QPushButton *BitBtn2 = nullptr; ///< "Aperture"
+    QPushButton *BitBtn6 = nullptr; ///< "Slit"
+    QPushButton *BitBtn7 = nullptr; ///< "Rectan."
+    QPushButton *BitBtn8 = nullptr; ///< "Circle"
+    QLabel *Label12 = nullptr; ///< aperture kind
+    QPushButton *BitBtn9 = nullptr; ///< "Pattern type"
     QPushButton *BitBtn10 = nullptr; ///< "DOT"
     QPushButton *BitBtn11 = nullptr; ///< "PHOTO"
-    QLabel *Label11 = nullptr;       ///< picture type
-    QPushButton *BitBtn3 = nullptr;  ///< "Make diff.p."
-    QPushButton *BitBtn4 = nullptr;  ///< "EXIT"
+    QLabel *Label11 = nullptr; ///< picture type
+    QPushButton *BitBtn3 = nullptr; ///< "Make diff.p."
+    QPushButton *BitBtn4 = nullptr; ///< "EXIT"
 
     QPlainTextEdit *Memo1 = nullptr; ///< information text
-    QColorDialog *ColorDialog1 = nullptr;
+    QColorDialog *ColorDialog1 = nullptr; ///< the Light panel's colour dialog (not owned)
 
     // Main menu.
-    QMenu *Datoteka1 = nullptr;   ///< "&File"
-    QAction *Izhod1 = nullptr;    ///< "Exit"
-    QMenu *Slika1 = nullptr;      ///< "&Picture type"
-    QAction *Foto1 = nullptr;     ///< "Photo"
-    QAction *Pikasta1 = nullptr;  ///< "Dot"
-    QMenu *Odprtina1 = nullptr;   ///< "&Aperture"
-    QAction *Reza1 = nullptr;     ///< "Slit"
+    QMenu *Datoteka1 = nullptr; ///< "&File"
+    QAction *Izhod1 = nullptr; ///< "Exit"
+    QMenu *Slika1 = nullptr; ///< "&Picture type"
+    QAction *Foto1 = nullptr; ///< "Photo"
+    QAction *Pikasta1 = nullptr; ///< "Dot"
+    QMenu *Odprtina1 = nullptr; ///< "&Aperture"
+    QAction *Reza1 = nullptr; ///< "Slit"
     QAction *Pravokotnik1 = nullptr; ///< "Rectangle"
-    QAction *Krog1 = nullptr;     ///< "Circle"
+    QAction *Krog1 = nullptr; ///< "Circle"
     QAction *Razsenosti1 = nullptr; ///< "&Size.."
-    QMenu *Svetloba1 = nullptr;   ///< "&Light"
-    QAction *Barve1 = nullptr;    ///< "Color"
+    QMenu *Svetloba1 = nullptr; ///< "&Light"
+    QAction *Barve1 = nullptr; ///< "Color"
     QAction *Osvetlitev1 = nullptr; ///< "Intensity"
-    QMenu *Uklon1 = nullptr;      ///< "&Diffraction pattern"
+    QMenu *Uklon1 = nullptr; ///< "&Diffraction pattern"
     QAction *Uklonskaslika1 = nullptr; ///< "..Diff. patt. form"
-    QAction *Enobrazec1 = nullptr;     ///< "1 opened form"
-    QMenu *Pomoc1 = nullptr;      ///< "&Help"
-    QAction *Zvok1 = nullptr;     ///< "Sound help" (hidden)
-    QAction *Vsebina1 = nullptr;  ///< "Contents"
-    QAction *Avtor1 = nullptr;    ///< "Author"
-
-    // Help pop-up menus of the scroll bars (PopupMenu1 and PopupMenu10 are attached to the "Aperture" and
-    // "Pattern type" buttons).
-    QMenu *PopupMenu1 = nullptr, *PopupMenu2 = nullptr, *PopupMenu3 = nullptr, *PopupMenu4 = nullptr,
-          *PopupMenu5 = nullptr, *PopupMenu6 = nullptr, *PopupMenu7 = nullptr, *PopupMenu8 = nullptr,
-          *PopupMenu9 = nullptr, *PopupMenu10 = nullptr, *PopupMenu11 = nullptr;
-    QAction *listentothehelp1 = nullptr, *listentothehelp2 = nullptr, *listentothehelp3 = nullptr,
-            *listentothehelp4 = nullptr, *listentothehelp5 = nullptr, *listentothehelp6 = nullptr,
-            *listentothehelp7 = nullptr, *listentothehelp8 = nullptr, *listentothehelp9 = nullptr,
-            *listentothehelp10 = nullptr, *listentothehelpfortype1 = nullptr;
-    QAction *readthehelp1 = nullptr, *readthehelp2 = nullptr, *readthehelp3 = nullptr, *readthehelp4 = nullptr,
-            *readthehelp5 = nullptr, *readthehelp6 = nullptr, *readthehelp7 = nullptr, *readthehelp8 = nullptr,
-            *readthehelp9 = nullptr, *readthehelp10 = nullptr, *readthehelpfortype1 = nullptr;
+    QAction *Enobrazec1 = nullptr; ///< "1 opened form"
+    QMenu *Pomoc1 = nullptr; ///< "&Help"
+    QAction *Zvok1 = nullptr; ///< "Sound help" (hidden)
+    QAction *Vsebina1 = nullptr; ///< "Contents"
+    QAction *Avtor1 = nullptr; ///< "Author"
 
     // State of the movable panels: 2 / −2 the Light panel held / released, 1 / −1 the Dimensions panel.
     int PanelDragState = 0;
@@ -159,26 +151,8 @@ public:
     int DimensionsPanelLeft = 0;
     int DimensionsPanelTop = 0;
 
-    // ---- Members added by the help commands go below, in their own block ----
-    /// The text-help window, made on first use.
-    ondix::HelpViewer *HelpViewer1 = nullptr;
-    /// Sets the help file to the one in BaseDir and opens it at a context number.
-    void ShowHelpTopic(int context);
-    /// Shows the media player with a recording of BaseDir opened but not playing; a recording that cannot
-    /// be opened is reported in a message box and the player stays as it is.
-    void OfferRecording(const char *fileName);
-    /// A recording that cannot be opened or played: said in a message that does not stop the program.
-    void ReportSoundError(const QString &reason);
-    // ---- end of the help block ----
-
 public slots:
     // Aperture and pattern-type controls.
-    void ScrollBar1Change();
-    void ScrollBar2Change();
-    void ScrollBar3Change();
-    void ScrollBar4Change();
-    void ScrollBar5Change();
-    void ScrollBar6Change();
     void BitBtn2Click(); ///< open the aperture group
     void BitBtn9Click(); ///< open the pattern-type group
     void BitBtn6Click(); ///< slit
@@ -188,13 +162,6 @@ public slots:
     void BitBtn11Click(); ///< PHOTO
     void Razsenosti1Click(); ///< "&Size.."
 
-    // Light controls.
-    void ScrollBar7Change();
-    void ScrollBar8Change();
-    void ScrollBar10Change();
-    void ScrollBar9Change();
-    void ScrollBar11Change();
-    void Barve1Click();      ///< "Color"
     void Osvetlitev1Click(); ///< "Intensity"
 
     // Window shell.
@@ -217,38 +184,6 @@ public slots:
     void Enobrazec1Click(); ///< "1 opened form"
     void FormPaint();
 
-    // Help (HelpCommands.cpp).
-    void ShowMediaPlayer();
-    void listentothehelp1Click();
-    void listentothehelp2Click();
-    void listentothehelp3Click();
-    void listentothehelp4Click();
-    void listentothehelp5Click();
-    void listentothehelp6Click();
-    void listentothehelp7Click();
-    void listentothehelp8Click();
-    void listentothehelp9Click();
-    void listentothehelp10Click();
-    void helpfottype1Click();
-    void readthehelp1Click();
-    void readthehelp2Click();
-    void readthehelp3Click();
-    void readthehelp4Click();
-    void readthehelp5Click();
-    void readthehelp6Click();
-    void readthehelp7Click();
-    void readthehelp8Click();
-    void readthehelp9Click();
-    void readthehelp10Click();
-    void readthehelpfortype1Click();
-    void bitbtn1Click();  ///< "Help" button and "Sound help"
-    void MediaPlayer1Click(ondix::MediaPlayer::Button button);
-    void BitBtn12Click(); ///< "Contents"
-    /// F1: text help at the context number of the focused control (property "helpContext").
-    void ContextHelp(QWidget *focused);
-    /// Tells the help viewer to quit (the program ends).
-    void QuitHelp();
-
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -257,22 +192,21 @@ protected:
 private:
     void createControls();
     void createMenus();
-    void createPopupMenus();
     void connectControls();
     void prepareForKeyboardAndReaders();
-    void showLength(QLabel *label, const char *prefix, double metres);
-    void lightChanged(QScrollBar *bar, QLabel *label, ondix::Shape *swatch, ondix::Light light);
+    /// The common start of most commands: the pop-out groups close, the player and the information text go.
+    void closeGroupsPlayerAndText();
+    void chooseApertureKind(int kind, const QString &caption);
+    /// Moves the controls to one value of a pattern file just stored in the state.
     void showPatternRecord(int index);
     void showApertureKindRecord();
-    void showLightRecord(
-        QScrollBar *bar, QLabel *percentLabel, const char *suffix, ondix::Shape *swatch, ondix::Light light);
-    void applyDialogPercent(int channel, int percent);
-    void updateMixedSwatch();
+    void showPatternKindRecord();
     void dragPanel(QWidget *panel, int &left, int &top, int X, int Y);
 
     ondix::SimulationModel &m_model;
     ondix::Simulation &m_sim;
+    ondix::AperturePlaneView *m_view = nullptr;
+    ondix::HelpController *m_help = nullptr;
     TForm3 *m_form3 = nullptr;
     TAboutBox *m_aboutBox = nullptr;
-    QColor m_dialogColour = Qt::black;
 };

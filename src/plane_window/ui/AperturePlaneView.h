@@ -1,0 +1,36 @@
+#pragma once
+
+// The picture of the aperture plane: the opaque screen with its apertures, to scale, in the colour of the
+// light mix, and the two warnings that the array reaches beyond the picture.
+
+#include "frame/SimulationState.h"
+
+#include <QObject>
+
+class QLabel;
+class QWidget;
+
+namespace ondix {
+
+class PictureBox;
+
+/// The picture `Image1` with its warnings `Label14` (Y) and `Label15` (X), placed in the window's client
+/// area, where the information text and the panels lie over parts of them.
+class AperturePlaneView : public QObject {
+    Q_OBJECT
+public:
+    AperturePlaneView(const SimulationState &state, QWidget *client);
+
+    PictureBox *Image1 = nullptr; ///< picture of the apertures, 473 × 409
+    QLabel *Label14 = nullptr; ///< ".. Y direction !"
+    QLabel *Label15 = nullptr; ///< ".. X direction !"
+
+public slots:
+    /// Redraws the picture of the apertures from the state and sets the two warning labels.
+    void DrawApertures();
+
+private:
+    const SimulationState &m_state;
+};
+
+} // namespace ondix
