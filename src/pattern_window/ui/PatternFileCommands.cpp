@@ -108,11 +108,9 @@ QString pictureProblem(const std::string &chosen, bool big, const PictureRead &r
 
 void TForm3::BitBtn7Click()
 {
-    CollapseGraphGroup();
-    BitBtn3->show();
     const bool big = isBigSize();
-    if (big)
-        BitBtn5->hide();
+    m_graphs->collapseForSize(big);
+    BitBtn3->show();
     // A fresh dialog each time, so no selection of an earlier run can come back as the chosen name.
     delete SaveDialog1;
     SaveDialog1 = makeDialog(this, "SaveDialog1", QFileDialog::AcceptSave);
@@ -142,17 +140,14 @@ void TForm3::BitBtn7Click()
             reportFileError(this, problems.join(QLatin1Char('\n')));
     }
     if (!big)
-        showAll({ Button15, Button16, Button17, Label8, Label9, Label10 }, true);
+        m_graphs->showColourSwitches(true);
 }
 
 void TForm3::BitBtn6Click()
 {
-    CollapseGraphGroup();
-    BitBtn3->show();
-    BitBtn5->show();
     const bool big = isBigSize();
-    if (big)
-        BitBtn5->hide();
+    m_graphs->collapseForSize(big);
+    BitBtn3->show();
     delete OpenDialog1;
     OpenDialog1 = makeDialog(this, "OpenDialog1", QFileDialog::AcceptOpen);
     const QString chosen = chooseFile(OpenDialog1, big ? state().BigDir : state().NormalDir);
@@ -193,7 +188,7 @@ void TForm3::BitBtn6Click()
     }
     const QImage &image = picture.image;
     if (big) {
-        BitBtn5->hide();
+        m_graphs->hideTypeOfGraph();
         Image4->setImage(image);
         ListBox1->hide();
         Image4->show();

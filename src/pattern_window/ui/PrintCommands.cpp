@@ -34,13 +34,6 @@ public:
     QPrinter printer;
 };
 
-void showGraphColourControls(TForm3 &form)
-{
-    for (QWidget *widget : std::initializer_list<QWidget *> {
-             form.Button15, form.Button16, form.Button17, form.Label8, form.Label9, form.Label10 })
-        widget->show();
-}
-
 } // namespace
 
 QPrinter *TForm3::printer()
@@ -108,10 +101,8 @@ void TForm3::BitBtn8Click()
 {
     if (m_printing)
         return; // the printer takes one job at a time; a second "Print" while a page goes out is ignored
-    CollapseGraphGroup();
     const bool big = isBigSize();
-    if (big)
-        BitBtn5->hide();
+    m_graphs->collapseForSize(big);
     QPrintDialog dialog(printer(), this);
     dialog.setObjectName(QStringLiteral("PrintDialog1"));
     if (dialog.exec() == QDialog::Accepted) {
@@ -121,18 +112,16 @@ void TForm3::BitBtn8Click()
     ScrollBar1->hide();
     BitBtn3->show(); // the file group is collapsed again, as at the end of the other file commands
     if (!big)
-        showGraphColourControls(*this);
+        m_graphs->showColourSwitches(true);
 }
 
 void TForm3::BitBtn9Click()
 {
     if (m_printing)
         return; // the settings of a job in progress stay as they are
-    CollapseGraphGroup();
     BitBtn3->hide();
     const bool big = isBigSize();
-    if (big)
-        BitBtn5->hide();
+    m_graphs->collapseForSize(big);
     // The printer is chosen and set up here (its properties hold paper, orientation and the rest); what to
     // print and how many copies are chosen when printing, so this dialog's button only confirms.
     QPrintDialog dialog(printer(), this);
@@ -145,7 +134,7 @@ void TForm3::BitBtn9Click()
     dialog.exec();
     BitBtn3->show();
     if (!big)
-        showGraphColourControls(*this);
+        m_graphs->showColourSwitches(true);
 }
 
 void TForm3::Velikosttiska1Click()

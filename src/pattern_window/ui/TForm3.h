@@ -1,13 +1,12 @@
 #pragma once
 
 // The diffraction-pattern window: makes the pattern with the engine, shows it at normal or big size,
-// inverts it, reads the pointer off it and fixes the section point; it also carries the file, print and
-// graph controls whose commands live in PatternFileCommands.cpp, PrintCommands.cpp and
-// graphs/GraphCommands.cpp.
+// inverts it, reads the pointer off it and fixes the section point; it also carries the file and print
+// controls whose commands live in PatternFileCommands.cpp and PrintCommands.cpp, and the graph panel.
 
 #include "frame/ui/SimulationModel.h"
-#include "graphs/ui/GraphPlotter.h"
 #include "pattern_window/Caption.h"
+#include "pattern_window/ui/GraphPanel.h"
 #include "shared_ui/Widgets.h"
 
 #include <QDialog>
@@ -64,8 +63,6 @@ public:
     /// Moves the window to (4, top) and makes it, frame included, as wide and as high as the screen.
     void placeFullScreen(int top);
 
-    /// Hide the four graph-kind buttons and show "Type of graph".
-    void CollapseGraphGroup();
     /// Hides the pattern and graph pictures, which no longer match the settings.
     void HidePatternPictures();
     /// Opens the window from the aperture-plane window, modally (returning when it is closed) or beside it;
@@ -82,14 +79,8 @@ public:
     ondix::PictureBox *ListBox1 = nullptr; ///< pattern area, the engine's drawing surface
     ondix::PictureBox *Image1 = nullptr;   ///< normal picture (receives the pointer)
     ondix::PictureBox *Image4 = nullptr;   ///< big picture
-    ondix::PictureBox *ListBox2 = nullptr; ///< X-graph working canvas (silver)
-    ondix::PictureBox *ListBox3 = nullptr; ///< Y-graph working canvas (silver)
-    ondix::PictureBox *Image2 = nullptr;   ///< X-graph picture (bottom)
-    ondix::PictureBox *Image3 = nullptr;   ///< Y-graph picture (right)
     ondix::Shape *Shape1 = nullptr;        ///< horizontal section line
     ondix::Shape *Shape2 = nullptr;        ///< vertical section line
-    QLabel *Label13 = nullptr;             ///< "Xmax="
-    QLabel *Label14 = nullptr;             ///< "Ymax="
 
     QFrame *Panel1 = nullptr; ///< read-out and file group
     QLabel *Label1 = nullptr; ///< pointer X
@@ -112,33 +103,6 @@ public:
     QPushButton *BitBtn4 = nullptr;       ///< "Negative"
     QPushButton *BitBtn1 = nullptr;       ///< "..Back to form 1 "
 
-    QFrame *Panel3 = nullptr;        ///< graph-type group
-    QPushButton *BitBtn5 = nullptr;  ///< "Type of graph"
-    QPushButton *Button18 = nullptr; ///< "avg. RGB int. "
-    QPushButton *BitBtn10 = nullptr; ///< "Intens.."
-    QPushButton *BitBtn11 = nullptr; ///< "Form f."
-    QPushButton *BitBtn12 = nullptr; ///< "Grating f."
-    QPushButton *Button15 = nullptr; ///< "R"
-    QPushButton *Button16 = nullptr; ///< "G"
-    QPushButton *Button17 = nullptr; ///< "B"
-    QLabel *Label8 = nullptr;        ///< red marker
-    QLabel *Label9 = nullptr;        ///< green marker
-    QLabel *Label10 = nullptr;       ///< blue marker
-
-    QFrame *Panel2 = nullptr;         ///< graph options
-    QLabel *Label3 = nullptr;         ///< "last graphs for"
-    QLabel *Label4 = nullptr;         ///< the last graph's kind
-    QPushButton *BitBtn2 = nullptr;   ///< "..10 %"
-    QPushButton *BitBtn13 = nullptr;  ///< "Delete graphs"
-    QGroupBox *GroupBox2 = nullptr;   ///< Y graph options
-    QRadioButton *RadioButton5 = nullptr; ///< "+ new graph" (Y)
-    QRadioButton *RadioButton6 = nullptr; ///< "New   graph" (Y)
-    QCheckBox *CheckBox1 = nullptr;       ///< "Bold lines" (Y)
-    QGroupBox *GroupBox3 = nullptr;   ///< X graph options
-    QRadioButton *RadioButton7 = nullptr; ///< "+ new graph" (X)
-    QRadioButton *RadioButton8 = nullptr; ///< "New   graph" (X)
-    QCheckBox *CheckBox2 = nullptr;       ///< "Bold lines" (X)
-
     QGroupBox *GroupBox1 = nullptr;       ///< noise filter
     QRadioButton *RadioButton4 = nullptr; ///< "filter ON "
     QRadioButton *RadioButton3 = nullptr; ///< "filter OFF"
@@ -159,40 +123,32 @@ public:
     QAction *Velikavelikost1 = nullptr;   ///< "Big size"
     QAction *Filterslike1 = nullptr;      ///< "Noise filter"
     QMenu *Grafi1 = nullptr;
-    QAction *Intenziteta1 = nullptr;  ///< "Intensity"
-    QAction *Oblikovni1 = nullptr;    ///< "Form factor"
-    QAction *Mrezni1 = nullptr;       ///< "Grating factor"
-    QAction *Povprecna1 = nullptr;    ///< "Average  RGB intensity "
-    QAction *Rdea1 = nullptr;         ///< "Red"
-    QAction *Zelena1 = nullptr;       ///< "Green"
-    QAction *Modra1 = nullptr;        ///< "Blue"
     QMenu *Monosti1 = nullptr;
-    QAction *DodajY1 = nullptr;       ///< "Add new Y graph"
-    QAction *NovY1 = nullptr;         ///< "New Y graph"
-    QAction *DodajX1 = nullptr;       ///< "Add new X graph"
-    QAction *NovX1 = nullptr;         ///< "New X graph"
-    QAction *Debelerte1 = nullptr;    ///< "Bold lines ( X graph)"
-    QAction *DebelerteY1 = nullptr;   ///< "Bold lines (Y graphs)"
-    QAction *Procent1 = nullptr;      ///< "10 %"
-    QAction *Brisi1 = nullptr;        ///< "Delete graphs" (Delete key)
     QMenu *Pomo1 = nullptr;
     QAction *Vsebina1 = nullptr;      ///< "Contents"
     QAction *O1 = nullptr;            ///< "Author"
     QAction *Zvok1 = nullptr;         ///< "Sound" (hidden, disabled)
 
-    // ---- Members added by the file, print and graph commands go below, each in its own block ----
+    // ---- The panels ----
+    ondix::GraphPanel &graphs() { return *m_graphs; }
 
-    // ---- Cross-section graphs (graphs/GraphCommands.cpp) ----
-    /// Draws one graph kind (0 intensity, 1 form factor, 2 grating factor, 4 average) through the section
-    /// point: Label4 takes the caption, the menu item of the kind is ticked.
-    void RunGraphCommand(std::int32_t kind, const QString &caption, QAction *menuItem);
-    /// Paints both graphs white, whatever the add mode; with toggleScale the 10 % / 100 % switch comes in
-    /// between.
-    void ClearGraphs(bool toggleScale = false);
-    /// The working canvases of the two graphs with their pens, which last as long as the window.
-    ondix::GraphPlotter &graphPlotter() { return m_graphPlotter; }
-    const ondix::GraphPlotter &graphPlotter() const { return m_graphPlotter; }
-    // ---- end of the graph block ----
+    // Non-owning pointers to the graph panel's controls and menu items, under their names, for the tests.
+    ondix::PictureBox *ListBox2 = nullptr, *ListBox3 = nullptr, *Image2 = nullptr, *Image3 = nullptr;
+    QLabel *Label13 = nullptr, *Label14 = nullptr;
+    QFrame *Panel3 = nullptr;
+    QPushButton *BitBtn5 = nullptr, *Button18 = nullptr, *BitBtn10 = nullptr, *BitBtn11 = nullptr, *BitBtn12 = nullptr,
+                *Button15 = nullptr, *Button16 = nullptr, *Button17 = nullptr;
+    QLabel *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr;
+    QFrame *Panel2 = nullptr;
+    QLabel *Label3 = nullptr, *Label4 = nullptr;
+    QPushButton *BitBtn2 = nullptr, *BitBtn13 = nullptr;
+    QGroupBox *GroupBox2 = nullptr, *GroupBox3 = nullptr;
+    QRadioButton *RadioButton5 = nullptr, *RadioButton6 = nullptr, *RadioButton7 = nullptr, *RadioButton8 = nullptr;
+    QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr;
+    QAction *Intenziteta1 = nullptr, *Oblikovni1 = nullptr, *Mrezni1 = nullptr, *Povprecna1 = nullptr, *Rdea1 = nullptr,
+            *Zelena1 = nullptr, *Modra1 = nullptr;
+    QAction *DodajY1 = nullptr, *NovY1 = nullptr, *DodajX1 = nullptr, *NovX1 = nullptr, *Debelerte1 = nullptr,
+            *DebelerteY1 = nullptr, *Procent1 = nullptr, *Brisi1 = nullptr;
 
     // ---- Pattern files, printing and help (PatternFileCommands.cpp, PrintCommands.cpp) ----
     QFileDialog *OpenDialog1 = nullptr; ///< "Load": the open dialog, made afresh for each Load
@@ -237,7 +193,6 @@ public slots:
     void image1MouseMove(int X, int Y);
     void image1MouseDown(Qt::MouseButton button, int X, int Y);
     void BitBtn3Click(); ///< "Print/File"
-    void BitBtn5Click(); ///< "Type of graph"
     void BitBtn1Click(); ///< "..Back to form 1 "
     void RadioButton3Click(); ///< "filter OFF"
     void RadioButton4Click(); ///< "filter ON "
@@ -256,25 +211,6 @@ public slots:
     /// A key pressed anywhere in the window (it sees keys before its controls); key is a Qt::Key.
     void FormKeyDown(int key, Qt::KeyboardModifiers shift);
 
-    // Graph commands (graphs/GraphCommands.cpp).
-    void BitBtn2Click();  ///< "..10 %" / "10 %"
-    void BitBtn10Click(); ///< "Intens.."
-    void BitBtn11Click(); ///< "Form f."
-    void BitBtn12Click(); ///< "Grating f."
-    void BitBtn13Click(); ///< "Delete graphs"
-    void Button15Click(); ///< "R"
-    void Button16Click(); ///< "G"
-    void Button17Click(); ///< "B"
-    void Button18Click(); ///< "avg. RGB int. "
-    void RadioButton5Click(); ///< add Y graph
-    void RadioButton6Click(); ///< new Y graph
-    void RadioButton7Click(); ///< add X graph
-    void RadioButton8Click(); ///< new X graph
-    void CheckBox1Click();    ///< bold Y graph
-    void CheckBox2Click();    ///< bold X graph
-    void Debelerte1Click();   ///< "Bold lines ( X graph)"
-    void DebelerteY1Click();  ///< "Bold lines (Y graphs)"
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -284,13 +220,12 @@ private:
     void connectControls();
     void followModel();
     void setMenuCaptions(bool accelerators);
-    void showScaleOfPattern();
-    void switchLightControls(ondix::Light light, bool on, bool menuItemToo);
     void showChosenPatternKind(std::uint8_t kind);
     void showNoiseFilterChoice(bool shown);
 
     ondix::SimulationModel &m_model;
     ondix::Simulation &m_sim;
     TAboutBox *m_aboutBox = nullptr;
-    ondix::GraphPlotter m_graphPlotter; ///< the graphs' working canvases and pens
+    ondix::GraphPanel *m_graphs = nullptr;
+    void takeGraphControls();
 };
