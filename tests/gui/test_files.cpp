@@ -479,7 +479,7 @@ void TestFiles::foreignValuesNeitherCrashNorHang()
     writeFile(path, file);
     load(w, path);
     QCOMPARE(w.form3.Label7->text(), QStringLiteral("operacija OK"));
-    w.form3.BitBtn14Click(); // MAKE with whatever the file left in the state
+    w.form3.view().BitBtn14Click(); // MAKE with whatever the file left in the state
     w.form1.DrawApertures();
     QVERIFY(w.form3.ListBox1->isHidden());
 }

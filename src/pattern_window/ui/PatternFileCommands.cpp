@@ -175,7 +175,7 @@ void TForm3::BitBtn6Click()
     m_model.finishPatternFile();
 
     const bool dot = state().PatternKind == kDot;
-    Label6->setText(dot ? QStringLiteral("PIKAsta slika") : QStringLiteral("FOTO slika"));
+    m_view->showLoadedPatternKind(dot);
     const bool filter = dot && state().ApertureKind == kRectangle;
     showAll({ GroupBox1, RadioButton4, RadioButton3 }, filter);
 
@@ -186,17 +186,9 @@ void TForm3::BitBtn6Click()
         reportFileError(this, pictureProblem(chosen.toStdString(), big, picture));
         return;
     }
-    const QImage &image = picture.image;
-    if (big) {
+    if (big)
         m_graphs->hideTypeOfGraph();
-        Image4->setImage(image);
-        ListBox1->hide();
-        Image4->show();
-    } else {
-        Image1->setImage(image);
-        ListBox1->hide();
-        Image1->show();
-    }
+    m_view->showLoadedPicture(picture.image, big);
 }
 
 void TForm3::ApplyPatternRecords(const std::vector<std::uint16_t> &records)

@@ -1,38 +1,28 @@
 #include "pattern_window/ui/TForm3.h"
 
 #include "engine/Patterns.h"
-#include "frame/Rounding.h"
 #include "pattern_window/ui/PanelControls.h"
-#include "pattern_window/ui/RasterImage.h"
 #include "shared_ui/ControlAccess.h"
 #include "shared_ui/HelpViewer.h"
 #include "shared_ui/TAboutBox.h"
 #include "shared_ui/WindowStyle.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include <array>
-
 using namespace ondix;
 
 namespace {
-
-const QString kNormalAreaHint = QStringLiteral("diffraction pattern-click to switch mouse mode ON/OFF");
-const QString kBigAreaHint = QStringLiteral("diffraction pattern");
 
 void setShown(std::initializer_list<QWidget *> widgets, bool visible)
 {
@@ -40,70 +30,24 @@ void setShown(std::initializer_list<QWidget *> widgets, bool visible)
         widget->setVisible(visible);
 }
 
-// The plain copy of MAKE: the pattern goes into the picture pixel for pixel from the top-left corner; the
-// picture keeps its own size, so what does not fit is cut off. What the pattern does not cover (the last
-// column or two) is black, as the pattern area is before the engine paints it, and never keeps what an
-// earlier picture or its negative left there.
-void copyIntoPicture(PictureBox *picture, const QImage &pattern)
-{
-    QImage &target = picture->canvas();
-    target.fill(Qt::black);
-    QPainter painter(&target);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, pattern);
-    painter.end();
-    picture->update();
-}
-
-// The section lines mark the fixed point on the normal picture: they are shown whenever that picture is
-// shown while the pointer is frozen, and go with it, so they never lie over an empty area and a frozen
-// read-out always has its point on screen.
-class SectionLinesFollowPicture : public QObject {
-public:
-    SectionLinesFollowPicture(const SimulationState &state, QWidget *picture, Shape *horizontal, Shape *vertical)
-        : QObject(picture)
-        , m_state(state)
-        , m_lines { horizontal, vertical }
-    {
-        picture->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
-            const bool shown = event->type() == QEvent::ShowToParent && m_state.MouseMode == 1;
-            for (Shape *line : m_lines) {
-                line->setVisible(shown);
-                line->raise();
-            }
-        }
-        return false;
-    }
-
-private:
-    const SimulationState &m_state;
-    std::array<Shape *, 2> m_lines;
-};
-
 } // namespace
 
 TForm3::TForm3(SimulationModel &model, QWidget *parent)
     : QDialog(parent)
     , m_model(model)
     , m_sim(model.simulation())
+    , m_view(new PatternView(model, this))
     , m_graphs(new GraphPanel(
-          model, [this] { return patternAreaSize(); }, this))
+          model, [this] { return m_view->patternAreaSize(); }, this))
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("ONDIX 0.99(eng) - diffraction pattern plane "));
     createControls();
     createMenus();
-    takeGraphControls();
+    takePanelControls();
     connectControls();
     followModel();
     PreparePatternWindowControls(this);
-    new SectionLinesFollowPicture(m_sim.state, Image1, Shape1, Shape2);
     resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
 }
 
@@ -113,20 +57,13 @@ TForm3::~TForm3() = default;
 void TForm3::followModel()
 {
     connect(&m_model, &SimulationModel::picturesOutdated, this, &TForm3::HidePatternPictures);
-    connect(&m_model, &SimulationModel::patternKindChosen, this, &TForm3::showChosenPatternKind);
     connect(&m_model, &SimulationModel::noiseFilterOffered, this, &TForm3::showNoiseFilterChoice);
 }
 
 void TForm3::HidePatternPictures()
 {
-    setShown({ Image1, Image4 }, false);
+    m_view->hidePictures();
     m_graphs->hidePictures();
-}
-
-void TForm3::showChosenPatternKind(std::uint8_t kind)
-{
-    setShown({ Image1, Image4 }, false);
-    Label6->setText(kind == kDot ? QStringLiteral("DOT diff.patt.") : QStringLiteral("PHOTO patt."));
 }
 
 void TForm3::showNoiseFilterChoice(bool shown)
@@ -167,17 +104,17 @@ void TForm3::OpenFromPlaneWindow(bool modal)
 
 QSize TForm3::patternAreaSize() const
 {
-    return ListBox1->size();
+    return m_view->patternAreaSize();
 }
 
 bool TForm3::isBigSize() const
 {
-    return ListBox1->width() != m_sim.state.NormalPatternWidth;
+    return m_view->isBigSize();
 }
 
 PictureBox *TForm3::currentPicture() const
 {
-    return isBigSize() ? Image4 : Image1;
+    return m_view->currentPicture();
 }
 
 void TForm3::createControls()
@@ -198,22 +135,7 @@ void TForm3::createControls()
 
     // Graph surfaces first, so the pattern and its section lines lie above them.
     m_graphs->createPictures(c);
-    ListBox1 = new PictureBox(c, Qt::black);
-    Place(ListBox1, "ListBox1", QRect(1, 0, 336, 297), kNormalAreaHint);
-    Image1 = new PictureBox(c, Qt::black);
-    Place(Image1, "Image1", QRect(0, 0, 337, 297), kNormalAreaHint);
-    Image1->setCursor(Qt::CrossCursor);
-    Image4 = new PictureBox(c, Qt::black);
-    Place(Image4, "Image4", QRect(0, 0, 472, 412), kBigAreaHint);
-    Image4->setMouseTracking(false);
-    Image4->hide();
-
-    Shape1 = new Shape(c, Qt::white, true);
-    Place(Shape1, "Shape1", QRect(0, 0, 337, 3));
-    Shape1->hide();
-    Shape2 = new Shape(c, Qt::white, true);
-    Place(Shape2, "Shape2", QRect(0, 0, 3, 297));
-    Shape2->hide();
+    m_view->createPictures(c);
     m_graphs->createScaleLabels(c);
 
     // Right column: read-out and file group, pointer state, size, the commands.
@@ -222,8 +144,7 @@ void TForm3::createControls()
     Panel1->setFrameShape(QFrame::Panel);
     Panel1->setFrameShadow(QFrame::Raised);
     MakeBlack(Panel1);
-    Label1 = MakeLabel(Panel1, "Label1", QStringLiteral("init.x =0"), QRect(4, 2, 76, 16));
-    Label2 = MakeLabel(Panel1, "Label2", QStringLiteral("init.y =0"), QRect(82, 2, 76, 16));
+    m_view->createReadOut(Panel1);
     BitBtn6 = MakeButton(Panel1, "BitBtn6", QStringLiteral("Load"), QRect(4, 20, 75, 21));
     BitBtn7 = MakeButton(Panel1, "BitBtn7", QStringLiteral("Save"), QRect(81, 20, 75, 21));
     BitBtn8 = MakeButton(Panel1, "BitBtn8", QStringLiteral("Print"), QRect(4, 42, 75, 21));
@@ -238,18 +159,11 @@ void TForm3::createControls()
     // "Print/File" lies over all five members of the file group, the print size included.
     BitBtn3 = MakeButton(Panel1, "BitBtn3", QStringLiteral("Print/File"), QRect(4, 20, 152, 62));
 
-    Label11 = MakeLabel(c, "Label11", QStringLiteral("x=0"), QRect(482, 88, 76, 16));
-    Label12 = MakeLabel(c, "Label12", QStringLiteral("y=0"), QRect(560, 88, 76, 16));
-    Label5 = MakeLabel(c, "Label5", QStringLiteral("mouse active"), QRect(482, 104, 154, 16), colours::kLime);
+    m_view->createPointerLabels(c);
     RadioButton1 = MakeRadio(c, "RadioButton1", QStringLiteral("normal"), QRect(482, 121, 76, 18));
     RadioButton1->setChecked(true);
     RadioButton2 = MakeRadio(c, "RadioButton2", QStringLiteral("big"), QRect(560, 121, 76, 18));
-    BitBtn14 = MakeButton(c, "BitBtn14", QStringLiteral("MAKE d.patt.!"), QRect(482, 141, 154, 28));
-    QFont bold = BitBtn14->font();
-    bold.setBold(true);
-    BitBtn14->setFont(bold);
-    BitBtn4 = MakeButton(c, "BitBtn4", QStringLiteral("Negative"), QRect(482, 171, 154, 22));
-    Label6 = MakeLabel(c, "Label6", QStringLiteral("PHOTO type"), QRect(482, 196, 154, 16));
+    m_view->createCommands(c);
     Label7 = MakeLabel(c, "Label7", QString(), QRect(482, 212, 154, 16));
 
     m_graphs->createKindGroup(c);
@@ -280,8 +194,7 @@ void TForm3::createMenus()
 
     Uklon1 = MainMenu1->addMenu(QStringLiteral("&Diffraction pattern"));
     Uklon1->setObjectName(QStringLiteral("Uklon1"));
-    Naredi1 = MakeAction(Uklon1, "Naredi1", QStringLiteral("Make diff. pattern"));
-    Negativ1 = MakeAction(Uklon1, "Negativ1", QStringLiteral("Negative of diff. patt."));
+    m_view->addPatternItems(Uklon1);
     Normalnavelikost1 = MakeAction(Uklon1, "Normalnavelikost1", QStringLiteral("Normal size"), true, true);
     Velikavelikost1 = MakeAction(Uklon1, "Velikavelikost1", QStringLiteral("Big size"), true, false);
     Filterslike1 = MakeAction(Uklon1, "Filterslike1", QStringLiteral("Noise filter"), true, false);
@@ -319,16 +232,10 @@ void TForm3::connectControls()
         });
     };
 
-    click(BitBtn14, &TForm3::BitBtn14Click);
-    menu(Naredi1, &TForm3::BitBtn14Click);
-    click(BitBtn4, &TForm3::BitBtn4Click);
-    menu(Negativ1, &TForm3::BitBtn4Click);
     radio(RadioButton2, &TForm3::RadioButton2Click);
     menu(Velikavelikost1, &TForm3::RadioButton2Click);
     radio(RadioButton1, &TForm3::RadioButton1Click);
     menu(Normalnavelikost1, &TForm3::RadioButton1Click);
-    connect(Image1, &PictureBox::mouseMoved, this, &TForm3::image1MouseMove);
-    connect(Image1, &PictureBox::mousePressed, this, &TForm3::image1MouseDown);
     // "&File" and "F&unction" run their group's command when they are chosen, as they open.
     click(BitBtn3, &TForm3::BitBtn3Click);
     connect(Datoteka1, &QMenu::aboutToShow, this, &TForm3::BitBtn3Click);
@@ -354,6 +261,14 @@ void TForm3::connectControls()
     menu(Nastavitevtiskalnika1, &TForm3::BitBtn9Click);
     menu(Velikosttiska1, &TForm3::Velikosttiska1Click);
 
+    m_view->connectControls();
+    connect(m_view, &PatternView::wholeScreenWanted, this, [this] { placeFullScreen(1); });
+    connect(m_view, &PatternView::negativeStarting, m_graphs, &GraphPanel::collapseForSize);
+    connect(m_view, &PatternView::patternMade, this, [this](bool big) {
+        if (!big)
+            m_graphs->showGraphGroup();
+        BitBtn3->show();
+    });
     m_graphs->connectControls();
     connect(m_graphs, &GraphPanel::commandStarting, this, [this] { placeFullScreen(1); });
     connect(m_graphs, &GraphPanel::kindGroupOpening, this, &TForm3::CollapseFileGroup);
@@ -364,8 +279,12 @@ void TForm3::connectControls()
     });
 }
 
-void TForm3::takeGraphControls()
+void TForm3::takePanelControls()
 {
+    const PatternView &v = *m_view;
+    ListBox1 = v.ListBox1, Image1 = v.Image1, Image4 = v.Image4, Shape1 = v.Shape1, Shape2 = v.Shape2;
+    Label1 = v.Label1, Label2 = v.Label2, Label11 = v.Label11, Label12 = v.Label12, Label5 = v.Label5;
+    BitBtn14 = v.BitBtn14, BitBtn4 = v.BitBtn4, Label6 = v.Label6, Naredi1 = v.Naredi1, Negativ1 = v.Negativ1;
     const GraphPanel &g = *m_graphs;
     ListBox2 = g.ListBox2, ListBox3 = g.ListBox3, Image2 = g.Image2, Image3 = g.Image3;
     Label13 = g.Label13, Label14 = g.Label14;
@@ -402,56 +321,10 @@ void TForm3::CollapseFileGroup()
     BitBtn3->show();
 }
 
-void TForm3::BitBtn14Click()
-{
-    SimulationState &state = m_sim.state;
-    placeFullScreen(1);
-    Label6->setText(state.PatternKind == kDot ? QStringLiteral("DOT type ") : QStringLiteral("PHOTO type"));
-    Image4->hide();
-    Image1->hide();
-    QImage black(ListBox1->size(), QImage::Format_RGB32);
-    black.fill(Qt::black);
-    ListBox1->setImage(black);
-    ListBox1->show();
-
-    PatternRaster raster(ListBox1->width(), ListBox1->height());
-    MakePattern(state, raster, m_sim.random, m_sim.j1);
-    const QImage pattern = ToImage(raster);
-    ListBox1->setImage(pattern);
-
-    if (isBigSize()) {
-        Image4->show();
-        copyIntoPicture(Image4, pattern);
-    } else {
-        Image1->show();
-        copyIntoPicture(Image1, pattern);
-        m_graphs->showGraphGroup();
-    }
-    ListBox1->hide();
-    BitBtn3->show();
-}
-
-void TForm3::BitBtn4Click()
-{
-    const bool big = ListBox1->height() != m_sim.state.NormalPatternHeight;
-    m_graphs->collapseForSize(big);
-    placeFullScreen(1);
-    PictureBox *picture = big ? Image4 : Image1;
-    if (picture->isEmpty())
-        return; // nothing was made or loaded yet
-    picture->canvas().invertPixels(QImage::InvertRgb);
-    picture->update();
-}
-
 void TForm3::RadioButton2Click()
 {
-    const SimulationState &state = m_sim.state;
-    Image1->hide();
+    m_view->setBigSize(true);
     BitBtn3->show();
-    ListBox1->resize(static_cast<int>(Round(state.NormalPatternWidth * 1.4)),
-        static_cast<int>(Round(state.NormalPatternHeight * 1.4)));
-    ListBox1->setToolTip(kBigAreaHint);
-    setShown({ Label1, Label2, Label11, Label12, Label5, Shape1, Shape2 }, false);
     m_graphs->setBigSize(true);
     Normalnavelikost1->setChecked(false);
     Velikavelikost1->setChecked(true);
@@ -462,50 +335,13 @@ void TForm3::RadioButton2Click()
 
 void TForm3::RadioButton1Click()
 {
-    const SimulationState &state = m_sim.state;
-    Image4->hide();
-    ListBox1->resize(state.NormalPatternWidth, state.NormalPatternHeight);
-    ListBox1->setToolTip(kNormalAreaHint);
-    setShown({ Label1, Label2, Label11, Label12, Label5 }, true);
+    m_view->setBigSize(false);
     m_graphs->setBigSize(false);
     Normalnavelikost1->setChecked(true);
     Velikavelikost1->setChecked(false);
     RadioButton1->setChecked(true);
     Grafi1->menuAction()->setEnabled(true);
     Monosti1->menuAction()->setEnabled(true);
-}
-
-void TForm3::image1MouseMove(int X, int Y)
-{
-    if (m_sim.state.MouseMode != -1)
-        return;
-    Label1->setText(QStringLiteral("x= %1").arg(X - Round(Image1->width() * 0.5)));
-    Label2->setText(QStringLiteral("y= %1").arg(Y - Round(Image1->height() * 0.5)));
-}
-
-void TForm3::image1MouseDown(Qt::MouseButton, int X, int Y)
-{
-    SimulationState &state = m_sim.state;
-    state.MouseMode = -state.MouseMode;
-    if (state.MouseMode == 1) {
-        SetTextColour(Label5, colours::kRed);
-        Label5->setText(QStringLiteral("mouse OFF"));
-        state.SectionX = static_cast<std::int32_t>(X - Round(Image1->width() * 0.5));
-        state.SectionY = static_cast<std::int32_t>(Y - Round(Image1->height() * 0.5));
-        Label11->setText(QStringLiteral("x=%1").arg(state.SectionX));
-        Label12->setText(QStringLiteral("y=%1").arg(state.SectionY));
-        Shape1->move(Image1->x(), Image1->y() + Y);
-        Shape2->move(Image1->x() + X, Image1->y());
-        Shape1->show();
-        Shape2->show();
-        Shape1->raise();
-        Shape2->raise();
-    } else {
-        SetTextColour(Label5, colours::kLime);
-        Label5->setText(QStringLiteral("mouse ON!"));
-        Shape1->hide();
-        Shape2->hide();
-    }
 }
 
 void TForm3::BitBtn3Click()
@@ -521,7 +357,7 @@ void TForm3::BitBtn3Click()
 void TForm3::BitBtn1Click()
 {
     m_graphs->CollapseGraphGroup();
-    setShown({ Image1, Image4 }, false);
+    m_view->hidePictures();
     m_graphs->hidePictures();
     reject(); // a modal showing ends with the cancel result
 }

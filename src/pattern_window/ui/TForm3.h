@@ -7,6 +7,7 @@
 #include "frame/ui/SimulationModel.h"
 #include "pattern_window/Caption.h"
 #include "pattern_window/ui/GraphPanel.h"
+#include "pattern_window/ui/PatternView.h"
 #include "shared_ui/Widgets.h"
 
 #include <QDialog>
@@ -76,15 +77,7 @@ public:
     QMenuBar *MainMenu1 = nullptr;
     QWidget *client = nullptr; ///< the client area all controls are placed in
 
-    ondix::PictureBox *ListBox1 = nullptr; ///< pattern area, the engine's drawing surface
-    ondix::PictureBox *Image1 = nullptr;   ///< normal picture (receives the pointer)
-    ondix::PictureBox *Image4 = nullptr;   ///< big picture
-    ondix::Shape *Shape1 = nullptr;        ///< horizontal section line
-    ondix::Shape *Shape2 = nullptr;        ///< vertical section line
-
     QFrame *Panel1 = nullptr; ///< read-out and file group
-    QLabel *Label1 = nullptr; ///< pointer X
-    QLabel *Label2 = nullptr; ///< pointer Y
     QPushButton *BitBtn3 = nullptr; ///< "Print/File"
     QPushButton *BitBtn6 = nullptr; ///< "Load"
     QPushButton *BitBtn7 = nullptr; ///< "Save"
@@ -92,15 +85,9 @@ public:
     QPushButton *BitBtn9 = nullptr; ///< "Prn. setup"
     QScrollBar *ScrollBar1 = nullptr; ///< print size 1..10
 
-    QLabel *Label11 = nullptr; ///< fixed point x
-    QLabel *Label12 = nullptr; ///< fixed point y
-    QLabel *Label5 = nullptr;  ///< pointer mode
-    QLabel *Label6 = nullptr;  ///< pattern type
     QLabel *Label7 = nullptr;  ///< file status
     QRadioButton *RadioButton1 = nullptr; ///< "normal"
     QRadioButton *RadioButton2 = nullptr; ///< "big"
-    QPushButton *BitBtn14 = nullptr;      ///< "MAKE d.patt.!"
-    QPushButton *BitBtn4 = nullptr;       ///< "Negative"
     QPushButton *BitBtn1 = nullptr;       ///< "..Back to form 1 "
 
     QGroupBox *GroupBox1 = nullptr;       ///< noise filter
@@ -117,8 +104,6 @@ public:
     QAction *Velikosttiska1 = nullptr;         ///< "Size of printing "
     QAction *Nazaj1 = nullptr;                 ///< "Back to form 1"
     QMenu *Uklon1 = nullptr;
-    QAction *Naredi1 = nullptr;           ///< "Make diff. pattern"
-    QAction *Negativ1 = nullptr;          ///< "Negative of diff. patt."
     QAction *Normalnavelikost1 = nullptr; ///< "Normal size"
     QAction *Velikavelikost1 = nullptr;   ///< "Big size"
     QAction *Filterslike1 = nullptr;      ///< "Noise filter"
@@ -130,7 +115,16 @@ public:
     QAction *Zvok1 = nullptr;         ///< "Sound" (hidden, disabled)
 
     // ---- The panels ----
+    ondix::PatternView &view() { return *m_view; }
     ondix::GraphPanel &graphs() { return *m_graphs; }
+
+    // Non-owning pointers to the pattern view's controls and menu items, under their names, for the tests.
+    ondix::PictureBox *ListBox1 = nullptr, *Image1 = nullptr, *Image4 = nullptr;
+    ondix::Shape *Shape1 = nullptr, *Shape2 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label11 = nullptr, *Label12 = nullptr, *Label5 = nullptr,
+           *Label6 = nullptr;
+    QPushButton *BitBtn14 = nullptr, *BitBtn4 = nullptr;
+    QAction *Naredi1 = nullptr, *Negativ1 = nullptr;
 
     // Non-owning pointers to the graph panel's controls and menu items, under their names, for the tests.
     ondix::PictureBox *ListBox2 = nullptr, *ListBox3 = nullptr, *Image2 = nullptr, *Image3 = nullptr;
@@ -186,12 +180,8 @@ public:
 
 public slots:
     // Pattern window commands (TForm3.cpp).
-    void BitBtn14Click(); ///< "MAKE d.patt.!"
-    void BitBtn4Click();  ///< "Negative"
     void RadioButton2Click(); ///< "big"
     void RadioButton1Click(); ///< "normal"
-    void image1MouseMove(int X, int Y);
-    void image1MouseDown(Qt::MouseButton button, int X, int Y);
     void BitBtn3Click(); ///< "Print/File"
     void BitBtn1Click(); ///< "..Back to form 1 "
     void RadioButton3Click(); ///< "filter OFF"
@@ -220,12 +210,12 @@ private:
     void connectControls();
     void followModel();
     void setMenuCaptions(bool accelerators);
-    void showChosenPatternKind(std::uint8_t kind);
     void showNoiseFilterChoice(bool shown);
 
     ondix::SimulationModel &m_model;
     ondix::Simulation &m_sim;
     TAboutBox *m_aboutBox = nullptr;
+    ondix::PatternView *m_view = nullptr;
     ondix::GraphPanel *m_graphs = nullptr;
-    void takeGraphControls();
+    void takePanelControls();
 };
