@@ -43,6 +43,8 @@ public:
     PictureBox *currentPicture() const;
     /// The picture a print shows: the normal one while it is shown in window, otherwise the big one.
     bool normalPictureShown(const QWidget *window) const { return Image1->isVisibleTo(window); }
+    /// What the normal or the big picture shows.
+    QImage pictureImage(bool normal) const { return (normal ? Image1 : Image4)->image(); }
 
     /// Big size: the larger pattern area and picture, without the read-out; normal size brings these back.
     void setBigSize(bool big);

@@ -17,20 +17,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace ondix;
-
-namespace {
-
-void setShown(std::initializer_list<QWidget *> widgets, bool visible)
-{
-    for (QWidget *widget : widgets)
-        widget->setVisible(visible);
-}
-
-} // namespace
 
 TForm3::TForm3(SimulationModel &model, QWidget *parent)
     : QDialog(parent)
@@ -39,6 +28,7 @@ TForm3::TForm3(SimulationModel &model, QWidget *parent)
     , m_view(new PatternView(model, this))
     , m_graphs(new GraphPanel(
           model, [this] { return m_view->patternAreaSize(); }, this))
+    , m_files(new PatternFileActions(model, *m_view, this))
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("ONDIX 0.99(eng) - diffraction pattern plane "));
@@ -46,6 +36,7 @@ TForm3::TForm3(SimulationModel &model, QWidget *parent)
     createMenus();
     takePanelControls();
     connectControls();
+    connectPanels();
     followModel();
     PreparePatternWindowControls(this);
     resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
@@ -68,7 +59,7 @@ void TForm3::HidePatternPictures()
 
 void TForm3::showNoiseFilterChoice(bool shown)
 {
-    setShown({ GroupBox1, RadioButton3, RadioButton4 }, shown);
+    SetShown({ GroupBox1, RadioButton3, RadioButton4 }, shown);
 }
 
 void TForm3::setMenuCaptions(bool accelerators)
@@ -132,6 +123,7 @@ void TForm3::createControls()
     UseWindowFont(client);
     layout->addWidget(client);
     QWidget *c = client;
+    m_print = new PrintActions(m_model, *m_view, this, client); // a big picture is printed in the client's frame
 
     // Graph surfaces first, so the pattern and its section lines lie above them.
     m_graphs->createPictures(c);
@@ -145,17 +137,9 @@ void TForm3::createControls()
     Panel1->setFrameShadow(QFrame::Raised);
     MakeBlack(Panel1);
     m_view->createReadOut(Panel1);
-    BitBtn6 = MakeButton(Panel1, "BitBtn6", QStringLiteral("Load"), QRect(4, 20, 75, 21));
-    BitBtn7 = MakeButton(Panel1, "BitBtn7", QStringLiteral("Save"), QRect(81, 20, 75, 21));
-    BitBtn8 = MakeButton(Panel1, "BitBtn8", QStringLiteral("Print"), QRect(4, 42, 75, 21));
-    BitBtn9 = MakeButton(Panel1, "BitBtn9", QStringLiteral("Prn. setup"), QRect(81, 42, 75, 21));
-    setShown({ BitBtn6, BitBtn7, BitBtn8, BitBtn9 }, false);
-    ScrollBar1 = new QScrollBar(Qt::Horizontal, Panel1);
-    Place(ScrollBar1, "ScrollBar1", QRect(4, 66, 152, 16));
-    ScrollBar1->setRange(1, 10);
-    ScrollBar1->setValue(8);
-    ScrollBar1->setPageStep(1); // a click in the track moves the print size by one, as an arrow does
-    ScrollBar1->hide();
+    m_files->createButtons(Panel1);
+    m_print->createButtons(Panel1);
+    m_print->createSizeBar(Panel1);
     // "Print/File" lies over all five members of the file group, the print size included.
     BitBtn3 = MakeButton(Panel1, "BitBtn3", QStringLiteral("Print/File"), QRect(4, 20, 152, 62));
 
@@ -164,7 +148,7 @@ void TForm3::createControls()
     RadioButton1->setChecked(true);
     RadioButton2 = MakeRadio(c, "RadioButton2", QStringLiteral("big"), QRect(560, 121, 76, 18));
     m_view->createCommands(c);
-    Label7 = MakeLabel(c, "Label7", QString(), QRect(482, 212, 154, 16));
+    m_files->createStatusLabel(c);
 
     m_graphs->createKindGroup(c);
     m_graphs->createOptions(c);
@@ -185,11 +169,8 @@ void TForm3::createMenus()
 {
     Datoteka1 = MainMenu1->addMenu(QStringLiteral("&File"));
     Datoteka1->setObjectName(QStringLiteral("Datoteka1"));
-    Shrani1 = MakeAction(Datoteka1, "Shrani1", QStringLiteral("Save diff. pattern"));
-    Nalozi1 = MakeAction(Datoteka1, "Nalozi1", QStringLiteral("Load diff. pattern"));
-    Natisni1 = MakeAction(Datoteka1, "Natisni1", QStringLiteral("Print diff. pattern"));
-    Nastavitevtiskalnika1 = MakeAction(Datoteka1, "Nastavitevtiskalnika1", QStringLiteral("Printer setup"));
-    Velikosttiska1 = MakeAction(Datoteka1, "Velikosttiska1", QStringLiteral("Size of printing "));
+    m_files->addFileItems(Datoteka1);
+    m_print->addPrintItems(Datoteka1);
     Nazaj1 = MakeAction(Datoteka1, "Nazaj1", QStringLiteral("Back to form 1"));
 
     Uklon1 = MainMenu1->addMenu(QStringLiteral("&Diffraction pattern"));
@@ -224,13 +205,7 @@ void TForm3::connectControls()
     };
     auto menu
         = [this](QAction *action, void (TForm3::*handler)()) { connect(action, &QAction::triggered, this, handler); };
-    // A radio button's command runs whenever it is turned on, by the user or by a program step.
-    auto radio = [this](QRadioButton *button, void (TForm3::*handler)()) {
-        connect(button, &QRadioButton::toggled, this, [this, handler](bool on) {
-            if (on)
-                (this->*handler)();
-        });
-    };
+    auto radio = [this](QRadioButton *button, void (TForm3::*handler)()) { OnTurnedOn(button, this, handler); };
 
     radio(RadioButton2, &TForm3::RadioButton2Click);
     menu(Velikavelikost1, &TForm3::RadioButton2Click);
@@ -249,18 +224,11 @@ void TForm3::connectControls()
     menu(Filterslike1, &TForm3::Filterslike1Click);
     menu(Vsebina1, &TForm3::Vsebina1Click);
     menu(O1, &TForm3::O1Click);
+}
 
-    click(BitBtn6, &TForm3::BitBtn6Click);
-    menu(Nalozi1, &TForm3::BitBtn6Click);
-    click(BitBtn7, &TForm3::BitBtn7Click);
-    menu(Shrani1, &TForm3::BitBtn7Click);
-
-    click(BitBtn8, &TForm3::BitBtn8Click);
-    menu(Natisni1, &TForm3::BitBtn8Click);
-    click(BitBtn9, &TForm3::BitBtn9Click);
-    menu(Nastavitevtiskalnika1, &TForm3::BitBtn9Click);
-    menu(Velikosttiska1, &TForm3::Velikosttiska1Click);
-
+// The panels' requests that reach beyond them: the window's placement, the other panels and "Print/File".
+void TForm3::connectPanels()
+{
     m_view->connectControls();
     connect(m_view, &PatternView::wholeScreenWanted, this, [this] { placeFullScreen(1); });
     connect(m_view, &PatternView::negativeStarting, m_graphs, &GraphPanel::collapseForSize);
@@ -270,17 +238,38 @@ void TForm3::connectControls()
         BitBtn3->show();
     });
     m_graphs->connectControls();
+    m_files->connectControls();
+    connect(m_files, &PatternFileActions::commandStarting, this, [this](bool big) {
+        m_graphs->collapseForSize(big);
+        BitBtn3->show();
+    });
+    connect(m_files, &PatternFileActions::colourSwitchesWanted, this, [this] { m_graphs->showColourSwitches(true); });
+    connect(m_files, &PatternFileActions::patternLoaded, this, [this](bool dot, bool filterOffered) {
+        m_view->showLoadedPatternKind(dot);
+        showNoiseFilterChoice(filterOffered);
+    });
+    connect(m_files, &PatternFileActions::pictureLoaded, this, [this](const QImage &picture, bool big) {
+        if (big)
+            m_graphs->hideTypeOfGraph();
+        m_view->showLoadedPicture(picture, big);
+    });
+    m_print->connectControls();
+    connect(m_print, &PrintActions::commandStarting, m_graphs, &GraphPanel::collapseForSize);
+    connect(m_print, &PrintActions::fileGroupOpening, BitBtn3, &QWidget::hide);
+    connect(m_print, &PrintActions::fileGroupCollapsing, BitBtn3, &QWidget::show);
+    connect(m_print, &PrintActions::colourSwitchesWanted, this, [this] { m_graphs->showColourSwitches(true); });
     connect(m_graphs, &GraphPanel::commandStarting, this, [this] { placeFullScreen(1); });
     connect(m_graphs, &GraphPanel::kindGroupOpening, this, &TForm3::CollapseFileGroup);
-    connect(m_graphs, &GraphPanel::busy, this, [this](bool computing) {
-        SetGroundColour(Label7, computing ? colours::kRed : colours::kGreen);
-        if (computing)
-            Label7->repaint();
-    });
+    connect(m_graphs, &GraphPanel::busy, m_files, &PatternFileActions::showBusy);
 }
 
 void TForm3::takePanelControls()
 {
+    BitBtn6 = m_files->BitBtn6, BitBtn7 = m_files->BitBtn7, Label7 = m_files->Label7;
+    Shrani1 = m_files->Shrani1, Nalozi1 = m_files->Nalozi1;
+    BitBtn8 = m_print->BitBtn8, BitBtn9 = m_print->BitBtn9, ScrollBar1 = m_print->ScrollBar1;
+    Natisni1 = m_print->Natisni1, Nastavitevtiskalnika1 = m_print->Nastavitevtiskalnika1;
+    Velikosttiska1 = m_print->Velikosttiska1;
     const PatternView &v = *m_view;
     ListBox1 = v.ListBox1, Image1 = v.Image1, Image4 = v.Image4, Shape1 = v.Shape1, Shape2 = v.Shape2;
     Label1 = v.Label1, Label2 = v.Label2, Label11 = v.Label11, Label12 = v.Label12, Label5 = v.Label5;
@@ -317,7 +306,8 @@ void TForm3::placeFullScreen(int top)
 
 void TForm3::CollapseFileGroup()
 {
-    setShown({ BitBtn6, BitBtn7, BitBtn8, BitBtn9 }, false);
+    m_files->showButtons(false);
+    m_print->showButtons(false);
     BitBtn3->show();
 }
 
@@ -346,12 +336,13 @@ void TForm3::RadioButton1Click()
 
 void TForm3::BitBtn3Click()
 {
-    setShown({ BitBtn6, BitBtn7, BitBtn8, BitBtn9 }, true);
+    m_files->showButtons(true);
+    m_print->showButtons(true);
     BitBtn3->hide();
     m_graphs->CollapseGraphGroup();
     m_graphs->hideTypeOfGraph();
     m_graphs->showColourSwitches(false);
-    ScrollBar1->show();
+    m_print->showSizeBar();
 }
 
 void TForm3::BitBtn1Click()
@@ -405,7 +396,7 @@ void TForm3::O1Click()
 
 void TForm3::keyPressEvent(QKeyEvent *event)
 {
-    FormKeyDown(event->key(), event->modifiers());
+    m_print->FormKeyDown(event->key(), event->modifiers());
     if (event->key() == Qt::Key_Escape) {
         // Escape belongs to printing here; it does not close the window.
         event->accept();

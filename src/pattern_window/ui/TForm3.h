@@ -1,26 +1,23 @@
 #pragma once
 
-// The diffraction-pattern window: makes the pattern with the engine, shows it at normal or big size,
-// inverts it, reads the pointer off it and fixes the section point; it also carries the file and print
-// controls whose commands live in PatternFileCommands.cpp and PrintCommands.cpp, and the graph panel.
+// The diffraction-pattern window: composes the pattern view, the graph panel and the file and print actions,
+// and keeps the menus and the commands that span them (the size mode, "Print/File", Back, the noise filter,
+// help).
 
 #include "frame/ui/SimulationModel.h"
-#include "pattern_window/Caption.h"
 #include "pattern_window/ui/GraphPanel.h"
+#include "pattern_window/ui/PatternFileActions.h"
 #include "pattern_window/ui/PatternView.h"
+#include "pattern_window/ui/PrintActions.h"
 #include "shared_ui/Widgets.h"
 
 #include <QDialog>
 #include <QSize>
 
-#include <atomic>
 #include <cstdint>
-#include <vector>
 
 class QAction;
 class QCheckBox;
-class QFileDialog;
-class QPrinter;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -79,13 +76,7 @@ public:
 
     QFrame *Panel1 = nullptr; ///< read-out and file group
     QPushButton *BitBtn3 = nullptr; ///< "Print/File"
-    QPushButton *BitBtn6 = nullptr; ///< "Load"
-    QPushButton *BitBtn7 = nullptr; ///< "Save"
-    QPushButton *BitBtn8 = nullptr; ///< "Print"
-    QPushButton *BitBtn9 = nullptr; ///< "Prn. setup"
-    QScrollBar *ScrollBar1 = nullptr; ///< print size 1..10
 
-    QLabel *Label7 = nullptr;  ///< file status
     QRadioButton *RadioButton1 = nullptr; ///< "normal"
     QRadioButton *RadioButton2 = nullptr; ///< "big"
     QPushButton *BitBtn1 = nullptr;       ///< "..Back to form 1 "
@@ -97,11 +88,6 @@ public:
     // Menus: "&File" (Datoteka1), "&Diffraction pattern" (Uklon1), "F&unction" (Grafi1), "&Graphs"
     // (Monosti1), "&Help" (Pomo1).
     QMenu *Datoteka1 = nullptr;
-    QAction *Shrani1 = nullptr;                ///< "Save diff. pattern"
-    QAction *Nalozi1 = nullptr;                ///< "Load diff. pattern"
-    QAction *Natisni1 = nullptr;               ///< "Print diff. pattern"
-    QAction *Nastavitevtiskalnika1 = nullptr;  ///< "Printer setup"
-    QAction *Velikosttiska1 = nullptr;         ///< "Size of printing "
     QAction *Nazaj1 = nullptr;                 ///< "Back to form 1"
     QMenu *Uklon1 = nullptr;
     QAction *Normalnavelikost1 = nullptr; ///< "Normal size"
@@ -117,6 +103,16 @@ public:
     // ---- The panels ----
     ondix::PatternView &view() { return *m_view; }
     ondix::GraphPanel &graphs() { return *m_graphs; }
+    ondix::PatternFileActions &files() { return *m_files; }
+    ondix::PrintActions &print() { return *m_print; }
+
+    // Non-owning pointers to the file and print actions' controls and menu items, under their names, for the
+    // tests.
+    QPushButton *BitBtn6 = nullptr, *BitBtn7 = nullptr, *BitBtn8 = nullptr, *BitBtn9 = nullptr;
+    QScrollBar *ScrollBar1 = nullptr;
+    QLabel *Label7 = nullptr;
+    QAction *Shrani1 = nullptr, *Nalozi1 = nullptr, *Natisni1 = nullptr, *Nastavitevtiskalnika1 = nullptr,
+            *Velikosttiska1 = nullptr;
 
     // Non-owning pointers to the pattern view's controls and menu items, under their names, for the tests.
     ondix::PictureBox *ListBox1 = nullptr, *Image1 = nullptr, *Image4 = nullptr;
@@ -144,39 +140,8 @@ public:
     QAction *DodajY1 = nullptr, *NovY1 = nullptr, *DodajX1 = nullptr, *NovX1 = nullptr, *Debelerte1 = nullptr,
             *DebelerteY1 = nullptr, *Procent1 = nullptr, *Brisi1 = nullptr;
 
-    // ---- Pattern files, printing and help (PatternFileCommands.cpp, PrintCommands.cpp) ----
-    QFileDialog *OpenDialog1 = nullptr; ///< "Load": the open dialog, made afresh for each Load
-    QFileDialog *SaveDialog1 = nullptr; ///< "Save": the save dialog, made afresh for each Save
-    /// The printer that "Print" and "Prn. setup" share, made on first use; it keeps the user's settings.
-    QPrinter *printer();
     /// Text help opened from this window (a child of it, so it stays usable while this window is modal).
     ondix::HelpViewer *HelpViewer1 = nullptr;
-    /// Stores the records of a pattern file in the state and moves the aperture-plane window's controls to
-    /// them, record by record, so that each scroll bar's change handling runs.
-    void ApplyPatternRecords(const std::vector<std::uint16_t> &records);
-    /// Step 4 of "Print": one job of one page per copy; false when a job was aborted or failed.
-    bool PrintCopies(QPrinter &printer, int copies);
-    /// True while a page is being printed; Escape aborts the job then.
-    bool isPrinting() const { return m_printing; }
-    /// True once Escape has aborted the print command that runs or ran last (safe to ask from any thread).
-    bool isPrintAborted() const { return m_printAborted; }
-Q_SIGNALS:
-    /// A page has been drawn and is about to go to the printer system (the moment Escape can abort it).
-    /// Emitted on the job's own thread, while this window's event loop keeps running.
-    void printPageDrawn();
-
-private:
-    /// One job of one page: drawn and sent on a thread of its own while the event loop runs; false when the
-    /// printer could not start the job.
-    bool PrintJob(QPrinter &target, const QImage &picture, QSize bigArea, int printSize,
-        const std::vector<ondix::CaptionLine> &caption);
-
-    QPrinter *m_printer = nullptr;
-    bool m_printing = false;
-    std::atomic<bool> m_printAborted = false; ///< set by Escape, read by the job's thread
-
-public:
-    // ---- end of the file, print and help block ----
 
 public slots:
     // Pattern window commands (TForm3.cpp).
@@ -190,17 +155,6 @@ public slots:
     void Vsebina1Click();     ///< "Contents"
     void O1Click();           ///< "Author"
 
-    // Pattern files (PatternFileCommands.cpp).
-    void BitBtn6Click(); ///< "Load"
-    void BitBtn7Click(); ///< "Save"
-
-    // Printing (PrintCommands.cpp).
-    void BitBtn8Click();        ///< "Print"
-    void BitBtn9Click();        ///< "Prn. setup"
-    void Velikosttiska1Click(); ///< "Size of printing "
-    /// A key pressed anywhere in the window (it sees keys before its controls); key is a Qt::Key.
-    void FormKeyDown(int key, Qt::KeyboardModifiers shift);
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -208,6 +162,8 @@ private:
     void createControls();
     void createMenus();
     void connectControls();
+    void connectPanels();
+    void takePanelControls();
     void followModel();
     void setMenuCaptions(bool accelerators);
     void showNoiseFilterChoice(bool shown);
@@ -217,5 +173,6 @@ private:
     TAboutBox *m_aboutBox = nullptr;
     ondix::PatternView *m_view = nullptr;
     ondix::GraphPanel *m_graphs = nullptr;
-    void takePanelControls();
+    ondix::PatternFileActions *m_files = nullptr;
+    ondix::PrintActions *m_print = nullptr;
 };
