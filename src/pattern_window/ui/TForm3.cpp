@@ -263,17 +263,24 @@ void TForm3::connectPanels()
     connect(m_graphs, &GraphPanel::busy, m_files, &PatternFileActions::showBusy);
 }
 
+// The window's pointers under the controls' names point at the controls the panels made.
 void TForm3::takePanelControls()
 {
-    BitBtn6 = m_files->BitBtn6, BitBtn7 = m_files->BitBtn7, Label7 = m_files->Label7;
-    Shrani1 = m_files->Shrani1, Nalozi1 = m_files->Nalozi1;
-    BitBtn8 = m_print->BitBtn8, BitBtn9 = m_print->BitBtn9, ScrollBar1 = m_print->ScrollBar1;
-    Natisni1 = m_print->Natisni1, Nastavitevtiskalnika1 = m_print->Nastavitevtiskalnika1;
-    Velikosttiska1 = m_print->Velikosttiska1;
+    takeViewControls();
+    takeGraphControls();
+    takeFileAndPrintControls();
+}
+
+void TForm3::takeViewControls()
+{
     const PatternView &v = *m_view;
     ListBox1 = v.ListBox1, Image1 = v.Image1, Image4 = v.Image4, Shape1 = v.Shape1, Shape2 = v.Shape2;
     Label1 = v.Label1, Label2 = v.Label2, Label11 = v.Label11, Label12 = v.Label12, Label5 = v.Label5;
     BitBtn14 = v.BitBtn14, BitBtn4 = v.BitBtn4, Label6 = v.Label6, Naredi1 = v.Naredi1, Negativ1 = v.Negativ1;
+}
+
+void TForm3::takeGraphControls()
+{
     const GraphPanel &g = *m_graphs;
     ListBox2 = g.ListBox2, ListBox3 = g.ListBox3, Image2 = g.Image2, Image3 = g.Image3;
     Label13 = g.Label13, Label14 = g.Label14;
@@ -288,6 +295,15 @@ void TForm3::takePanelControls()
     Rdea1 = g.Rdea1, Zelena1 = g.Zelena1, Modra1 = g.Modra1;
     DodajY1 = g.DodajY1, NovY1 = g.NovY1, DodajX1 = g.DodajX1, NovX1 = g.NovX1, Debelerte1 = g.Debelerte1;
     DebelerteY1 = g.DebelerteY1, Procent1 = g.Procent1, Brisi1 = g.Brisi1;
+}
+
+void TForm3::takeFileAndPrintControls()
+{
+    BitBtn6 = m_files->BitBtn6, BitBtn7 = m_files->BitBtn7, Label7 = m_files->Label7;
+    Shrani1 = m_files->Shrani1, Nalozi1 = m_files->Nalozi1;
+    BitBtn8 = m_print->BitBtn8, BitBtn9 = m_print->BitBtn9, ScrollBar1 = m_print->ScrollBar1;
+    Natisni1 = m_print->Natisni1, Nastavitevtiskalnika1 = m_print->Nastavitevtiskalnika1;
+    Velikosttiska1 = m_print->Velikosttiska1;
 }
 
 void TForm3::placeFullScreen(int top)

@@ -32,8 +32,11 @@ namespace ondix {
 class HelpViewer;
 }
 
-/// Window class of the pattern window (objectName "Form3"). Every control is a public member whose
-/// objectName is its member name, so the command files and the tests reach it directly.
+/// Window class of the pattern window (objectName "Form3"). It composes four panels (the pattern view, the
+/// graph panel, the file actions and the print actions), each owning its controls and their commands, and
+/// calls their methods; it never writes their controls. Its own controls are public members whose objectName
+/// is their member name; the panels' controls are reached through the panels, or for reading through the
+/// non-owning pointers of the same names below.
 class TForm3 : public QDialog {
     Q_OBJECT
 public:
@@ -164,6 +167,9 @@ private:
     void connectControls();
     void connectPanels();
     void takePanelControls();
+    void takeViewControls();
+    void takeGraphControls();
+    void takeFileAndPrintControls();
     void followModel();
     void setMenuCaptions(bool accelerators);
     void showNoiseFilterChoice(bool shown);
