@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -62,6 +63,8 @@ private slots:
     void fileGroupCollapsesAtTheEnd_data();
     void fileGroupCollapsesAtTheEnd();
     void printerSetupChoosesThePrinter();
+    void graphGroupAfterTheCommand_data();
+    void graphGroupAfterTheCommand();
 };
 
 void TestPrintCommands::everyCopyIsAJobWithPictureAndCaption()
@@ -261,6 +264,47 @@ void TestPrintCommands::printerSetupChoosesThePrinter()
     QCOMPARE(confirm, QStringLiteral("OK"));
     QVERIFY(!QFile::exists(pdf));
     QCOMPARE(w.form3.print().printer()->outputFileName(), pdf); // the choice is kept for "Print"
+}
+
+void TestPrintCommands::graphGroupAfterTheCommand_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("big");
+    for (const char *command : { "Print", "Prn. setup", "Load", "Save", "Negative" })
+        for (const bool big : { false, true })
+            QTest::addRow("%s, %s", command, big ? "big" : "normal") << QString::fromLatin1(command) << big;
+}
+
+// The file, print and Negative commands close the graph-kind buttons under "Type of graph", which is shown
+// at normal size only; the file and print commands that end at normal size bring the colour switches back.
+void TestPrintCommands::graphGroupAfterTheCommand()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, big);
+    FileTestWindows w;
+    TForm3 &p = w.form3;
+    p.show();
+    if (big)
+        p.RadioButton2->click();
+    p.BitBtn14->click(); // MAKE
+    if (!big)
+        p.BitBtn5->click(); // the kind buttons open
+    p.BitBtn3->click(); // the file group opens: the colour switches go
+    QVERIFY(p.Button15->isHidden());
+
+    const QMap<QString, QPushButton *> buttons { { QStringLiteral("Print"), p.BitBtn8 },
+        { QStringLiteral("Prn. setup"), p.BitBtn9 }, { QStringLiteral("Load"), p.BitBtn6 },
+        { QStringLiteral("Save"), p.BitBtn7 }, { QStringLiteral("Negative"), p.BitBtn4 } };
+    const bool printing = command.startsWith(QLatin1Char('P'));
+    if (command != QLatin1String("Negative"))
+        AnswerDialog(printing ? "QPrintDialog" : "QFileDialog",
+            [](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
+    buttons.value(command)->click();
+    for (QPushButton *kind : { p.BitBtn10, p.BitBtn11, p.BitBtn12, p.Button18 })
+        QVERIFY(kind->isHidden());
+    QCOMPARE(p.BitBtn5->isHidden(), big);
+    if (printing || command == QLatin1String("Save"))
+        QCOMPARE(p.Button15->isHidden(), big);
 }
 
 QTEST_MAIN(TestPrintCommands)
