@@ -78,13 +78,13 @@ void chooseInDialog(const QString &path)
 void save(FileTestWindows &w, const QString &path)
 {
     chooseInDialog(path);
-    w.form3.BitBtn7Click();
+    w.form3.files().BitBtn7Click();
 }
 
 void load(FileTestWindows &w, const QString &path)
 {
     chooseInDialog(path);
-    w.form3.BitBtn6Click();
+    w.form3.files().BitBtn6Click();
 }
 
 QMessageBox *fileError(FileTestWindows &w)
@@ -158,7 +158,7 @@ void TestFiles::cancellingSaveWritesNothing()
     w.sim.state.NormalDir = dir.path().toStdString();
     w.form3.Image1->setImage(testPicture(337, 297));
     AnswerDialog("QFileDialog", [](QWidget *dialog) { static_cast<QFileDialog *>(dialog)->reject(); });
-    w.form3.BitBtn7Click();
+    w.form3.files().BitBtn7Click();
     QVERIFY(QDir(dir.path()).isEmpty());
     QCOMPARE(w.form3.Label7->text(), QString());
 }
@@ -176,18 +176,18 @@ void TestFiles::dialogsStartInThePatternFolderOfTheSize()
         static_cast<QDialog *>(dialog)->reject();
     };
     AnswerDialog("QFileDialog", cancel);
-    w.form3.BitBtn6Click();
+    w.form3.files().BitBtn6Click();
     QCOMPARE(seen, QDir(normal.path()).absolutePath());
 
     w.form3.RadioButton2Click();
     AnswerDialog("QFileDialog", cancel);
-    w.form3.BitBtn7Click();
+    w.form3.files().BitBtn7Click();
     QCOMPARE(seen, QDir(big.path()).absolutePath());
 
     // A pattern folder that does not exist (below an installed base folder) gives way to the current one.
     w.sim.state.BigDir = normal.filePath(QStringLiteral("no-such-folder")).toStdString();
     AnswerDialog("QFileDialog", cancel);
-    w.form3.BitBtn6Click();
+    w.form3.files().BitBtn6Click();
     QCOMPARE(seen, QDir::current().absolutePath());
 }
 
@@ -363,7 +363,7 @@ void TestFiles::completionListClosesWithTheDialog()
         QTimer::singleShot(2000, dialog, [dialog] { static_cast<QDialog *>(dialog)->reject(); }); // never hang
         QTest::keyClick(name, Qt::Key_Return);
     });
-    w.form3.BitBtn6Click();
+    w.form3.files().BitBtn6Click();
     QCOMPARE(w.form3.Label7->text(), QStringLiteral("operacija OK"));
     QVERIFY(list);
     QVERIFY(!list->isVisible());
@@ -479,7 +479,7 @@ void TestFiles::foreignValuesNeitherCrashNorHang()
     writeFile(path, file);
     load(w, path);
     QCOMPARE(w.form3.Label7->text(), QStringLiteral("operacija OK"));
-    w.form3.BitBtn14Click(); // MAKE with whatever the file left in the state
+    w.form3.view().BitBtn14Click(); // MAKE with whatever the file left in the state
     w.form1.view()->DrawApertures();
     QVERIFY(w.form3.ListBox1->isHidden());
 }
@@ -514,7 +514,7 @@ void TestFiles::savingOnAFullDiskKeepsTheOldFiles()
         files->selectFile(folder + QStringLiteral("/LU2.BPE"));
         static_cast<QDialog *>(files)->accept();
     });
-    w.form3.BitBtn7Click();
+    w.form3.files().BitBtn7Click();
 
     QCOMPARE(w.form3.Label7->text(), QStringLiteral("pisanje napaka"));
     QCOMPARE(readFile(folder + QStringLiteral("/LU2.BPE")), QByteArray("old pattern"));

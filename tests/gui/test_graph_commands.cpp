@@ -135,13 +135,13 @@ private slots:
     void nothingAtBigSize()
     {
         lightOn(100, 0, 0);
-        form->BitBtn10Click();
+        form->graphs().BitBtn10Click();
         const QImage before = form->Image2->image();
         form->RadioButton2->click();
         QVERIFY(form->isBigSize());
         form->Brisi1->trigger();
-        form->BitBtn2Click();
-        form->BitBtn11Click();
+        form->graphs().BitBtn2Click();
+        form->graphs().BitBtn11Click();
         QVERIFY(form->BitBtn5->isHidden());
         QVERIFY(form->Image2->isHidden());
         QCOMPARE(form->Image2->image(), before);
@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(form->BitBtn2->text(), QStringLiteral("..10 %"));
         form->RadioButton7->click();
         form->RadioButton5->click();
-        form->BitBtn10Click();
+        form->graphs().BitBtn10Click();
         QVERIFY(!IsBlank(form->Image2->image()));
 
         struct Step {
@@ -196,14 +196,14 @@ private slots:
         sim->state.ApertureKind = kCircle;
         form->DodajX1->trigger();
         form->DodajY1->trigger();
-        form->BitBtn12Click();
+        form->graphs().BitBtn12Click();
         form->Brisi1->trigger();
         QVERIFY(IsBlank(form->Image2->image()));
         QVERIFY(IsBlank(form->Image3->image()));
-        form->BitBtn11Click();
+        form->graphs().BitBtn11Click();
         const QImage added = form->Image2->image();
         form->NovX1->trigger();
-        form->BitBtn11Click();
+        form->graphs().BitBtn11Click();
         const QImage fresh = form->Image2->image();
         for (int y = 1; y < added.height(); ++y)
             for (int x = 1; x < added.width(); ++x)
@@ -218,11 +218,11 @@ private slots:
         sim->state.ApertureKind = kSlit;
         form->RadioButton7->click();
         QCOMPARE(sim->state.AddXGraph, 1);
-        form->Button16Click(); // green off: red curves only
-        form->BitBtn10Click();
-        form->Button15Click(); // red off,
-        form->Button16Click(); // green on
-        form->BitBtn11Click();
+        form->graphs().Button16Click(); // green off: red curves only
+        form->graphs().BitBtn10Click();
+        form->graphs().Button15Click(); // red off,
+        form->graphs().Button16Click(); // green on
+        form->graphs().BitBtn11Click();
         const QImage &picture = form->Image2->image();
         QVERIFY(Count(picture, qRgb(192, 0, 0)) > 50);
         QCOMPARE(Count(picture, graph_colours::kRed), 0);
@@ -250,8 +250,8 @@ private slots:
             QCOMPARE(flag, bold ? -1 : 1);
             QCOMPARE(box->isChecked(), bold);
             QCOMPARE(item->isChecked(), bold);
-            QCOMPARE(form->graphPlotter().canvas(axis).pen().width, bold ? 2 : 1);
-            QCOMPARE(form->graphPlotter().canvas(other).pen().width, 1);
+            QCOMPARE(form->graphs().graphPlotter().canvas(axis).pen().width, bold ? 2 : 1);
+            QCOMPARE(form->graphs().graphPlotter().canvas(other).pen().width, 1);
         };
         expectBold(false);
         item->trigger();
@@ -270,7 +270,7 @@ private slots:
         // The grid stays thin and leaves the pen bold for the next curves.
         lightOn(100, 0, 0);
         item->trigger();
-        form->BitBtn10Click();
+        form->graphs().BitBtn10Click();
         expectBold(true);
         const QImage picture = (xGraph ? form->Image2 : form->Image3)->image();
         const int gridLine = 13; // the first row of tenths of the X graph, the first column of the Y graph
@@ -283,7 +283,7 @@ private slots:
     void colourSwitches()
     {
         struct Switch {
-            void (TForm3::*command)();
+            void (GraphPanel::*command)();
             QLabel *marker;
             QAction *item;
             std::int32_t *percent;
@@ -292,27 +292,28 @@ private slots:
         };
         SimulationState &state = sim->state;
         const Switch switches[] = {
-            { &TForm3::Button15Click, form->Label8, form->Rdea1, &state.RedPercent, &state.RedGraphOn, colours::kRed },
-            { &TForm3::Button16Click, form->Label9, form->Zelena1, &state.GreenPercent, &state.GreenGraphOn,
+            { &GraphPanel::Button15Click, form->Label8, form->Rdea1, &state.RedPercent, &state.RedGraphOn,
+                colours::kRed },
+            { &GraphPanel::Button16Click, form->Label9, form->Zelena1, &state.GreenPercent, &state.GreenGraphOn,
                 QColor(0, 128, 0) },
-            { &TForm3::Button17Click, form->Label10, form->Modra1, &state.BluePercent, &state.BlueGraphOn,
+            { &GraphPanel::Button17Click, form->Label10, form->Modra1, &state.BluePercent, &state.BlueGraphOn,
                 colours::kBlue },
         };
         for (const Switch &s : switches) {
             *s.percent = 40;
             *s.on = 1;
-            (form.get()->*s.command)();
+            (form->graphs().*s.command)();
             QCOMPARE(*s.on, -1);
             QCOMPARE(GroundColour(s.marker), QColor(Qt::black));
             QVERIFY(!s.item->isChecked());
-            (form.get()->*s.command)();
+            (form->graphs().*s.command)();
             QCOMPARE(*s.on, 1);
             QCOMPARE(GroundColour(s.marker), s.colour);
             QVERIFY(s.item->isChecked());
 
             *s.percent = 0;
             for (int press = 0; press < 2; ++press) {
-                (form.get()->*s.command)();
+                (form->graphs().*s.command)();
                 QCOMPARE(*s.on, -1);
                 QVERIFY(!s.item->isChecked());
                 QCOMPARE(GroundColour(s.marker), QColor(Qt::black));

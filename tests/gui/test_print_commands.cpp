@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -62,6 +63,8 @@ private slots:
     void fileGroupCollapsesAtTheEnd_data();
     void fileGroupCollapsesAtTheEnd();
     void printerSetupChoosesThePrinter();
+    void graphGroupAfterTheCommand_data();
+    void graphGroupAfterTheCommand();
 };
 
 void TestPrintCommands::everyCopyIsAJobWithPictureAndCaption()
@@ -75,10 +78,10 @@ void TestPrintCommands::everyCopyIsAJobWithPictureAndCaption()
     w.form3.Image1->show();
     QPrinter printer(QPrinter::HighResolution);
     toPdf(printer, dir.filePath(QStringLiteral("page.pdf")));
-    QSignalSpy pages(&w.form3, &TForm3::printPageDrawn);
-    QVERIFY(w.form3.PrintCopies(printer, 2));
+    QSignalSpy pages(&w.form3.print(), &PrintActions::printPageDrawn);
+    QVERIFY(w.form3.print().PrintCopies(printer, 2));
     QCOMPARE(pages.count(), 2);
-    QVERIFY(!w.form3.isPrinting());
+    QVERIFY(!w.form3.print().isPrinting());
 
     const QString text = pdfText(dir.filePath(QStringLiteral("page.pdf")));
     if (text.isEmpty())
@@ -102,30 +105,30 @@ void TestPrintCommands::escapeAbortsTheJobAndTheCopiesNotBegun()
     bool secondDialog = false;
     QKeyEvent *escape = new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier); // made on this thread
     connect(
-        &w.form3, &TForm3::printPageDrawn, &w.form3,
+        &w.form3.print(), &PrintActions::printPageDrawn, &w.form3,
         [&] {
             ++pages;
             // A second "Print" while the page goes out is ignored: it must not open the dialog (one that opened
             // is closed at once, so the test cannot hang).
             QMetaObject::invokeMethod(&w.form3, [&] {
-                printingSeen = w.form3.isPrinting();
+                printingSeen = w.form3.print().isPrinting();
                 QTimer::singleShot(0, &w.form3, [&] {
                     if (auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
                         secondDialog = true;
                         dialog->reject();
                     }
                 });
-                w.form3.BitBtn8Click();
+                w.form3.print().BitBtn8Click();
             });
             if (QKeyEvent *key = std::exchange(escape, nullptr))
                 QCoreApplication::postEvent(&w.form3, key);
             QDeadlineTimer deadline(5000);
-            while (!w.form3.isPrintAborted() && !deadline.hasExpired())
+            while (!w.form3.print().isPrintAborted() && !deadline.hasExpired())
                 QThread::msleep(5);
-            abortedWhilePrinting = w.form3.isPrintAborted();
+            abortedWhilePrinting = w.form3.print().isPrintAborted();
         },
         Qt::DirectConnection); // on the printing thread, which waits here while the window takes the key
-    QVERIFY(!w.form3.PrintCopies(printer, 3));
+    QVERIFY(!w.form3.print().PrintCopies(printer, 3));
     delete escape; // left only if no page was drawn
     QVERIFY(abortedWhilePrinting);
     QVERIFY(printingSeen);
@@ -134,7 +137,7 @@ void TestPrintCommands::escapeAbortsTheJobAndTheCopiesNotBegun()
     auto *box = w.form3.findChild<QMessageBox *>(QStringLiteral("PrintAbortedBox"));
     QVERIFY(box);
     QCOMPARE(box->text(), QStringLiteral("Printing aborted on request! "));
-    QVERIFY(!w.form3.isPrinting());
+    QVERIFY(!w.form3.print().isPrinting());
 }
 
 void TestPrintCommands::escapeWhileNothingPrintsDoesNothing()
@@ -153,7 +156,7 @@ void TestPrintCommands::cancellingThePrintDialogHidesThePrintSize()
     QVERIFY(!w.form3.ScrollBar1->isHidden());
     QVERIFY(w.form3.Button15->isHidden());
     AnswerDialog("QPrintDialog", [](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
-    w.form3.BitBtn8Click();
+    w.form3.print().BitBtn8Click();
     QVERIFY(w.form3.ScrollBar1->isHidden());
     QVERIFY(!w.form3.Button15->isHidden());
     QVERIFY(!w.form3.Label10->isHidden());
@@ -164,10 +167,10 @@ void TestPrintCommands::sizeOfPrintingFocusesTheVisibleBar()
     FileTestWindows w;
     w.form3.show();
     QApplication::setActiveWindow(&w.form3);
-    w.form3.Velikosttiska1Click(); // hidden bar: nothing to focus
+    w.form3.print().Velikosttiska1Click(); // hidden bar: nothing to focus
     QVERIFY(!w.form3.ScrollBar1->hasFocus());
     w.form3.BitBtn3Click();
-    w.form3.Velikosttiska1Click();
+    w.form3.print().Velikosttiska1Click();
     QTRY_VERIFY(w.form3.ScrollBar1->hasFocus());
     const int before = w.form3.ScrollBar1->value();
     QTest::keyClick(w.form3.ScrollBar1, Qt::Key_Left);
@@ -209,7 +212,7 @@ void TestPrintCommands::fileGroupCollapsesAtTheEnd()
     TForm3 &p = w.form3;
     p.show();
     const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
-    toPdf(*p.printer(), pdf);
+    toPdf(*p.print().printer(), pdf);
     const QString saved = dir.filePath(QStringLiteral("saved.BPE"));
     QVERIFY(WritePatternFile(saved.toStdString(), w.sim.state) == PatternWriteStatus::Written);
     const QString chosen = command == QLatin1String("Load") ? saved : dir.filePath(QStringLiteral("new.BPE"));
@@ -246,7 +249,7 @@ void TestPrintCommands::printerSetupChoosesThePrinter()
     QTemporaryDir dir;
     FileTestWindows w;
     const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
-    toPdf(*w.form3.printer(), pdf);
+    toPdf(*w.form3.print().printer(), pdf);
     bool chooser = false;
     QString confirm;
     AnswerDialog("QPrintDialog", [&](QWidget *dialog) {
@@ -260,7 +263,48 @@ void TestPrintCommands::printerSetupChoosesThePrinter()
     QVERIFY(chooser);
     QCOMPARE(confirm, QStringLiteral("OK"));
     QVERIFY(!QFile::exists(pdf));
-    QCOMPARE(w.form3.printer()->outputFileName(), pdf); // the choice is kept for "Print"
+    QCOMPARE(w.form3.print().printer()->outputFileName(), pdf); // the choice is kept for "Print"
+}
+
+void TestPrintCommands::graphGroupAfterTheCommand_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("big");
+    for (const char *command : { "Print", "Prn. setup", "Load", "Save", "Negative" })
+        for (const bool big : { false, true })
+            QTest::addRow("%s, %s", command, big ? "big" : "normal") << QString::fromLatin1(command) << big;
+}
+
+// The file, print and Negative commands close the graph-kind buttons under "Type of graph", which is shown
+// at normal size only; the file and print commands that end at normal size bring the colour switches back.
+void TestPrintCommands::graphGroupAfterTheCommand()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, big);
+    FileTestWindows w;
+    TForm3 &p = w.form3;
+    p.show();
+    if (big)
+        p.RadioButton2->click();
+    p.BitBtn14->click(); // MAKE
+    if (!big)
+        p.BitBtn5->click(); // the kind buttons open
+    p.BitBtn3->click(); // the file group opens: the colour switches go
+    QVERIFY(p.Button15->isHidden());
+
+    const QMap<QString, QPushButton *> buttons { { QStringLiteral("Print"), p.BitBtn8 },
+        { QStringLiteral("Prn. setup"), p.BitBtn9 }, { QStringLiteral("Load"), p.BitBtn6 },
+        { QStringLiteral("Save"), p.BitBtn7 }, { QStringLiteral("Negative"), p.BitBtn4 } };
+    const bool printing = command.startsWith(QLatin1Char('P'));
+    if (command != QLatin1String("Negative"))
+        AnswerDialog(printing ? "QPrintDialog" : "QFileDialog",
+            [](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
+    buttons.value(command)->click();
+    for (QPushButton *kind : { p.BitBtn10, p.BitBtn11, p.BitBtn12, p.Button18 })
+        QVERIFY(kind->isHidden());
+    QCOMPARE(p.BitBtn5->isHidden(), big);
+    if (printing || command == QLatin1String("Save"))
+        QCOMPARE(p.Button15->isHidden(), big);
 }
 
 QTEST_MAIN(TestPrintCommands)

@@ -93,7 +93,7 @@ private slots:
         w->form1.ScrollBar7->blockSignals(true);
         w->form1.ScrollBar7->setValue(60); // the bar already stands where the file puts it
         w->form1.ScrollBar7->blockSignals(false);
-        p.ApplyPatternRecords({ 3, 3, 60 });
+        p.files().ApplyPatternRecords({ 3, 3, 60 });
         QCOMPARE(w->form1.Label1->text(), QStringLiteral("60%R"));
         QCOMPARE(GroundColour(p.Label8), colours::kRed);
         QVERIFY(p.Button15->isEnabled());

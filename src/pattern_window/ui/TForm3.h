@@ -1,26 +1,23 @@
 #pragma once
 
-// The diffraction-pattern window: makes the pattern with the engine, shows it at normal or big size,
-// inverts it, reads the pointer off it and fixes the section point; it also carries the file, print and
-// graph controls whose commands live in PatternFileCommands.cpp, PrintCommands.cpp and
-// graphs/GraphCommands.cpp.
+// The diffraction-pattern window: composes the pattern view, the graph panel and the file and print actions,
+// and keeps the menus and the commands that span them (the size mode, "Print/File", Back, the noise filter,
+// help).
 
 #include "frame/ui/SimulationModel.h"
-#include "graphs/ui/GraphPlotter.h"
-#include "pattern_window/Caption.h"
+#include "pattern_window/ui/GraphPanel.h"
+#include "pattern_window/ui/PatternFileActions.h"
+#include "pattern_window/ui/PatternView.h"
+#include "pattern_window/ui/PrintActions.h"
 #include "shared_ui/Widgets.h"
 
 #include <QDialog>
 #include <QSize>
 
-#include <atomic>
 #include <cstdint>
-#include <vector>
 
 class QAction;
 class QCheckBox;
-class QFileDialog;
-class QPrinter;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -35,8 +32,11 @@ namespace ondix {
 class HelpViewer;
 }
 
-/// Window class of the pattern window (objectName "Form3"). Every control is a public member whose
-/// objectName is its member name, so the command files and the tests reach it directly.
+/// Window class of the pattern window (objectName "Form3"). It composes four panels (the pattern view, the
+/// graph panel, the file actions and the print actions), each owning its controls and their commands, and
+/// calls their methods; it never writes their controls. Its own controls are public members whose objectName
+/// is their member name; the panels' controls are reached through the panels, or for reading through the
+/// non-owning pointers of the same names below.
 class TForm3 : public QDialog {
     Q_OBJECT
 public:
@@ -64,8 +64,6 @@ public:
     /// Moves the window to (4, top) and makes it, frame included, as wide and as high as the screen.
     void placeFullScreen(int top);
 
-    /// Hide the four graph-kind buttons and show "Type of graph".
-    void CollapseGraphGroup();
     /// Hides the pattern and graph pictures, which no longer match the settings.
     void HidePatternPictures();
     /// Opens the window from the aperture-plane window, modally (returning when it is closed) or beside it;
@@ -79,65 +77,12 @@ public:
     QMenuBar *MainMenu1 = nullptr;
     QWidget *client = nullptr; ///< the client area all controls are placed in
 
-    ondix::PictureBox *ListBox1 = nullptr; ///< pattern area, the engine's drawing surface
-    ondix::PictureBox *Image1 = nullptr;   ///< normal picture (receives the pointer)
-    ondix::PictureBox *Image4 = nullptr;   ///< big picture
-    ondix::PictureBox *ListBox2 = nullptr; ///< X-graph working canvas (silver)
-    ondix::PictureBox *ListBox3 = nullptr; ///< Y-graph working canvas (silver)
-    ondix::PictureBox *Image2 = nullptr;   ///< X-graph picture (bottom)
-    ondix::PictureBox *Image3 = nullptr;   ///< Y-graph picture (right)
-    ondix::Shape *Shape1 = nullptr;        ///< horizontal section line
-    ondix::Shape *Shape2 = nullptr;        ///< vertical section line
-    QLabel *Label13 = nullptr;             ///< "Xmax="
-    QLabel *Label14 = nullptr;             ///< "Ymax="
-
     QFrame *Panel1 = nullptr; ///< read-out and file group
-    QLabel *Label1 = nullptr; ///< pointer X
-    QLabel *Label2 = nullptr; ///< pointer Y
     QPushButton *BitBtn3 = nullptr; ///< "Print/File"
-    QPushButton *BitBtn6 = nullptr; ///< "Load"
-    QPushButton *BitBtn7 = nullptr; ///< "Save"
-    QPushButton *BitBtn8 = nullptr; ///< "Print"
-    QPushButton *BitBtn9 = nullptr; ///< "Prn. setup"
-    QScrollBar *ScrollBar1 = nullptr; ///< print size 1..10
 
-    QLabel *Label11 = nullptr; ///< fixed point x
-    QLabel *Label12 = nullptr; ///< fixed point y
-    QLabel *Label5 = nullptr;  ///< pointer mode
-    QLabel *Label6 = nullptr;  ///< pattern type
-    QLabel *Label7 = nullptr;  ///< file status
     QRadioButton *RadioButton1 = nullptr; ///< "normal"
     QRadioButton *RadioButton2 = nullptr; ///< "big"
-    QPushButton *BitBtn14 = nullptr;      ///< "MAKE d.patt.!"
-    QPushButton *BitBtn4 = nullptr;       ///< "Negative"
     QPushButton *BitBtn1 = nullptr;       ///< "..Back to form 1 "
-
-    QFrame *Panel3 = nullptr;        ///< graph-type group
-    QPushButton *BitBtn5 = nullptr;  ///< "Type of graph"
-    QPushButton *Button18 = nullptr; ///< "avg. RGB int. "
-    QPushButton *BitBtn10 = nullptr; ///< "Intens.."
-    QPushButton *BitBtn11 = nullptr; ///< "Form f."
-    QPushButton *BitBtn12 = nullptr; ///< "Grating f."
-    QPushButton *Button15 = nullptr; ///< "R"
-    QPushButton *Button16 = nullptr; ///< "G"
-    QPushButton *Button17 = nullptr; ///< "B"
-    QLabel *Label8 = nullptr;        ///< red marker
-    QLabel *Label9 = nullptr;        ///< green marker
-    QLabel *Label10 = nullptr;       ///< blue marker
-
-    QFrame *Panel2 = nullptr;         ///< graph options
-    QLabel *Label3 = nullptr;         ///< "last graphs for"
-    QLabel *Label4 = nullptr;         ///< the last graph's kind
-    QPushButton *BitBtn2 = nullptr;   ///< "..10 %"
-    QPushButton *BitBtn13 = nullptr;  ///< "Delete graphs"
-    QGroupBox *GroupBox2 = nullptr;   ///< Y graph options
-    QRadioButton *RadioButton5 = nullptr; ///< "+ new graph" (Y)
-    QRadioButton *RadioButton6 = nullptr; ///< "New   graph" (Y)
-    QCheckBox *CheckBox1 = nullptr;       ///< "Bold lines" (Y)
-    QGroupBox *GroupBox3 = nullptr;   ///< X graph options
-    QRadioButton *RadioButton7 = nullptr; ///< "+ new graph" (X)
-    QRadioButton *RadioButton8 = nullptr; ///< "New   graph" (X)
-    QCheckBox *CheckBox2 = nullptr;       ///< "Bold lines" (X)
 
     QGroupBox *GroupBox1 = nullptr;       ///< noise filter
     QRadioButton *RadioButton4 = nullptr; ///< "filter ON "
@@ -146,134 +91,72 @@ public:
     // Menus: "&File" (Datoteka1), "&Diffraction pattern" (Uklon1), "F&unction" (Grafi1), "&Graphs"
     // (Monosti1), "&Help" (Pomo1).
     QMenu *Datoteka1 = nullptr;
-    QAction *Shrani1 = nullptr;                ///< "Save diff. pattern"
-    QAction *Nalozi1 = nullptr;                ///< "Load diff. pattern"
-    QAction *Natisni1 = nullptr;               ///< "Print diff. pattern"
-    QAction *Nastavitevtiskalnika1 = nullptr;  ///< "Printer setup"
-    QAction *Velikosttiska1 = nullptr;         ///< "Size of printing "
     QAction *Nazaj1 = nullptr;                 ///< "Back to form 1"
     QMenu *Uklon1 = nullptr;
-    QAction *Naredi1 = nullptr;           ///< "Make diff. pattern"
-    QAction *Negativ1 = nullptr;          ///< "Negative of diff. patt."
     QAction *Normalnavelikost1 = nullptr; ///< "Normal size"
     QAction *Velikavelikost1 = nullptr;   ///< "Big size"
     QAction *Filterslike1 = nullptr;      ///< "Noise filter"
     QMenu *Grafi1 = nullptr;
-    QAction *Intenziteta1 = nullptr;  ///< "Intensity"
-    QAction *Oblikovni1 = nullptr;    ///< "Form factor"
-    QAction *Mrezni1 = nullptr;       ///< "Grating factor"
-    QAction *Povprecna1 = nullptr;    ///< "Average  RGB intensity "
-    QAction *Rdea1 = nullptr;         ///< "Red"
-    QAction *Zelena1 = nullptr;       ///< "Green"
-    QAction *Modra1 = nullptr;        ///< "Blue"
     QMenu *Monosti1 = nullptr;
-    QAction *DodajY1 = nullptr;       ///< "Add new Y graph"
-    QAction *NovY1 = nullptr;         ///< "New Y graph"
-    QAction *DodajX1 = nullptr;       ///< "Add new X graph"
-    QAction *NovX1 = nullptr;         ///< "New X graph"
-    QAction *Debelerte1 = nullptr;    ///< "Bold lines ( X graph)"
-    QAction *DebelerteY1 = nullptr;   ///< "Bold lines (Y graphs)"
-    QAction *Procent1 = nullptr;      ///< "10 %"
-    QAction *Brisi1 = nullptr;        ///< "Delete graphs" (Delete key)
     QMenu *Pomo1 = nullptr;
     QAction *Vsebina1 = nullptr;      ///< "Contents"
     QAction *O1 = nullptr;            ///< "Author"
     QAction *Zvok1 = nullptr;         ///< "Sound" (hidden, disabled)
 
-    // ---- Members added by the file, print and graph commands go below, each in its own block ----
+    // ---- The panels ----
+    ondix::PatternView &view() { return *m_view; }
+    ondix::GraphPanel &graphs() { return *m_graphs; }
+    ondix::PatternFileActions &files() { return *m_files; }
+    ondix::PrintActions &print() { return *m_print; }
 
-    // ---- Cross-section graphs (graphs/GraphCommands.cpp) ----
-    /// Draws one graph kind (0 intensity, 1 form factor, 2 grating factor, 4 average) through the section
-    /// point: Label4 takes the caption, the menu item of the kind is ticked.
-    void RunGraphCommand(std::int32_t kind, const QString &caption, QAction *menuItem);
-    /// Paints both graphs white, whatever the add mode; with toggleScale the 10 % / 100 % switch comes in
-    /// between.
-    void ClearGraphs(bool toggleScale = false);
-    /// The working canvases of the two graphs with their pens, which last as long as the window.
-    ondix::GraphPlotter &graphPlotter() { return m_graphPlotter; }
-    const ondix::GraphPlotter &graphPlotter() const { return m_graphPlotter; }
-    // ---- end of the graph block ----
+    // Non-owning pointers to the file and print actions' controls and menu items, under their names, for the
+    // tests.
+    QPushButton *BitBtn6 = nullptr, *BitBtn7 = nullptr, *BitBtn8 = nullptr, *BitBtn9 = nullptr;
+    QScrollBar *ScrollBar1 = nullptr;
+    QLabel *Label7 = nullptr;
+    QAction *Shrani1 = nullptr, *Nalozi1 = nullptr, *Natisni1 = nullptr, *Nastavitevtiskalnika1 = nullptr,
+            *Velikosttiska1 = nullptr;
 
-    // ---- Pattern files, printing and help (PatternFileCommands.cpp, PrintCommands.cpp) ----
-    QFileDialog *OpenDialog1 = nullptr; ///< "Load": the open dialog, made afresh for each Load
-    QFileDialog *SaveDialog1 = nullptr; ///< "Save": the save dialog, made afresh for each Save
-    /// The printer that "Print" and "Prn. setup" share, made on first use; it keeps the user's settings.
-    QPrinter *printer();
+    // Non-owning pointers to the pattern view's controls and menu items, under their names, for the tests.
+    ondix::PictureBox *ListBox1 = nullptr, *Image1 = nullptr, *Image4 = nullptr;
+    ondix::Shape *Shape1 = nullptr, *Shape2 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label11 = nullptr, *Label12 = nullptr, *Label5 = nullptr,
+           *Label6 = nullptr;
+    QPushButton *BitBtn14 = nullptr, *BitBtn4 = nullptr;
+    QAction *Naredi1 = nullptr, *Negativ1 = nullptr;
+
+    // Non-owning pointers to the graph panel's controls and menu items, under their names, for the tests.
+    ondix::PictureBox *ListBox2 = nullptr, *ListBox3 = nullptr, *Image2 = nullptr, *Image3 = nullptr;
+    QLabel *Label13 = nullptr, *Label14 = nullptr;
+    QFrame *Panel3 = nullptr;
+    QPushButton *BitBtn5 = nullptr, *Button18 = nullptr, *BitBtn10 = nullptr, *BitBtn11 = nullptr, *BitBtn12 = nullptr,
+                *Button15 = nullptr, *Button16 = nullptr, *Button17 = nullptr;
+    QLabel *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr;
+    QFrame *Panel2 = nullptr;
+    QLabel *Label3 = nullptr, *Label4 = nullptr;
+    QPushButton *BitBtn2 = nullptr, *BitBtn13 = nullptr;
+    QGroupBox *GroupBox2 = nullptr, *GroupBox3 = nullptr;
+    QRadioButton *RadioButton5 = nullptr, *RadioButton6 = nullptr, *RadioButton7 = nullptr, *RadioButton8 = nullptr;
+    QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr;
+    QAction *Intenziteta1 = nullptr, *Oblikovni1 = nullptr, *Mrezni1 = nullptr, *Povprecna1 = nullptr, *Rdea1 = nullptr,
+            *Zelena1 = nullptr, *Modra1 = nullptr;
+    QAction *DodajY1 = nullptr, *NovY1 = nullptr, *DodajX1 = nullptr, *NovX1 = nullptr, *Debelerte1 = nullptr,
+            *DebelerteY1 = nullptr, *Procent1 = nullptr, *Brisi1 = nullptr;
+
     /// Text help opened from this window (a child of it, so it stays usable while this window is modal).
     ondix::HelpViewer *HelpViewer1 = nullptr;
-    /// Stores the records of a pattern file in the state and moves the aperture-plane window's controls to
-    /// them, record by record, so that each scroll bar's change handling runs.
-    void ApplyPatternRecords(const std::vector<std::uint16_t> &records);
-    /// Step 4 of "Print": one job of one page per copy; false when a job was aborted or failed.
-    bool PrintCopies(QPrinter &printer, int copies);
-    /// True while a page is being printed; Escape aborts the job then.
-    bool isPrinting() const { return m_printing; }
-    /// True once Escape has aborted the print command that runs or ran last (safe to ask from any thread).
-    bool isPrintAborted() const { return m_printAborted; }
-Q_SIGNALS:
-    /// A page has been drawn and is about to go to the printer system (the moment Escape can abort it).
-    /// Emitted on the job's own thread, while this window's event loop keeps running.
-    void printPageDrawn();
-
-private:
-    /// One job of one page: drawn and sent on a thread of its own while the event loop runs; false when the
-    /// printer could not start the job.
-    bool PrintJob(QPrinter &target, const QImage &picture, QSize bigArea, int printSize,
-        const std::vector<ondix::CaptionLine> &caption);
-
-    QPrinter *m_printer = nullptr;
-    bool m_printing = false;
-    std::atomic<bool> m_printAborted = false; ///< set by Escape, read by the job's thread
-
-public:
-    // ---- end of the file, print and help block ----
 
 public slots:
     // Pattern window commands (TForm3.cpp).
-    void BitBtn14Click(); ///< "MAKE d.patt.!"
-    void BitBtn4Click();  ///< "Negative"
     void RadioButton2Click(); ///< "big"
     void RadioButton1Click(); ///< "normal"
-    void image1MouseMove(int X, int Y);
-    void image1MouseDown(Qt::MouseButton button, int X, int Y);
     void BitBtn3Click(); ///< "Print/File"
-    void BitBtn5Click(); ///< "Type of graph"
     void BitBtn1Click(); ///< "..Back to form 1 "
     void RadioButton3Click(); ///< "filter OFF"
     void RadioButton4Click(); ///< "filter ON "
     void Filterslike1Click(); ///< "Noise filter"
     void Vsebina1Click();     ///< "Contents"
     void O1Click();           ///< "Author"
-
-    // Pattern files (PatternFileCommands.cpp).
-    void BitBtn6Click(); ///< "Load"
-    void BitBtn7Click(); ///< "Save"
-
-    // Printing (PrintCommands.cpp).
-    void BitBtn8Click();        ///< "Print"
-    void BitBtn9Click();        ///< "Prn. setup"
-    void Velikosttiska1Click(); ///< "Size of printing "
-    /// A key pressed anywhere in the window (it sees keys before its controls); key is a Qt::Key.
-    void FormKeyDown(int key, Qt::KeyboardModifiers shift);
-
-    // Graph commands (graphs/GraphCommands.cpp).
-    void BitBtn2Click();  ///< "..10 %" / "10 %"
-    void BitBtn10Click(); ///< "Intens.."
-    void BitBtn11Click(); ///< "Form f."
-    void BitBtn12Click(); ///< "Grating f."
-    void BitBtn13Click(); ///< "Delete graphs"
-    void Button15Click(); ///< "R"
-    void Button16Click(); ///< "G"
-    void Button17Click(); ///< "B"
-    void Button18Click(); ///< "avg. RGB int. "
-    void RadioButton5Click(); ///< add Y graph
-    void RadioButton6Click(); ///< new Y graph
-    void RadioButton7Click(); ///< add X graph
-    void RadioButton8Click(); ///< new X graph
-    void CheckBox1Click();    ///< bold Y graph
-    void CheckBox2Click();    ///< bold X graph
-    void Debelerte1Click();   ///< "Bold lines ( X graph)"
-    void DebelerteY1Click();  ///< "Bold lines (Y graphs)"
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -282,15 +165,20 @@ private:
     void createControls();
     void createMenus();
     void connectControls();
+    void connectPanels();
+    void takePanelControls();
+    void takeViewControls();
+    void takeGraphControls();
+    void takeFileAndPrintControls();
     void followModel();
     void setMenuCaptions(bool accelerators);
-    void showScaleOfPattern();
-    void switchLightControls(ondix::Light light, bool on, bool menuItemToo);
-    void showChosenPatternKind(std::uint8_t kind);
     void showNoiseFilterChoice(bool shown);
 
     ondix::SimulationModel &m_model;
     ondix::Simulation &m_sim;
     TAboutBox *m_aboutBox = nullptr;
-    ondix::GraphPlotter m_graphPlotter; ///< the graphs' working canvases and pens
+    ondix::PatternView *m_view = nullptr;
+    ondix::GraphPanel *m_graphs = nullptr;
+    ondix::PatternFileActions *m_files = nullptr;
+    ondix::PrintActions *m_print = nullptr;
 };

@@ -1,9 +1,11 @@
 // "Load" and "Save" of the pattern window: the pattern file with its picture file beside it.
-#include "pattern_window/ui/TForm3.h"
+#include "pattern_window/ui/PatternFileActions.h"
 
-#include "frame/Rounding.h"
+#include "engine/Patterns.h"
 #include "pattern_window/PatternFile.h"
 #include "pattern_window/pictures/PictureFile.h"
+#include "pattern_window/ui/PanelControls.h"
+#include "pattern_window/ui/PatternView.h"
 #include "shared_ui/WindowStyle.h"
 
 #include <QAbstractItemView>
@@ -11,17 +13,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
 
 #include <algorithm>
 #include <climits>
 
-using namespace ondix;
+namespace ondix {
 
 namespace {
 
@@ -31,12 +30,6 @@ const QString kCannotCreate = QStringLiteral("pisanje-napaka");
 const QString kWriteFailed = QStringLiteral("pisanje napaka");
 const QString kCannotOpen = QStringLiteral("napaka!");
 const QString kRead = QStringLiteral("operacija OK");
-
-void showAll(std::initializer_list<QWidget *> widgets, bool visible)
-{
-    for (QWidget *widget : widgets)
-        widget->setVisible(visible);
-}
 
 QFileDialog *makeDialog(QWidget *parent, const char *name, QFileDialog::AcceptMode mode)
 {
@@ -106,70 +99,110 @@ QString pictureProblem(const std::string &chosen, bool big, const PictureRead &r
 
 } // namespace
 
-void TForm3::BitBtn7Click()
+PatternFileActions::PatternFileActions(SimulationModel &model, const PatternView &view, QWidget *window)
+    : QObject(window)
+    , m_model(model)
+    , m_state(model.simulation().state)
+    , m_view(view)
+    , m_window(window)
 {
-    CollapseGraphGroup();
-    BitBtn3->show();
-    const bool big = isBigSize();
-    if (big)
-        BitBtn5->hide();
+}
+
+void PatternFileActions::createButtons(QWidget *panel)
+{
+    BitBtn6 = MakeButton(panel, "BitBtn6", QStringLiteral("Load"), QRect(4, 20, 75, 21));
+    BitBtn7 = MakeButton(panel, "BitBtn7", QStringLiteral("Save"), QRect(81, 20, 75, 21));
+    showButtons(false);
+}
+
+void PatternFileActions::createStatusLabel(QWidget *client)
+{
+    Label7 = MakeLabel(client, "Label7", QString(), QRect(482, 212, 154, 16));
+}
+
+void PatternFileActions::addFileItems(QMenu *menu)
+{
+    Shrani1 = MakeAction(menu, "Shrani1", QStringLiteral("Save diff. pattern"));
+    Nalozi1 = MakeAction(menu, "Nalozi1", QStringLiteral("Load diff. pattern"));
+}
+
+void PatternFileActions::connectControls()
+{
+    connect(BitBtn6, &QPushButton::clicked, this, &PatternFileActions::BitBtn6Click);
+    connect(Nalozi1, &QAction::triggered, this, &PatternFileActions::BitBtn6Click);
+    connect(BitBtn7, &QPushButton::clicked, this, &PatternFileActions::BitBtn7Click);
+    connect(Shrani1, &QAction::triggered, this, &PatternFileActions::BitBtn7Click);
+}
+
+void PatternFileActions::showButtons(bool shown)
+{
+    SetShown({ BitBtn6, BitBtn7 }, shown);
+}
+
+void PatternFileActions::showBusy(bool computing)
+{
+    SetGroundColour(Label7, computing ? colours::kRed : colours::kGreen);
+    if (computing)
+        Label7->repaint(); // the computation holds up the event loop
+}
+
+void PatternFileActions::BitBtn7Click()
+{
+    const bool big = m_view.isBigSize();
+    emit commandStarting(big);
     // A fresh dialog each time, so no selection of an earlier run can come back as the chosen name.
     delete SaveDialog1;
-    SaveDialog1 = makeDialog(this, "SaveDialog1", QFileDialog::AcceptSave);
-    const QString chosen = chooseFile(SaveDialog1, big ? state().BigDir : state().NormalDir);
+    SaveDialog1 = makeDialog(m_window, "SaveDialog1", QFileDialog::AcceptSave);
+    const QString chosen = chooseFile(SaveDialog1, big ? m_state.BigDir : m_state.NormalDir);
     if (!chosen.isEmpty()) {
         const std::string name = chosen.toStdString();
         std::string reason;
-        const PatternWriteStatus written = WritePatternFile(PatternFileName(name), state(), &reason);
+        const PatternWriteStatus written = WritePatternFile(PatternFileName(name), m_state, &reason);
         Label7->setText(statusText(written));
         QStringList problems;
         if (written != PatternWriteStatus::Written)
             problems << QStringLiteral("The pattern file %1 cannot be written: %2.")
                             .arg(QString::fromStdString(PatternFileName(name)), QString::fromStdString(reason));
         // The picture is written whatever became of the pattern file; an empty picture writes none.
-        const PictureBox *picture = currentPicture();
+        const PictureBox *picture = m_view.currentPicture();
         if (!picture->isEmpty()) {
             const QString pictureFile = QString::fromStdString(PictureFileName(name, big));
             const QString error = WritePictureFile(picture->image(), pictureFile, "BMP");
             if (!error.isEmpty()) {
                 // A picture that cannot be written ends the command.
                 problems << QStringLiteral("The picture %1 cannot be written: %2.").arg(pictureFile, error);
-                reportFileError(this, problems.join(QLatin1Char('\n')));
+                reportFileError(m_window, problems.join(QLatin1Char('\n')));
                 return;
             }
         }
         if (!problems.isEmpty())
-            reportFileError(this, problems.join(QLatin1Char('\n')));
+            reportFileError(m_window, problems.join(QLatin1Char('\n')));
     }
     if (!big)
-        showAll({ Button15, Button16, Button17, Label8, Label9, Label10 }, true);
+        emit colourSwitchesWanted();
 }
 
-void TForm3::BitBtn6Click()
+void PatternFileActions::BitBtn6Click()
 {
-    CollapseGraphGroup();
-    BitBtn3->show();
-    BitBtn5->show();
-    const bool big = isBigSize();
-    if (big)
-        BitBtn5->hide();
+    const bool big = m_view.isBigSize();
+    emit commandStarting(big);
     delete OpenDialog1;
-    OpenDialog1 = makeDialog(this, "OpenDialog1", QFileDialog::AcceptOpen);
-    const QString chosen = chooseFile(OpenDialog1, big ? state().BigDir : state().NormalDir);
+    OpenDialog1 = makeDialog(m_window, "OpenDialog1", QFileDialog::AcceptOpen);
+    const QString chosen = chooseFile(OpenDialog1, big ? m_state.BigDir : m_state.NormalDir);
     if (chosen.isEmpty())
         return;
 
     const PatternFileRead read = ReadPatternFile(chosen.toStdString());
     if (!read.opened) {
         Label7->setText(kCannotOpen);
-        reportFileError(this,
+        reportFileError(m_window,
             QStringLiteral("The pattern file %1 cannot be read: %2").arg(chosen, QString::fromStdString(read.error)));
         return;
     }
     ApplyPatternRecords(read.records);
     if (read.records.size() < static_cast<std::size_t>(kPatternRecordCount)) {
         // The records there were are in force; the command ends here, as at any read error.
-        reportFileError(this,
+        reportFileError(m_window,
             QStringLiteral("The pattern file %1 is damaged: it ends after %2 of its %3 values.")
                 .arg(chosen)
                 .arg(read.records.size())
@@ -179,34 +212,24 @@ void TForm3::BitBtn6Click()
     Label7->setText(kRead);
     m_model.finishPatternFile();
 
-    const bool dot = state().PatternKind == kDot;
-    Label6->setText(dot ? QStringLiteral("PIKAsta slika") : QStringLiteral("FOTO slika"));
-    const bool filter = dot && state().ApertureKind == kRectangle;
-    showAll({ GroupBox1, RadioButton4, RadioButton3 }, filter);
+    const bool dot = m_state.PatternKind == kDot;
+    emit patternLoaded(dot, dot && m_state.ApertureKind == kRectangle);
 
     // The picture of the size the window has now, whatever size the pattern was saved at.
     // Only a plain file is read: a pipe or a device under the picture's name could block for ever.
     const PictureRead picture = ReadBitmapFile(QString::fromStdString(PictureFileName(chosen.toStdString(), big)));
     if (picture.image.isNull()) {
-        reportFileError(this, pictureProblem(chosen.toStdString(), big, picture));
+        reportFileError(m_window, pictureProblem(chosen.toStdString(), big, picture));
         return;
     }
-    const QImage &image = picture.image;
-    if (big) {
-        BitBtn5->hide();
-        Image4->setImage(image);
-        ListBox1->hide();
-        Image4->show();
-    } else {
-        Image1->setImage(image);
-        ListBox1->hide();
-        Image1->show();
-    }
+    emit pictureLoaded(picture.image, big);
 }
 
-void TForm3::ApplyPatternRecords(const std::vector<std::uint16_t> &records)
+void PatternFileActions::ApplyPatternRecords(const std::vector<std::uint16_t> &records)
 {
     const std::size_t count = std::min(records.size(), static_cast<std::size_t>(kPatternRecordCount));
     for (std::size_t i = 0; i < count; ++i)
         m_model.applyPatternRecord(static_cast<int>(i), records[i]);
 }
+
+} // namespace ondix

@@ -1,12 +1,12 @@
 // "Print", "Prn. setup", "Size of printing " and the Escape key that aborts a print job.
-#include "pattern_window/ui/TForm3.h"
+#include "pattern_window/ui/PrintActions.h"
 
-#include "pattern_window/Caption.h"
+#include "pattern_window/ui/PanelControls.h"
+#include "pattern_window/ui/PatternView.h"
 #include "pattern_window/ui/PrintLayout.h"
 
 #include <QDialogButtonBox>
 #include <QEventLoop>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -17,11 +17,11 @@
 
 #include <memory>
 
-using namespace ondix;
+namespace ondix {
 
 namespace {
 
-// QPrinter is no QObject; this child of the window owns it, so it lives exactly as long as the window.
+// QPrinter is no QObject; this child of the print actions owns it, so it lives exactly as long as the window.
 class PrinterHolder : public QObject {
 public:
     explicit PrinterHolder(QObject *parent)
@@ -34,38 +34,83 @@ public:
     QPrinter printer;
 };
 
-void showGraphColourControls(TForm3 &form)
-{
-    for (QWidget *widget : std::initializer_list<QWidget *> {
-             form.Button15, form.Button16, form.Button17, form.Label8, form.Label9, form.Label10 })
-        widget->show();
-}
-
 } // namespace
 
-QPrinter *TForm3::printer()
+PrintActions::PrintActions(SimulationModel &model, const PatternView &view, QWidget *window, QWidget *client)
+    : QObject(window)
+    , m_state(model.simulation().state)
+    , m_view(view)
+    , m_window(window)
+    , m_client(client)
+{
+}
+
+void PrintActions::createButtons(QWidget *panel)
+{
+    BitBtn8 = MakeButton(panel, "BitBtn8", QStringLiteral("Print"), QRect(4, 42, 75, 21));
+    BitBtn9 = MakeButton(panel, "BitBtn9", QStringLiteral("Prn. setup"), QRect(81, 42, 75, 21));
+    showButtons(false);
+}
+
+void PrintActions::createSizeBar(QWidget *panel)
+{
+    ScrollBar1 = new QScrollBar(Qt::Horizontal, panel);
+    Place(ScrollBar1, "ScrollBar1", QRect(4, 66, 152, 16));
+    ScrollBar1->setRange(1, 10);
+    ScrollBar1->setValue(8);
+    ScrollBar1->setPageStep(1); // a click in the track moves the print size by one, as an arrow does
+    ScrollBar1->hide();
+}
+
+void PrintActions::addPrintItems(QMenu *menu)
+{
+    Natisni1 = MakeAction(menu, "Natisni1", QStringLiteral("Print diff. pattern"));
+    Nastavitevtiskalnika1 = MakeAction(menu, "Nastavitevtiskalnika1", QStringLiteral("Printer setup"));
+    Velikosttiska1 = MakeAction(menu, "Velikosttiska1", QStringLiteral("Size of printing "));
+}
+
+void PrintActions::connectControls()
+{
+    connect(BitBtn8, &QPushButton::clicked, this, &PrintActions::BitBtn8Click);
+    connect(Natisni1, &QAction::triggered, this, &PrintActions::BitBtn8Click);
+    connect(BitBtn9, &QPushButton::clicked, this, &PrintActions::BitBtn9Click);
+    connect(Nastavitevtiskalnika1, &QAction::triggered, this, &PrintActions::BitBtn9Click);
+    connect(Velikosttiska1, &QAction::triggered, this, &PrintActions::Velikosttiska1Click);
+}
+
+void PrintActions::showButtons(bool shown)
+{
+    SetShown({ BitBtn8, BitBtn9 }, shown);
+}
+
+void PrintActions::showSizeBar()
+{
+    ScrollBar1->show();
+}
+
+QPrinter *PrintActions::printer()
 {
     if (!m_printer)
         m_printer = &(new PrinterHolder(this))->printer;
     return m_printer;
 }
 
-bool TForm3::PrintCopies(QPrinter &target, int copies)
+bool PrintActions::PrintCopies(QPrinter &target, int copies)
 {
     target.setDocName(QString::fromLatin1(kPrintJobTitle));
     target.setCopyCount(1); // every copy is a job of its own
     // The normal picture when it is shown, otherwise the big one over the window's client area. The page is
     // taken as it is now: the window may change while the copies go out.
-    const bool normal = Image1->isVisibleTo(this);
-    const QImage picture = normal ? Image1->image() : Image4->image();
-    const QSize bigArea = normal ? QSize() : client->size();
-    const std::vector<CaptionLine> caption = CaptionLines(state());
+    const bool normal = m_view.normalPictureShown(m_window);
+    const QImage picture = m_view.pictureImage(normal);
+    const QSize bigArea = normal ? QSize() : m_client->size();
+    const std::vector<CaptionLine> caption = CaptionLines(m_state);
     const int printSize = ScrollBar1->value();
     m_printAborted = false;
     for (int copy = 0; copy < copies && !m_printAborted; ++copy) {
         if (!PrintJob(target, picture, bigArea, printSize, caption)) {
-            auto *box = new QMessageBox(QMessageBox::Critical, windowTitle(),
-                QStringLiteral("The printer cannot start the job."), QMessageBox::Ok, this);
+            auto *box = new QMessageBox(QMessageBox::Critical, m_window->windowTitle(),
+                QStringLiteral("The printer cannot start the job."), QMessageBox::Ok, m_window);
             box->setObjectName(QStringLiteral("PrintErrorBox"));
             box->setAttribute(Qt::WA_DeleteOnClose);
             box->open();
@@ -75,7 +120,7 @@ bool TForm3::PrintCopies(QPrinter &target, int copies)
     return !m_printAborted;
 }
 
-bool TForm3::PrintJob(
+bool PrintActions::PrintJob(
     QPrinter &target, const QImage &picture, QSize bigArea, int printSize, const std::vector<CaptionLine> &caption)
 {
     // The page is drawn and handed to the printer system on a thread of its own, while this thread keeps the
@@ -104,38 +149,32 @@ bool TForm3::PrintJob(
     return started;
 }
 
-void TForm3::BitBtn8Click()
+void PrintActions::BitBtn8Click()
 {
     if (m_printing)
         return; // the printer takes one job at a time; a second "Print" while a page goes out is ignored
-    CollapseGraphGroup();
-    const bool big = isBigSize();
-    if (big)
-        BitBtn5->hide();
-    QPrintDialog dialog(printer(), this);
+    const bool big = m_view.isBigSize();
+    emit commandStarting(big);
+    QPrintDialog dialog(printer(), m_window);
     dialog.setObjectName(QStringLiteral("PrintDialog1"));
     if (dialog.exec() == QDialog::Accepted) {
         const int copies = printer()->copyCount();
         PrintCopies(*printer(), copies);
     }
     ScrollBar1->hide();
-    BitBtn3->show(); // the file group is collapsed again, as at the end of the other file commands
-    if (!big)
-        showGraphColourControls(*this);
+    endCommand(big); // the file group is collapsed again, as at the end of the other file commands
 }
 
-void TForm3::BitBtn9Click()
+void PrintActions::BitBtn9Click()
 {
     if (m_printing)
         return; // the settings of a job in progress stay as they are
-    CollapseGraphGroup();
-    BitBtn3->hide();
-    const bool big = isBigSize();
-    if (big)
-        BitBtn5->hide();
+    emit fileGroupOpening();
+    const bool big = m_view.isBigSize();
+    emit commandStarting(big);
     // The printer is chosen and set up here (its properties hold paper, orientation and the rest); what to
     // print and how many copies are chosen when printing, so this dialog's button only confirms.
-    QPrintDialog dialog(printer(), this);
+    QPrintDialog dialog(printer(), m_window);
     dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
     dialog.setWindowTitle(QStringLiteral("Printer setup"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
@@ -143,27 +182,34 @@ void TForm3::BitBtn9Click()
         if (QPushButton *confirm = buttons->button(QDialogButtonBox::Ok))
             confirm->setText(QStringLiteral("OK"));
     dialog.exec();
-    BitBtn3->show();
-    if (!big)
-        showGraphColourControls(*this);
+    endCommand(big);
 }
 
-void TForm3::Velikosttiska1Click()
+void PrintActions::endCommand(bool big)
+{
+    emit fileGroupCollapsing();
+    if (!big)
+        emit colourSwitchesWanted();
+}
+
+void PrintActions::Velikosttiska1Click()
 {
     // The print size can be changed with the arrow keys while the file group shows its scroll bar.
     if (ScrollBar1->isVisible())
         ScrollBar1->setFocus(Qt::ShortcutFocusReason);
 }
 
-void TForm3::FormKeyDown(int key, Qt::KeyboardModifiers shift)
+void PrintActions::FormKeyDown(int key, Qt::KeyboardModifiers shift)
 {
     Q_UNUSED(shift);
     if (key != Qt::Key_Escape || !m_printing)
         return;
     m_printAborted = true; // the job's thread aborts the page unless it has gone out already
-    auto *box = new QMessageBox(QMessageBox::Information, windowTitle(),
-        QStringLiteral("Printing aborted on request! "), QMessageBox::Ok, this);
+    auto *box = new QMessageBox(QMessageBox::Information, m_window->windowTitle(),
+        QStringLiteral("Printing aborted on request! "), QMessageBox::Ok, m_window);
     box->setObjectName(QStringLiteral("PrintAbortedBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
+
+} // namespace ondix

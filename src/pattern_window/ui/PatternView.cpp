@@ -1,0 +1,268 @@
+// The pattern view: the pattern area, its pictures and section lines, MAKE, Negative and the pointer.
+#include "pattern_window/ui/PatternView.h"
+
+#include "engine/Patterns.h"
+#include "frame/Rounding.h"
+#include "pattern_window/ui/PanelControls.h"
+#include "pattern_window/ui/RasterImage.h"
+#include "shared_ui/WindowStyle.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+
+#include <array>
+
+namespace ondix {
+
+namespace {
+
+const QString kNormalAreaHint = QStringLiteral("diffraction pattern-click to switch mouse mode ON/OFF");
+const QString kBigAreaHint = QStringLiteral("diffraction pattern");
+
+// The plain copy of MAKE: the pattern goes into the picture pixel for pixel from the top-left corner; the
+// picture keeps its own size, so what does not fit is cut off. What the pattern does not cover (the last
+// column or two) is black, as the pattern area is before the engine paints it, and never keeps what an
+// earlier picture or its negative left there.
+void copyIntoPicture(PictureBox *picture, const QImage &pattern)
+{
+    QImage &target = picture->canvas();
+    target.fill(Qt::black);
+    QPainter painter(&target);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, pattern);
+    painter.end();
+    picture->update();
+}
+
+// The section lines mark the fixed point on the normal picture: they are shown whenever that picture is
+// shown while the pointer is frozen, and go with it, so they never lie over an empty area and a frozen
+// read-out always has its point on screen.
+class SectionLinesFollowPicture : public QObject {
+public:
+    SectionLinesFollowPicture(const SimulationState &state, QWidget *picture, Shape *horizontal, Shape *vertical)
+        : QObject(picture)
+        , m_state(state)
+        , m_lines { horizontal, vertical }
+    {
+        picture->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+            const bool shown = event->type() == QEvent::ShowToParent && m_state.MouseMode == 1;
+            for (Shape *line : m_lines) {
+                line->setVisible(shown);
+                line->raise();
+            }
+        }
+        return false;
+    }
+
+private:
+    const SimulationState &m_state;
+    std::array<Shape *, 2> m_lines;
+};
+
+} // namespace
+
+PatternView::PatternView(SimulationModel &model, QObject *parent)
+    : QObject(parent)
+    , m_model(model)
+    , m_sim(model.simulation())
+{
+    connect(&m_model, &SimulationModel::patternKindChosen, this, &PatternView::showChosenPatternKind);
+}
+
+void PatternView::createPictures(QWidget *client)
+{
+    ListBox1 = new PictureBox(client, Qt::black);
+    Place(ListBox1, "ListBox1", QRect(1, 0, 336, 297), kNormalAreaHint);
+    Image1 = new PictureBox(client, Qt::black);
+    Place(Image1, "Image1", QRect(0, 0, 337, 297), kNormalAreaHint);
+    Image1->setCursor(Qt::CrossCursor);
+    Image4 = new PictureBox(client, Qt::black);
+    Place(Image4, "Image4", QRect(0, 0, 472, 412), kBigAreaHint);
+    Image4->setMouseTracking(false);
+    Image4->hide();
+
+    Shape1 = new Shape(client, Qt::white, true);
+    Place(Shape1, "Shape1", QRect(0, 0, 337, 3));
+    Shape1->hide();
+    Shape2 = new Shape(client, Qt::white, true);
+    Place(Shape2, "Shape2", QRect(0, 0, 3, 297));
+    Shape2->hide();
+}
+
+void PatternView::createReadOut(QWidget *panel)
+{
+    Label1 = MakeLabel(panel, "Label1", QStringLiteral("init.x =0"), QRect(4, 2, 76, 16));
+    Label2 = MakeLabel(panel, "Label2", QStringLiteral("init.y =0"), QRect(82, 2, 76, 16));
+}
+
+void PatternView::createPointerLabels(QWidget *client)
+{
+    Label11 = MakeLabel(client, "Label11", QStringLiteral("x=0"), QRect(482, 88, 76, 16));
+    Label12 = MakeLabel(client, "Label12", QStringLiteral("y=0"), QRect(560, 88, 76, 16));
+    Label5 = MakeLabel(client, "Label5", QStringLiteral("mouse active"), QRect(482, 104, 154, 16), colours::kLime);
+}
+
+void PatternView::createCommands(QWidget *client)
+{
+    BitBtn14 = MakeButton(client, "BitBtn14", QStringLiteral("MAKE d.patt.!"), QRect(482, 141, 154, 28));
+    QFont bold = BitBtn14->font();
+    bold.setBold(true);
+    BitBtn14->setFont(bold);
+    BitBtn4 = MakeButton(client, "BitBtn4", QStringLiteral("Negative"), QRect(482, 171, 154, 22));
+    Label6 = MakeLabel(client, "Label6", QStringLiteral("PHOTO type"), QRect(482, 196, 154, 16));
+}
+
+void PatternView::addPatternItems(QMenu *menu)
+{
+    Naredi1 = MakeAction(menu, "Naredi1", QStringLiteral("Make diff. pattern"));
+    Negativ1 = MakeAction(menu, "Negativ1", QStringLiteral("Negative of diff. patt."));
+}
+
+void PatternView::connectControls()
+{
+    connect(BitBtn14, &QPushButton::clicked, this, &PatternView::BitBtn14Click);
+    connect(Naredi1, &QAction::triggered, this, &PatternView::BitBtn14Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &PatternView::BitBtn4Click);
+    connect(Negativ1, &QAction::triggered, this, &PatternView::BitBtn4Click);
+    connect(Image1, &PictureBox::mouseMoved, this, &PatternView::image1MouseMove);
+    connect(Image1, &PictureBox::mousePressed, this, &PatternView::image1MouseDown);
+    new SectionLinesFollowPicture(m_sim.state, Image1, Shape1, Shape2);
+}
+
+QSize PatternView::patternAreaSize() const
+{
+    return ListBox1->size();
+}
+
+bool PatternView::isBigSize() const
+{
+    return ListBox1->width() != m_sim.state.NormalPatternWidth;
+}
+
+PictureBox *PatternView::currentPicture() const
+{
+    return isBigSize() ? Image4 : Image1;
+}
+
+void PatternView::setBigSize(bool big)
+{
+    const SimulationState &state = m_sim.state;
+    if (big) {
+        Image1->hide();
+        ListBox1->resize(static_cast<int>(Round(state.NormalPatternWidth * 1.4)),
+            static_cast<int>(Round(state.NormalPatternHeight * 1.4)));
+        ListBox1->setToolTip(kBigAreaHint);
+        SetShown({ Label1, Label2, Label11, Label12, Label5, Shape1, Shape2 }, false);
+    } else {
+        Image4->hide();
+        ListBox1->resize(state.NormalPatternWidth, state.NormalPatternHeight);
+        ListBox1->setToolTip(kNormalAreaHint);
+        SetShown({ Label1, Label2, Label11, Label12, Label5 }, true);
+    }
+}
+
+void PatternView::hidePictures()
+{
+    SetShown({ Image1, Image4 }, false);
+}
+
+void PatternView::showChosenPatternKind(std::uint8_t kind)
+{
+    hidePictures();
+    Label6->setText(kind == kDot ? QStringLiteral("DOT diff.patt.") : QStringLiteral("PHOTO patt."));
+}
+
+void PatternView::showLoadedPatternKind(bool dot)
+{
+    Label6->setText(dot ? QStringLiteral("PIKAsta slika") : QStringLiteral("FOTO slika"));
+}
+
+void PatternView::showLoadedPicture(const QImage &image, bool big)
+{
+    PictureBox *picture = big ? Image4 : Image1;
+    picture->setImage(image);
+    ListBox1->hide();
+    picture->show();
+}
+
+void PatternView::BitBtn14Click()
+{
+    SimulationState &state = m_sim.state;
+    emit wholeScreenWanted();
+    Label6->setText(state.PatternKind == kDot ? QStringLiteral("DOT type ") : QStringLiteral("PHOTO type"));
+    Image4->hide();
+    Image1->hide();
+    QImage black(ListBox1->size(), QImage::Format_RGB32);
+    black.fill(Qt::black);
+    ListBox1->setImage(black);
+    ListBox1->show();
+
+    PatternRaster raster(ListBox1->width(), ListBox1->height());
+    MakePattern(state, raster, m_sim.random, m_sim.j1);
+    const QImage pattern = ToImage(raster);
+    ListBox1->setImage(pattern);
+
+    const bool big = isBigSize();
+    PictureBox *picture = big ? Image4 : Image1;
+    picture->show();
+    copyIntoPicture(picture, pattern);
+    ListBox1->hide();
+    emit patternMade(big);
+}
+
+void PatternView::BitBtn4Click()
+{
+    const bool big = ListBox1->height() != m_sim.state.NormalPatternHeight;
+    emit negativeStarting(big);
+    emit wholeScreenWanted();
+    PictureBox *picture = big ? Image4 : Image1;
+    if (picture->isEmpty())
+        return; // nothing was made or loaded yet
+    picture->canvas().invertPixels(QImage::InvertRgb);
+    picture->update();
+}
+
+void PatternView::image1MouseMove(int X, int Y)
+{
+    if (m_sim.state.MouseMode != -1)
+        return;
+    Label1->setText(QStringLiteral("x= %1").arg(X - Round(Image1->width() * 0.5)));
+    Label2->setText(QStringLiteral("y= %1").arg(Y - Round(Image1->height() * 0.5)));
+}
+
+void PatternView::image1MouseDown(Qt::MouseButton, int X, int Y)
+{
+    SimulationState &state = m_sim.state;
+    state.MouseMode = -state.MouseMode;
+    if (state.MouseMode == 1) {
+        SetTextColour(Label5, colours::kRed);
+        Label5->setText(QStringLiteral("mouse OFF"));
+        state.SectionX = static_cast<std::int32_t>(X - Round(Image1->width() * 0.5));
+        state.SectionY = static_cast<std::int32_t>(Y - Round(Image1->height() * 0.5));
+        Label11->setText(QStringLiteral("x=%1").arg(state.SectionX));
+        Label12->setText(QStringLiteral("y=%1").arg(state.SectionY));
+        Shape1->move(Image1->x(), Image1->y() + Y);
+        Shape2->move(Image1->x() + X, Image1->y());
+        Shape1->show();
+        Shape2->show();
+        Shape1->raise();
+        Shape2->raise();
+    } else {
+        SetTextColour(Label5, colours::kLime);
+        Label5->setText(QStringLiteral("mouse ON!"));
+        Shape1->hide();
+        Shape2->hide();
+    }
+}
+
+} // namespace ondix

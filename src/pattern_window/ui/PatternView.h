@@ -1,0 +1,95 @@
+#pragma once
+
+// The pattern view of the pattern window: the pattern area the engine paints, the normal and big pictures,
+// the section lines, the pointer read-out and fixed point, the pattern type, MAKE and Negative.
+
+#include "frame/ui/SimulationModel.h"
+#include "shared_ui/Widgets.h"
+
+#include <QObject>
+#include <QSize>
+
+#include <cstdint>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace ondix {
+
+/// Owns the pattern's pictures and the controls that make, invert and read them, placed in the window's
+/// client area where the layout puts them. Every control is a public member whose objectName is its member
+/// name.
+class PatternView : public QObject {
+    Q_OBJECT
+public:
+    PatternView(SimulationModel &model, QObject *parent);
+
+    // The controls are made in the window's stacking and tab order, in these steps.
+    void createPictures(QWidget *client);
+    void createReadOut(QWidget *panel); ///< the pointer's coordinates, in the read-out and file group
+    void createPointerLabels(QWidget *client);
+    void createCommands(QWidget *client);
+    void addPatternItems(QMenu *menu); ///< "Make diff. pattern" and "Negative of diff. patt."
+    /// Connects the commands to their controls, once all are made.
+    void connectControls();
+
+    /// Big size: the pattern area is not at its normal width (every command but Negative tests the width).
+    bool isBigSize() const;
+    /// The pattern area's size (as laid out, until "big" enlarges it).
+    QSize patternAreaSize() const;
+    /// The picture of the current size: Image4 at big size, Image1 at normal size.
+    PictureBox *currentPicture() const;
+    /// The picture a print shows: the normal one while it is shown in window, otherwise the big one.
+    bool normalPictureShown(const QWidget *window) const { return Image1->isVisibleTo(window); }
+    /// What the normal or the big picture shows.
+    QImage pictureImage(bool normal) const { return (normal ? Image1 : Image4)->image(); }
+
+    /// Big size: the larger pattern area and picture, without the read-out; normal size brings these back.
+    void setBigSize(bool big);
+    /// Hides both pictures, which no longer match the settings.
+    void hidePictures();
+    /// The type of a pattern read from a file.
+    void showLoadedPatternKind(bool dot);
+    /// Shows a picture read from a file in place of the pattern area, at the size the window has.
+    void showLoadedPicture(const QImage &image, bool big);
+
+    PictureBox *ListBox1 = nullptr; ///< pattern area, the engine's drawing surface
+    PictureBox *Image1 = nullptr; ///< normal picture (receives the pointer)
+    PictureBox *Image4 = nullptr; ///< big picture
+    Shape *Shape1 = nullptr; ///< horizontal section line
+    Shape *Shape2 = nullptr; ///< vertical section line
+    QLabel *Label1 = nullptr; ///< pointer X
+    QLabel *Label2 = nullptr; ///< pointer Y
+    QLabel *Label11 = nullptr; ///< fixed point x
+    QLabel *Label12 = nullptr; ///< fixed point y
+    QLabel *Label5 = nullptr; ///< pointer mode
+    QPushButton *BitBtn14 = nullptr; ///< "MAKE d.patt.!"
+    QPushButton *BitBtn4 = nullptr; ///< "Negative"
+    QLabel *Label6 = nullptr; ///< pattern type
+    QAction *Naredi1 = nullptr; ///< "Make diff. pattern"
+    QAction *Negativ1 = nullptr; ///< "Negative of diff. patt."
+
+Q_SIGNALS:
+    /// MAKE or Negative starts: the window takes the whole screen again.
+    void wholeScreenWanted();
+    /// Negative starts: the graph-type group collapses (at big size "Type of graph" stays hidden).
+    void negativeStarting(bool big);
+    /// MAKE has shown the new pattern; at normal size the graph commands can now be given.
+    void patternMade(bool big);
+
+public slots:
+    void BitBtn14Click(); ///< "MAKE d.patt.!"
+    void BitBtn4Click(); ///< "Negative"
+    void image1MouseMove(int X, int Y);
+    void image1MouseDown(Qt::MouseButton button, int X, int Y);
+
+private:
+    void showChosenPatternKind(std::uint8_t kind);
+
+    SimulationModel &m_model;
+    Simulation &m_sim;
+};
+
+} // namespace ondix
