@@ -287,6 +287,37 @@ private slots:
         QVERIFY(!p.BitBtn10->isHidden() && !p.Button18->isHidden());
     }
 
+    // The size choice is one pair: clicking or pressing Space on the button that is already on leaves it on,
+    // whatever the graphs' own new/add buttons show.
+    void sizeChoiceStaysOnWhenChosenAgain_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("byKey");
+        QTest::addRow("normal clicked") << QStringLiteral("RadioButton1") << false;
+        QTest::addRow("normal by Space") << QStringLiteral("RadioButton1") << true;
+        QTest::addRow("big clicked") << QStringLiteral("RadioButton2") << false;
+        QTest::addRow("big by Space") << QStringLiteral("RadioButton2") << true;
+    }
+    void sizeChoiceStaysOnWhenChosenAgain()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(bool, byKey);
+        TForm3 &p = w->form3;
+        auto *button = p.findChild<QRadioButton *>(chosen);
+        QVERIFY(button);
+        button->click(); // on, whichever it was
+        QVERIFY(button->isChecked());
+        if (byKey) {
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QVERIFY(button->isChecked());
+        QCOMPARE(p.RadioButton1->isChecked(), chosen == QStringLiteral("RadioButton1"));
+        QCOMPARE(p.RadioButton2->isChecked(), chosen == QStringLiteral("RadioButton2"));
+    }
+
     // Turning a radio button on runs its command, which sets the menu's check mark; so the check mark
     // always shows NoiseFilter = 1.
     void noiseFilter_data()

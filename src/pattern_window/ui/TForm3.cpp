@@ -8,6 +8,7 @@
 #include "shared_ui/WindowStyle.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -147,6 +148,11 @@ void TForm3::createControls()
     RadioButton1 = MakeRadio(c, "RadioButton1", QStringLiteral("normal"), QRect(482, 121, 76, 18));
     RadioButton1->setChecked(true);
     RadioButton2 = MakeRadio(c, "RadioButton2", QStringLiteral("big"), QRect(560, 121, 76, 18));
+    // One exclusive pair: grouped only by their parent, the window's other radio buttons (the graphs' new/add
+    // choices) would let the chosen size be switched off by choosing it again.
+    auto *sizeChoice = new QButtonGroup(this);
+    sizeChoice->addButton(RadioButton1);
+    sizeChoice->addButton(RadioButton2);
     m_view->createCommands(c);
     m_files->createStatusLabel(c);
 
