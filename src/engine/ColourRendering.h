@@ -10,10 +10,6 @@
 
 namespace ondix {
 
-/// The three lights, in the order in which every routine treats them.
-enum class Light : int { Red = 0, Green = 1, Blue = 2 };
-inline constexpr std::array<Light, 3> kLights = { Light::Red, Light::Green, Light::Blue };
-
 /// The pure colours of the pictures.
 namespace colours {
 inline constexpr Rgb Red { 255, 0, 0 };
@@ -45,15 +41,7 @@ inline double Wavenumber(const SimulationState &state, Light light)
 /// Relative intensity of a light in percent (used unscaled as a weight).
 inline std::int32_t Percent(const SimulationState &state, Light light)
 {
-    switch (light) {
-    case Light::Red:
-        return state.RedPercent;
-    case Light::Green:
-        return state.GreenPercent;
-    case Light::Blue:
-        break;
-    }
-    return state.BluePercent;
+    return PercentField(state, light);
 }
 
 /// a / b, with the IEEE 754 result also for a zero divisor (±∞, or NaN for 0 / 0), but without dividing

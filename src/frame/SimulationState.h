@@ -2,6 +2,7 @@
 
 #include "frame/Real6.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -74,6 +75,38 @@ struct SimulationState {
     std::string NormalDir; ///< offered for normal-size pattern files
     std::string BigDir;    ///< offered for big-size pattern files
 };
+
+/// The three lights, in the order in which every routine and the pattern file treat them.
+enum class Light : int { Red = 0, Green = 1, Blue = 2 };
+inline constexpr std::array<Light, 3> kLights = { Light::Red, Light::Green, Light::Blue };
+
+/// A light's relative intensity field, 0..100 percent (const or not, as the state is).
+template <class State> auto &PercentField(State &state, Light light)
+{
+    switch (light) {
+    case Light::Red:
+        return state.RedPercent;
+    case Light::Green:
+        return state.GreenPercent;
+    case Light::Blue:
+        break;
+    }
+    return state.BluePercent;
+}
+
+/// A light's graph switch field: +1 its curve is drawn in the graphs, −1 it is not.
+template <class State> auto &GraphSwitchField(State &state, Light light)
+{
+    switch (light) {
+    case Light::Red:
+        return state.RedGraphOn;
+    case Light::Green:
+        return state.GreenGraphOn;
+    case Light::Blue:
+        break;
+    }
+    return state.BlueGraphOn;
+}
 
 /// Pixels per metre of the observation plane at a magnification: the invariant every writer of
 /// Magnification keeps.

@@ -4,34 +4,6 @@
 
 namespace ondix {
 
-namespace {
-std::int32_t &percentOf(SimulationState &state, Light light)
-{
-    switch (light) {
-    case Light::Red:
-        return state.RedPercent;
-    case Light::Green:
-        return state.GreenPercent;
-    case Light::Blue:
-        break;
-    }
-    return state.BluePercent;
-}
-
-std::int32_t &graphSwitchOf(SimulationState &state, Light light)
-{
-    switch (light) {
-    case Light::Red:
-        return state.RedGraphOn;
-    case Light::Green:
-        return state.GreenGraphOn;
-    case Light::Blue:
-        break;
-    }
-    return state.BlueGraphOn;
-}
-} // namespace
-
 SimulationModel::SimulationModel(Simulation &simulation, QObject *parent)
     : QObject(parent)
     , m_sim(simulation)
@@ -56,14 +28,14 @@ void SimulationModel::offerNoiseFilter(bool offered)
 
 void SimulationModel::setLightPercent(Light light, int percent)
 {
-    percentOf(m_sim.state, light) = percent;
-    graphSwitchOf(m_sim.state, light) = percent > 0 ? 1 : -1;
+    PercentField(m_sim.state, light) = percent;
+    GraphSwitchField(m_sim.state, light) = percent > 0 ? 1 : -1;
     emit lightSwitched(light, percent > 0);
 }
 
 void SimulationModel::markLight(Light light, bool on)
 {
-    graphSwitchOf(m_sim.state, light) = on ? 1 : -1;
+    GraphSwitchField(m_sim.state, light) = on ? 1 : -1;
     emit lightMarked(light, on);
 }
 

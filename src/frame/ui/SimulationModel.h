@@ -15,9 +15,6 @@
 
 namespace ondix {
 
-/// The three lights, in the order of the state's fields and of the pattern file's records.
-enum class Light { Red = 0, Green = 1, Blue = 2 };
-
 class SimulationModel : public QObject {
     Q_OBJECT
 public:

@@ -20,11 +20,6 @@ QColor lightColour(Light light, int percent)
     return light == Light::Red ? QColor(c, 0, 0) : light == Light::Green ? QColor(0, c, 0) : QColor(0, 0, c);
 }
 
-int percentOf(const SimulationState &s, Light light)
-{
-    return light == Light::Red ? s.RedPercent : light == Light::Green ? s.GreenPercent : s.BluePercent;
-}
-
 } // namespace
 
 LightPanel::LightPanel(SimulationModel &model, QWidget *parent)
@@ -204,9 +199,9 @@ void LightPanel::Barve1Click()
 void LightPanel::showLightRecord(Light light, const char *suffix)
 {
     const LightControls controls = controlsOf(light);
-    controls.bar->setValue(percentOf(m_model.state(), light));
+    controls.bar->setValue(PercentField(m_model.state(), light));
     controls.label->setText(QString::number(controls.bar->value()) + QString::fromLatin1(suffix));
-    m_model.markLight(light, percentOf(m_model.state(), light) > 0);
+    m_model.markLight(light, PercentField(m_model.state(), light) > 0);
     controls.swatch->setBrushColor(lightColour(light, controls.bar->value()));
     updateMixedSwatch();
 }
