@@ -18,19 +18,21 @@ A single slit is dark where d sine theta equals m lambda. The narrower the apert
   [mdver]="d ver is the height of each rectangle. The dark lines across the pattern lie where d ver sine phi \
 equals m lambda: a low rectangle spreads the light up and down."
   [dhor]="Capital D hor is the distance between the centres of neighbouring apertures, two to five times their width. \
-The bright maxima of a grating lie where D sine theta equals m lambda. When D is twice d, every even order is missing."
+The bright maxima of a grating lie where D sine theta equals m lambda. For slits and rectangles, when D is twice d, \
+every even order is missing. For circles the orders are not missing, only faint."
   [dver]="Capital D ver is the distance between the rows of apertures, two to five times their height. \
 The maxima in the vertical direction follow the same rule as for D hor."
   [nhor]="N hor is the number of apertures side by side, one to five. With N apertures there are N minus two \
 weak maxima between the bright ones, and the bright maxima get sharper as N grows."
   [nver]="N ver is the number of rows of apertures, one to five, for rectangles and circles. \
 It works in the vertical direction as N hor does in the horizontal one."
-  [color]="Colour. Set the strength of the red, green and blue light, zero to one hundred percent. \
-Red light has the longest wavelength, so its pattern is the widest; away from the centre the colours separate."
+  [color]="Colour. Set the strength of the three lights, zero to one hundred percent. The program paints them red, \
+green and blue. The 800 nanometre light, painted red, has the longest wavelength, so its pattern is the widest; \
+away from the centre the colours separate."
   [mag]="Magnification sets the scale of the picture, from one to ten. It changes only the size of the picture, \
 not the angles of the bright and dark places."
-  [time]="Exposure time, one to ten. As on a film, a longer exposure makes the faint outer fringes visible, \
-while the bright centre saturates."
+  [time]="Exposure time, one to ten. As on a film, a longer exposure brings out fainter outer fringes, \
+while the bright centre saturates. The faintest rings stay too dark to see even at the longest exposure."
   [helptyp]="Pattern type. PHOTO draws a continuous colour picture. DOT imitates photographic grain \
 with coloured dots, more of them where the light is stronger."
 )

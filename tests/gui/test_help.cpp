@@ -44,18 +44,22 @@ void TestHelp::everyContextHasItsOwnTopic_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("facts"); // what a student must find in the topic
     QTest::addRow("aperture") << 1 << "Aperture: slit, rectangle or circle"
-                              << QStringList { "Airy", "infinitely long" };
-    QTest::addRow("colours") << 2 << "Colour of the light" << QStringList { "800", "500", "400", "proportional" };
+                              << QStringList { "Airy", "infinitely long", "parallel to the axes" };
+    QTest::addRow("colours") << 2 << "Colour of the light"
+                             << QStringList { "800", "500", "400", "proportional", "infrared", "paints" };
     QTest::addRow("Dhor") << 3 << "Dhor – distance between aperture centres in X"
-                          << QStringList { "D sin θ = m λ", "Missing orders", "even order", "lens" };
-    QTest::addRow("Dver") << 4 << "Dver – distance between aperture centres in Y" << QStringList { "missing" };
+                          << QStringList { "D sin θ = m λ", "Missing orders", "slits and rectangles", "even order",
+                                 "3.3", "lens" };
+    QTest::addRow("Dver") << 4 << "Dver – distance between aperture centres in Y"
+                          << QStringList { "missing", "not missing" };
     QTest::addRow("dhor") << 5 << "dhor – size of the aperture in X"
-                          << QStringList { "d sin θ = m λ", "1.22 λ / d", "84", "twice as wide" };
+                          << QStringList { "d sin θ = m λ", "1.22 λ / d", "84", "twice as wide", "big picture" };
     QTest::addRow("dver") << 6 << "dver – size of the aperture in Y" << QStringList { "rectangle" };
-    QTest::addRow("magnification") << 7 << "Magnification" << QStringList { "6666", "0.05" };
+    QTest::addRow("magnification") << 7 << "Magnification" << QStringList { "6666", "0.05", "2 or less" };
     QTest::addRow("contents") << 100 << "Ondix – help contents"
-                              << QStringList { "Fraunhofer", "focal plane", "a²/λ", "1.3", "1.6" };
-    QTest::addRow("exposure") << 110 << "Exposure time" << QStringList { "saturates", "film" };
+                              << QStringList { "Fraunhofer", "focal plane", "W²/(λz)", "1.25", "1.6", "0.46",
+                                     "teaching simplification" };
+    QTest::addRow("exposure") << 110 << "Exposure time" << QStringList { "saturates", "film", "3/255" };
     QTest::addRow("pattern type") << 111 << "Pattern type: PHOTO or DOT" << QStringList { "PHOTO", "DOT", "noise" };
     QTest::addRow("Nhor") << 888 << "Nhor – number of apertures in X" << QStringList { "N − 2" };
     QTest::addRow("Nver") << 999 << "Nver – number of apertures in Y" << QStringList { "Dver" };
