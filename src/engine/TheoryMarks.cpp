@@ -6,6 +6,7 @@
 
 #include "engine/ColourRendering.h"
 
+#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -124,6 +125,14 @@ void addColour(MarkList &list, const SimulationState &state, Light light, int cx
     }
 }
 
+// A number written the same whatever locale the program runs in: a decimal comma would split a cell in two.
+void writeNumber(std::ostream &out, double value, std::chars_format format, int precision)
+{
+    char text[64];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value, format, precision);
+    out.write(text, error == std::errc() ? end - text : 0);
+}
+
 } // namespace
 
 std::vector<TheoryMark> ListTheoryMarks(const SimulationState &state, int pictureWidth, int pictureHeight)
@@ -138,6 +147,21 @@ std::vector<TheoryMark> ListTheoryMarks(const SimulationState &state, int pictur
             addColour(list, state, light, CentreOf(pictureWidth), CentreOf(pictureHeight));
     }
     return marks;
+}
+
+void WriteTheoryMarksCsv(std::ostream &out, const std::vector<TheoryMark> &marks)
+{
+    out << "colour,wavelength_nm,feature,order,axis,pixels,millimetres\n";
+    for (const TheoryMark &mark : marks) {
+        out << NameOf(mark.light) << ',';
+        // Six digits give 800, 500 and 400 nm, without the last-place noise of the stored wavenumber.
+        writeNumber(out, mark.wavelengthNm, std::chars_format::general, 6);
+        out << ',' << NameOf(mark.feature) << ',' << mark.order << ',' << NameOf(mark.axis) << ',';
+        writeNumber(out, mark.pixels, std::chars_format::fixed, 6);
+        out << ',';
+        writeNumber(out, mark.millimetres, std::chars_format::fixed, 6);
+        out << '\n';
+    }
 }
 
 const char *NameOf(Light light)

@@ -2,6 +2,7 @@
 
 #include "frame/SimulationState.h"
 
+#include <ostream>
 #include <vector>
 
 namespace ondix {
@@ -35,11 +36,16 @@ struct TheoryMark {
 inline constexpr double kAiryZeros[] = { 3.8317, 7.0156, 10.1735, 13.3237 };
 
 /// The dark fringes and rings and the principal maxima that textbook optics predicts for every lit
-/// colour (percentage above 0), in the order red, green, blue, and within each colour x, then y, then rings,
-/// each by order. A feature at sin θ = s lies ScreenDistance × PixelsPerMetre × tan(asin s) pixels from the
-/// centre, the scale the engine draws with; it is listed when s < 1 and it lies inside the picture of the
-/// given size: at most the centre's column (x), row (y) or its distance to a corner (rings) away.
+/// colour (percentage above 0), in the order red, green, blue; within a colour x, then y, then the rings; along
+/// an axis the dark places by order, then the maxima by order. A feature at sin θ = s lies ScreenDistance ×
+/// PixelsPerMetre × tan(asin s) pixels from the centre, the scale the engine draws with; it is listed when s < 1 and it
+/// lies inside the picture of the given size: at most the centre's column (x), row (y) or its distance to a corner
+/// (rings) away.
 std::vector<TheoryMark> ListTheoryMarks(const SimulationState &state, int pictureWidth, int pictureHeight);
+
+/// The marks as a table with the header colour,wavelength_nm,feature,order,axis,pixels,millimetres, one row
+/// per mark; the distances with six decimals, every number with a decimal point in any locale.
+void WriteTheoryMarksCsv(std::ostream &out, const std::vector<TheoryMark> &marks);
 
 /// "red", "green" or "blue"; "dark", "bright" or "missing"; "x", "y" or "r".
 const char *NameOf(Light light);
