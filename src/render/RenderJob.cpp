@@ -1,6 +1,7 @@
 #include "render/RenderJob.h"
 
 #include "engine/Patterns.h"
+#include "engine/TheoryMarks.h"
 #include "frame/Rounding.h"
 #include "frame/SafeFile.h"
 #include "frame/startup/Simulation.h"
@@ -91,6 +92,14 @@ void addGraphs(const RenderOptions &options, Simulation &simulation, std::vector
     }
 }
 
+// Where theory puts the fringes of every lit colour, within the picture just made (normal or big).
+Output marksCsv(const std::string &fileName, const SimulationState &state, const QImage &image)
+{
+    std::ostringstream table;
+    WriteTheoryMarksCsv(table, ListTheoryMarks(state, image.width(), image.height()));
+    return { fileName, QByteArray::fromStdString(table.str()) };
+}
+
 std::vector<Output> makeOutputs(const RenderOptions &options, Simulation &simulation, const QImage &image)
 {
     std::vector<Output> outputs;
@@ -98,6 +107,8 @@ std::vector<Output> makeOutputs(const RenderOptions &options, Simulation &simula
         outputs.push_back(
             picture(image, *options.output, ImageFormatFor(QString::fromStdString(*options.output))->constData()));
     addGraphs(options, simulation, outputs);
+    if (options.marksCsvFile)
+        outputs.push_back(marksCsv(*options.marksCsvFile, simulation.state, image));
     if (options.pdfFile) {
         // The page "Print" gives for the normal-size picture, with its caption.
         const QByteArray pdf = PatternPagePdf(image, simulation.state, options.printSize);

@@ -101,6 +101,7 @@ const std::map<std::string, ValueHandler> &optionsWithValue()
          }},
         {"--csv", textInto(&RenderOptions::csvFile)},
         {"--graphs", textInto(&RenderOptions::graphsPrefix)},
+        {"--marks-csv", textInto(&RenderOptions::marksCsvFile)},
         {"--pdf", textInto(&RenderOptions::pdfFile)},
         {"--print-size",
          [](const std::string &option, const std::string &value, RenderOptions &options) {
@@ -167,7 +168,8 @@ std::string optionWithoutValue(const std::vector<std::string> &arguments)
 
 bool asksForOutput(const RenderOptions &options)
 {
-    return options.output || options.csvFile || options.graphsPrefix || options.pdfFile || options.patternFileOut;
+    return options.output || options.csvFile || options.graphsPrefix || options.marksCsvFile || options.pdfFile
+        || options.patternFileOut;
 }
 
 void checkConsistency(const RenderOptions &options)
@@ -175,7 +177,7 @@ void checkConsistency(const RenderOptions &options)
     if (options.help)
         return;
     if (!asksForOutput(options))
-        throw UsageError("nothing to write: give -o OUT (or --csv, --graphs, --pdf, --save-bpe)");
+        throw UsageError("nothing to write: give -o OUT (or --csv, --graphs, --marks-csv, --pdf, --save-bpe)");
     if ((options.csvFile || options.graphsPrefix) && !options.graphKind)
         throw UsageError("--csv and --graphs need --curves to say which graph to draw");
     if ((options.csvFile || options.graphsPrefix || options.pdfFile) && options.bigSize)
@@ -285,6 +287,12 @@ Cross-section graphs (normal size only)
   --csv FILE             the plotted values, one row per sample:
                          axis,distance,red,green,blue,average
   --graphs PREFIX        the graph pictures PREFIX-x.png and PREFIX-y.png
+
+Theory
+  --marks-csv FILE       where textbook optics puts the dark fringes and rings and the principal maxima of
+                         every lit colour inside the picture (normal, or big with --big), one row each:
+                         colour,wavelength_nm,feature,order,axis,pixels,millimetres
+                         (feature dark, bright or missing; axis x, y or r; distances from the centre)
 
 Printing and saving
   --pdf FILE             a one-page PDF with the picture and its caption, as "Print" lays it out

@@ -39,6 +39,9 @@ struct RenderOptions {
     std::optional<std::string> csvFile;
     std::optional<std::string> graphsPrefix;
 
+    // Where theory puts the fringes, for the picture size in use.
+    std::optional<std::string> marksCsvFile;
+
     // Printing and saving.
     std::optional<std::string> pdfFile;
     int printSize = 8;

@@ -294,6 +294,8 @@ TEST(RenderCli, OneFailingOutputWritesNoneOfThem)
             "x.pdf" },
         { "old picture, pattern file over a folder", { "--red", "9", "-o", "FOLDER/old.png", "--save-bpe", "FOLDER/." },
             "folder" },
+        { "marks table, pattern file over a folder",
+            { "--red", "9", "--marks-csv", "FOLDER/m.csv", "--save-bpe", "FOLDER/." }, "folder" },
         { "graphs, CSV below a file",
             { "--red", "9", "--curves", "form", "--graphs", "FOLDER/g", "--csv", "FOLDER/old.png/v.csv" }, "v.csv" },
     };
@@ -304,6 +306,58 @@ TEST(RenderCli, OneFailingOutputWritesNoneOfThem)
         EXPECT_NE(run.errors.find(testCase.reasonMentions), std::string::npos) << run.errors;
         EXPECT_EQ(contents(dir / "old.png"), "an older picture");
         EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string> { "old.png", "stderr.txt" }));
+    }
+}
+
+std::vector<std::vector<std::string>> csvRows(const std::string &text)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> cells;
+        std::istringstream cellText(line);
+        for (std::string cell; std::getline(cellText, cell, ',');)
+            cells.push_back(cell);
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// Red and blue on three slits 100 µm wide at 200 µm: the first dark fringe of red and the missing second
+// orders at 160 px (8 mm at magnification 3), the blue orders every 40 px; the big picture reaches further.
+TEST(RenderCli, MarksTableListsTheTheoryForThePictureInUse)
+{
+    TempDir dir;
+    const std::vector<std::string> grating = { "--nhor", "3", "--Dhor", "200", "--red", "100", "--blue", "100" };
+    std::size_t normalRows = 0;
+    for (const bool big : { false, true }) {
+        SCOPED_TRACE(big ? "big" : "normal");
+        std::vector<std::string> arguments = grating;
+        arguments.insert(arguments.end(), { "--marks-csv", (dir / "m.csv").string() });
+        if (big)
+            arguments.push_back("--big");
+        const RenderRun run = render(dir, arguments);
+        ASSERT_EQ(run.exitStatus, 0) << run.errors;
+        const auto rows = csvRows(contents(dir / "m.csv"));
+        ASSERT_GE(rows.size(), 2u);
+        EXPECT_EQ(rows[0],
+            (std::vector<std::string> {
+                "colour", "wavelength_nm", "feature", "order", "axis", "pixels", "millimetres" }));
+        EXPECT_EQ(rows[1], (std::vector<std::string> { "red", "800", "dark", "1", "x", "159.989120", "8.000256" }));
+        EXPECT_NE(std::find(rows.begin(), rows.end(),
+                      std::vector<std::string> { "red", "800", "missing", "2", "x", "159.989120", "8.000256" }),
+            rows.end());
+        EXPECT_NE(std::find(rows.begin(), rows.end(),
+                      std::vector<std::string> { "blue", "400", "bright", "3", "x", "119.990160", "6.000108" }),
+            rows.end());
+        for (const auto &row : rows) {
+            ASSERT_EQ(row.size(), 7u);
+            if (&row != &rows[0])
+                EXPECT_LE(std::stod(row[5]), big ? 235.0 : 168.0);
+        }
+        if (big)
+            EXPECT_GT(rows.size(), normalRows);
+        normalRows = rows.size();
     }
 }
 
@@ -320,9 +374,9 @@ TEST(RenderCli, NamesNearTheSystemLimitAreWritten)
     EXPECT_EQ(contents(dir / (stem + ".BPE")).size(), 28u);
 }
 
-// A German desktop writes decimal commas with printf; the values must keep their points. Where no German
-// locale is installed, one is made with localedef into the test's folder.
-TEST(RenderCli, GraphValuesKeepTheirDecimalPointInAnyLocale)
+// A German desktop writes decimal commas with printf; the graph values and the marks must keep their points.
+// Where no German locale is installed, one is made with localedef into the test's folder.
+TEST(RenderCli, TablesKeepTheirDecimalPointInAnyLocale)
 {
     TempDir dir;
     std::string environment = "LC_ALL=de_DE.UTF-8";
@@ -333,8 +387,10 @@ TEST(RenderCli, GraphValuesKeepTheirDecimalPointInAnyLocale)
             GTEST_SKIP() << "no German locale, and localedef cannot make one";
         environment = "LOCPATH=" + quoted(dir.path().string()) + " " + environment;
     }
-    const RenderRun run
-        = render(dir, { "--red", "100", "--curves", "intensity", "--csv", (dir / "v.csv").string() }, environment);
+    const RenderRun run = render(dir,
+        { "--red", "100", "--curves", "intensity", "--csv", (dir / "v.csv").string(), "--marks-csv",
+            (dir / "m.csv").string() },
+        environment);
     ASSERT_EQ(run.exitStatus, 0) << run.errors;
     std::istringstream table(contents(dir / "v.csv"));
     std::string header, row;
@@ -343,6 +399,7 @@ TEST(RenderCli, GraphValuesKeepTheirDecimalPointInAnyLocale)
     EXPECT_EQ(header, "axis,distance,red,green,blue,average");
     EXPECT_EQ(std::count(row.begin(), row.end(), ','), 5) << row;
     EXPECT_NE(row.find('.'), std::string::npos) << row;
+    EXPECT_EQ(csvRows(contents(dir / "m.csv")).at(1).at(5), "159.989120");
 }
 
 TEST(RenderCli, HelpSucceeds)
