@@ -2,6 +2,8 @@
 
 #include "frame/Rounding.h"
 
+#include <charconv>
+
 namespace ondix {
 
 namespace {
@@ -60,6 +62,14 @@ std::vector<CaptionLine> CaptionLines(const SimulationState &state)
     else
         lines.push_back({ 240, "D hor =" + Dhor + "um, D ver =" + Dver + "um" });
     return lines;
+}
+
+CaptionLine DisplayGammaCaptionLine(double gamma)
+{
+    // to_chars writes the shortest text that reads back as the same number, with '.' in any locale.
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, gamma).ptr;
+    return { 300, "display gamma = " + std::string(text, end) };
 }
 
 } // namespace ondix

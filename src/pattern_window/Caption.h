@@ -21,4 +21,9 @@ struct CaptionLine {
 /// 20, 60, 120, 180 and 240 printer pixels below the picture; an aperture kind outside 0..2 has no size line.
 std::vector<CaptionLine> CaptionLines(const SimulationState &state);
 
+/// The extra line under the five that says the picture is shown with a display gamma: "display gamma = 0.5",
+/// the gamma in its shortest form with a decimal point, 300 printer pixels below the picture (the next step
+/// after the last designed line).
+CaptionLine DisplayGammaCaptionLine(double gamma);
+
 } // namespace ondix

@@ -1,5 +1,6 @@
 #include "render/RenderJob.h"
 
+#include "engine/DisplayGamma.h"
 #include "engine/Patterns.h"
 #include "engine/TheoryMarks.h"
 #include "frame/Rounding.h"
@@ -39,6 +40,12 @@ void checkOutputNames(const RenderOptions &options)
 {
     if (options.output && !ImageFormatFor(QString::fromStdString(*options.output)))
         throw UsageError("-o " + *options.output + ": the picture must end in .bmp, .png or .ppm");
+}
+
+// A gamma of 1 shows the picture as computed, so it changes neither the picture nor the page.
+bool showsGamma(const RenderOptions &options)
+{
+    return options.displayGamma && *options.displayGamma != 1.0;
 }
 
 PatternRaster makePattern(Simulation &simulation, bool bigSize)
@@ -100,6 +107,15 @@ Output marksCsv(const std::string &fileName, const SimulationState &state, const
     return { fileName, QByteArray::fromStdString(table.str()) };
 }
 
+// The designed caption, and the display gamma named in one more line when the picture is shown with one.
+std::vector<CaptionLine> captionOf(const RenderOptions &options, const SimulationState &state)
+{
+    std::vector<CaptionLine> caption = CaptionLines(state);
+    if (showsGamma(options))
+        caption.push_back(DisplayGammaCaptionLine(*options.displayGamma));
+    return caption;
+}
+
 std::vector<Output> makeOutputs(const RenderOptions &options, Simulation &simulation, const QImage &image)
 {
     std::vector<Output> outputs;
@@ -111,7 +127,7 @@ std::vector<Output> makeOutputs(const RenderOptions &options, Simulation &simula
         outputs.push_back(marksCsv(*options.marksCsvFile, simulation.state, image));
     if (options.pdfFile) {
         // The page "Print" gives for the normal-size picture, with its caption.
-        const QByteArray pdf = PatternPagePdf(image, simulation.state, options.printSize);
+        const QByteArray pdf = PatternPagePdf(image, captionOf(options, simulation.state), options.printSize);
         if (pdf.isEmpty())
             throw RenderError(*options.pdfFile + ": cannot be written: the PDF page cannot be made");
         outputs.push_back({ *options.pdfFile, pdf });
@@ -164,7 +180,9 @@ void RunRender(const RenderOptions &options)
         applyPatternFile(*options.patternFile, simulation.state);
     ApplyRenderOptions(options, simulation.state);
 
-    const PatternRaster raster = makePattern(simulation, options.bigSize);
+    PatternRaster raster = makePattern(simulation, options.bigSize);
+    if (showsGamma(options))
+        ApplyDisplayGamma(raster, *options.displayGamma);
     writeAllOrNothing(makeOutputs(options, simulation, ToImage(raster)));
 }
 

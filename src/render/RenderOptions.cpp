@@ -1,5 +1,7 @@
 #include "render/RenderOptions.h"
 
+#include "engine/DisplayGamma.h"
+
 #include <QCommandLineParser>
 #include <QFile>
 #include <QStringList>
@@ -37,6 +39,17 @@ int parseChoice(const std::string &option, const std::string &text, const std::m
     for (const auto &[name, value] : choices)
         names += (names.empty() ? "" : ", ") + name;
     throw UsageError(option + " takes one of " + names + ", not \"" + text + "\"");
+}
+
+double parseGamma(const std::string &option, const std::string &text)
+{
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw UsageError(option + " needs a number such as 0.5, not \"" + text + "\"");
+    if (!IsDisplayGammaInRange(value))
+        throw UsageError(option + " must lie between 0.2 and 1, not " + text);
+    return value;
 }
 
 void parseSection(const std::string &text, RenderOptions &options)
@@ -101,6 +114,9 @@ const std::map<std::string, ValueHandler> &optionsWithValue()
          }},
         {"--csv", textInto(&RenderOptions::csvFile)},
         {"--graphs", textInto(&RenderOptions::graphsPrefix)},
+        {"--gamma", [](const std::string &option, const std::string &value, RenderOptions &options) {
+             options.displayGamma = parseGamma(option, value);
+         }},
         {"--marks-csv", textInto(&RenderOptions::marksCsvFile)},
         {"--pdf", textInto(&RenderOptions::pdfFile)},
         {"--print-size",
@@ -279,6 +295,9 @@ Light and picture
   --exposure T           relative exposure time (1 to 10)
   --type TYPE            photo (continuous colour) or dot (grain of coloured dots)
   --noise-filter         leave out the background noise of DOT rectangles and circles
+  --gamma G              show faint light brighter (display only): every channel value c of the picture
+                         becomes 255 x (c / 255)^G, G from 0.2 to 1 (1: as computed); the printed page
+                         names it in an extra caption line
 
 Cross-section graphs (normal size only)
   --curves KIND          intensity, form, grating or average

@@ -39,6 +39,9 @@ struct RenderOptions {
     std::optional<std::string> csvFile;
     std::optional<std::string> graphsPrefix;
 
+    // Display only: faint light shown brighter, every channel through Round(255 × (c / 255)^gamma).
+    std::optional<double> displayGamma;
+
     // Where theory puts the fringes, for the picture size in use.
     std::optional<std::string> marksCsvFile;
 

@@ -76,6 +76,20 @@ TEST(Caption, LinesSitBelowThePictureAtTheirFixedDistances)
     EXPECT_EQ(offsets, (std::vector<int> { 20, 60, 120, 240 })); // no size line, the others stay in place
 }
 
+TEST(Caption, DisplayGammaLineFollowsTheLastDesignedLine)
+{
+    const struct {
+        double gamma;
+        const char *text;
+    } cases[] = {
+        { 0.5, "display gamma = 0.5" },
+        { 0.2, "display gamma = 0.2" },
+        { 0.35, "display gamma = 0.35" },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DisplayGammaCaptionLine(c.gamma), (CaptionLine { 300, c.text }));
+}
+
 TEST(Caption, SizesAreRoundedToWholeMicrometresTiesToEven)
 {
     SimulationState state = startUpState();

@@ -131,6 +131,43 @@ TEST(RenderCli, SavedPatternFileRendersTheSamePicture)
     EXPECT_EQ(contents(dir / "loaded.ppm"), contents(dir / "direct.ppm"));
 }
 
+// A display gamma lifts faint light only: black and saturated channels stay, no channel gets darker, and a
+// gamma of 1 is the plain picture byte for byte.
+TEST(RenderCli, GammaShowsFaintLightBrighter)
+{
+    TempDir dir;
+    const std::vector<std::string> grating = { "--nhor", "3", "--Dhor", "200", "--red", "100", "--green", "100",
+        "--exposure", "10" };
+    const auto run = [&](const std::string &name, std::vector<std::string> extra) {
+        std::vector<std::string> arguments = grating;
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        arguments.insert(arguments.end(), { "-o", (dir / name).string() });
+        ASSERT_EQ(render(dir, arguments).exitStatus, 0) << name;
+    };
+    run("plain.ppm", {});
+    run("one.ppm", { "--gamma", "1" });
+    run("half.ppm", { "--gamma", "0.5" });
+    EXPECT_EQ(contents(dir / "one.ppm"), contents(dir / "plain.ppm"));
+
+    const Picture plain = readPpm(dir / "plain.ppm");
+    const Picture half = readPpm(dir / "half.ppm");
+    ASSERT_EQ(half.pixels.size(), plain.pixels.size());
+    int lifted = 0, saturated = 0;
+    for (std::size_t i = 0; i < plain.pixels.size(); ++i) {
+        const int before = static_cast<unsigned char>(plain.pixels[i]);
+        const int after = static_cast<unsigned char>(half.pixels[i]);
+        if (before == 0 || before == 255) {
+            EXPECT_EQ(after, before) << "byte " << i;
+            saturated += before == 255;
+        } else {
+            EXPECT_GT(after, before) << "byte " << i;
+            lifted += before < 64;
+        }
+    }
+    EXPECT_GT(lifted, 0);
+    EXPECT_GT(saturated, 0);
+}
+
 TEST(RenderCli, SameSettingsGiveTheSameDotPictureEveryRun)
 {
     TempDir dir;
@@ -195,6 +232,18 @@ TEST(RenderCli, PdfHoldsThePrintedPage)
     EXPECT_NE(page.find("on rectangle (aperture), illuminated with0 % red light"), std::string::npos) << page;
     EXPECT_NE(page.find("d hor =100um, d ver =60um"), std::string::npos) << page;
     EXPECT_NE(page.find("D hor =500um, D ver ="), std::string::npos) << page;
+
+    EXPECT_EQ(page.find("display gamma"), std::string::npos) << page;
+
+    // A display gamma adds its own line after the designed ones, which stay as they were.
+    ASSERT_EQ(render(dir, {"--aperture", "rectangle", "--dver", "60", "--gamma", "0.5", "--pdf", pdf}).exitStatus, 0);
+    ASSERT_EQ(std::system(("pdftotext -layout " + quoted(pdf) + " " + quoted(text)).c_str()), 0);
+    const std::string lifted = contents(dir / "page.txt");
+    const std::size_t gammaLine = lifted.find("display gamma = 0.5");
+    ASSERT_NE(gammaLine, std::string::npos) << lifted;
+    for (const char *designed : { "on rectangle (aperture), illuminated with0 % red light", "d hor =100um, d ver =60um",
+             "D hor =500um, D ver =" })
+        EXPECT_LT(lifted.find(designed), gammaLine) << designed;
 
     const RenderRun blocked = render(dir, {"--pdf", (dir / "page.pdf" / "x.pdf").string()});
     EXPECT_EQ(blocked.exitStatus, 2);

@@ -89,6 +89,10 @@ TEST(RenderOptions, RefusalsNameTheOptionAndTheRange)
         { { "--red=101x", "-o", "a.png" }, "--red needs a whole number, not \"101x\"" },
         { { "--red=65536", "-o", "a.png" }, "--red must lie between 0 and 65535, not 65536" },
         { { "--print-size=0", "--pdf", "p.pdf" }, "--print-size must lie between 1 and 10, not 0" },
+        { { "--gamma=0.1", "-o", "a.png" }, "--gamma must lie between 0.2 and 1, not 0.1" },
+        { { "--gamma", "1.5", "-o", "a.png" }, "--gamma must lie between 0.2 and 1, not 1.5" },
+        { { "--gamma", "nan", "-o", "a.png" }, "--gamma must lie between 0.2 and 1, not nan" },
+        { { "--gamma", "0,5", "-o", "a.png" }, "--gamma needs a number such as 0.5, not \"0,5\"" },
         { { "--colour", "red", "-o", "a.png" }, "unknown option \"--colour\"" },
         { { "-o", "a.png", "--red" }, "--red needs a value" },
         { { "-o", "a.png", "a.BPE", "--", "b.BPE" }, "only one pattern file can be given, not also \"b.BPE\"" },
@@ -101,6 +105,13 @@ TEST(RenderOptions, RefusalsNameTheOptionAndTheRange)
             EXPECT_EQ(std::string(error.what()), testCase.message);
         }
     }
+}
+
+TEST(RenderOptions, GammaTakesADecimalNumberFromOneFifthToOne)
+{
+    EXPECT_FALSE(parse({ "-o", "a.png" }).displayGamma);
+    for (const auto &[text, gamma] : { std::pair { "0.2", 0.2 }, { "0.5", 0.5 }, { "1", 1.0 }, { ".25", 0.25 } })
+        EXPECT_EQ(parse({ "--gamma", text, "-o", "a.png" }).displayGamma, gamma) << text;
 }
 
 TEST(RenderOptions, HelpNeedsNoOutput)
@@ -142,7 +153,7 @@ TEST(RenderOptions, UsageExplainsEveryOption)
     for (const char *option : {"-o", "--big", "--aperture", "--nhor", "--nver", "--dhor", "--dver", "--Dhor", "--Dver",
                                "--red", "--green", "--blue", "--magnification", "--exposure", "--type",
                                "--noise-filter", "--curves", "--section", "--scale", "--csv", "--graphs", "--pdf",
-                               "--print-size", "--save-bpe", "--help"})
+                               "--print-size", "--save-bpe", "--gamma", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

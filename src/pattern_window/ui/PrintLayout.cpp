@@ -49,6 +49,11 @@ void PaintPatternPage(
 
 QByteArray PatternPagePdf(const QImage &picture, const SimulationState &state, int printSize)
 {
+    return PatternPagePdf(picture, CaptionLines(state), printSize);
+}
+
+QByteArray PatternPagePdf(const QImage &picture, const std::vector<CaptionLine> &caption, int printSize)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -63,7 +68,7 @@ QByteArray PatternPagePdf(const QImage &picture, const SimulationState &state, i
         if (!painter.begin(&writer))
             return {};
         const int pageWidth = writer.pageLayout().paintRectPixels(kPrintResolution).width();
-        PaintPatternPage(painter, LayOutPage(pageWidth, printSize), picture, CaptionLines(state));
+        PaintPatternPage(painter, LayOutPage(pageWidth, printSize), picture, caption);
         if (!painter.end())
             return {};
     }

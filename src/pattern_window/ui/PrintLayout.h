@@ -46,6 +46,9 @@ void PaintPatternPage(
 /// memory; empty when the page cannot be made.
 QByteArray PatternPagePdf(const QImage &picture, const SimulationState &state, int printSize);
 
+/// The same page with the given caption lines (the designed ones, and any extra line an aid adds).
+QByteArray PatternPagePdf(const QImage &picture, const std::vector<CaptionLine> &caption, int printSize);
+
 /// Writes a one-page PDF of a normal-size picture with its caption, laid out as the pattern window prints
 /// it: A4 at kPrintResolution, the printable width within the default margins. The file is written through
 /// a temporary file with every write and the flush checked, so a failure (a full disk) leaves an older file
