@@ -1,6 +1,7 @@
 #include "render/RenderJob.h"
 
 #include "engine/DisplayGamma.h"
+#include "engine/MarksOverlay.h"
 #include "engine/Patterns.h"
 #include "engine/TheoryMarks.h"
 #include "frame/Rounding.h"
@@ -183,6 +184,8 @@ void RunRender(const RenderOptions &options)
     PatternRaster raster = makePattern(simulation, options.bigSize);
     if (showsGamma(options))
         ApplyDisplayGamma(raster, *options.displayGamma);
+    if (options.marks)
+        DrawTheoryMarks(raster, ListTheoryMarks(simulation.state, raster.width(), raster.height()));
     writeAllOrNothing(makeOutputs(options, simulation, ToImage(raster)));
 }
 

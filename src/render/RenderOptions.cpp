@@ -134,6 +134,7 @@ const std::map<std::string, bool RenderOptions::*> &switches()
     static const std::map<std::string, bool RenderOptions::*> fields = {
         { "--big", &RenderOptions::bigSize },
         { "--noise-filter", &RenderOptions::noiseFilter },
+        { "--marks", &RenderOptions::marks },
     };
     return fields;
 }
@@ -308,6 +309,10 @@ Cross-section graphs (normal size only)
   --graphs PREFIX        the graph pictures PREFIX-x.png and PREFIX-y.png
 
 Theory
+  --marks                draw, over the picture, where textbook optics puts the features of every lit colour,
+                         in that colour and labelled with their order m: short ticks at the edges for dark
+                         fringes, long ones for principal maxima (crossed when the order is missing), circles
+                         for dark rings
   --marks-csv FILE       where textbook optics puts the dark fringes and rings and the principal maxima of
                          every lit colour inside the picture (normal, or big with --big), one row each:
                          colour,wavelength_nm,feature,order,axis,pixels,millimetres

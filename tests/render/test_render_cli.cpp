@@ -410,6 +410,43 @@ TEST(RenderCli, MarksTableListsTheTheoryForThePictureInUse)
     }
 }
 
+// One 100 µm slit in red light: its first dark fringes lie 159.99 pixels either side of the centre column 168,
+// in columns 8 and 328; the second ones lie outside the picture.
+TEST(RenderCli, MarksChangeOnlyThePixelsAtTheMarks)
+{
+    TempDir dir;
+    const std::vector<std::string> slit = { "--red", "100", "--marks-csv", (dir / "m.csv").string(), "-o" };
+    const auto run = [&](const std::string &name, std::vector<std::string> extra) {
+        std::vector<std::string> arguments = slit;
+        arguments.push_back((dir / name).string());
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        ASSERT_EQ(render(dir, arguments).exitStatus, 0) << name;
+    };
+    run("plain.ppm", {});
+    run("marked.ppm", { "--marks" });
+    ASSERT_EQ(render(dir, { "--red", "100", "-o", (dir / "bare.ppm").string() }).exitStatus, 0);
+    EXPECT_EQ(contents(dir / "plain.ppm"), contents(dir / "bare.ppm")); // the table alone draws nothing
+
+    const Picture plain = readPpm(dir / "plain.ppm");
+    const Picture marked = readPpm(dir / "marked.ppm");
+    ASSERT_EQ(marked.pixels.size(), plain.pixels.size());
+    for (const int x : { 8, 328 }) {
+        for (const int y : { 0, marked.height - 1 }) {
+            EXPECT_EQ(marked.red(x, y), 255) << x << ", " << y;
+            EXPECT_EQ(marked.green(x, y), 0) << x << ", " << y;
+        }
+    }
+    for (int y = 0; y < plain.height; ++y) {
+        for (int x = 0; x < plain.width; ++x) {
+            const bool nearMark = std::abs(x - 8) <= 2 || std::abs(x - 328) <= 2;
+            const bool same = marked.red(x, y) == plain.red(x, y) && marked.green(x, y) == plain.green(x, y)
+                && marked.blue(x, y) == plain.blue(x, y);
+            if (!nearMark)
+                ASSERT_TRUE(same) << "pixel " << x << ", " << y;
+        }
+    }
+}
+
 TEST(RenderCli, NamesNearTheSystemLimitAreWritten)
 {
     TempDir dir;

@@ -1,0 +1,102 @@
+#include "engine/MarksOverlay.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace ondix {
+namespace {
+
+constexpr Rgb kRed { 255, 0, 0 };
+constexpr Rgb kBlue { 0, 0, 255 };
+constexpr Rgb kBlack {};
+
+// The normal picture: centre column 168, centre row 148.
+constexpr int kWidth = 336;
+constexpr int kHeight = 297;
+
+TheoryMark mark(Light light, MarkFeature feature, int order, MarkAxis axis, double pixels)
+{
+    return { light, 0.0, feature, order, axis, pixels, 0.0 };
+}
+
+/// Every pixel for which `near` is false is still black.
+void expectBlackAwayFrom(const PatternRaster &raster, const std::function<bool(int x, int y)> &near)
+{
+    for (int y = 0; y < raster.height(); ++y)
+        for (int x = 0; x < raster.width(); ++x)
+            if (!near(x, y))
+                ASSERT_EQ(raster.pixel(x, y), kBlack) << "pixel " << x << ", " << y;
+}
+
+TEST(MarksOverlay, DarkPlacesAlongXAreShortTicksAtTopAndBottomBothSidesOfTheCentre)
+{
+    PatternRaster raster(kWidth, kHeight);
+    DrawTheoryMarks(raster, { mark(Light::Red, MarkFeature::Dark, 1, MarkAxis::X, 159.99) });
+    for (const int x : { 8, 328 }) {
+        for (int y = 0; y < kDarkTickLength; ++y) {
+            EXPECT_EQ(raster.pixel(x, y), kRed) << x << ", " << y;
+            EXPECT_EQ(raster.pixel(x, kHeight - 1 - y), kRed) << x << ", " << y;
+        }
+        EXPECT_EQ(raster.pixel(x, kDarkTickLength), kBlack);
+        EXPECT_EQ(raster.pixel(x, kDarkTickLength + 2), kRed); // the top of the label "1"
+    }
+    // Ticks and labels stay within a few pixels of their column; the rest of the picture is untouched.
+    expectBlackAwayFrom(raster, [](int x, int) { return std::abs(x - 8) <= 2 || std::abs(x - 328) <= 2; });
+}
+
+TEST(MarksOverlay, MaximaAlongYAreLongTicksAndAMissingOneIsCrossed)
+{
+    PatternRaster raster(kWidth, kHeight);
+    DrawTheoryMarks(raster,
+        { mark(Light::Blue, MarkFeature::Bright, 1, MarkAxis::Y, 40.2),
+            mark(Light::Blue, MarkFeature::Missing, 2, MarkAxis::Y, 80.0) });
+    for (const int y : { 108, 188, 68, 228 }) {
+        for (int x = 0; x < kMaximumTickLength; ++x) {
+            EXPECT_EQ(raster.pixel(x, y), kBlue) << x << ", " << y;
+            EXPECT_EQ(raster.pixel(kWidth - 1 - x, y), kBlue) << x << ", " << y;
+        }
+        EXPECT_EQ(raster.pixel(kMaximumTickLength, y), kBlack);
+    }
+    const int half = kMaximumTickLength / 2;
+    EXPECT_EQ(raster.pixel(0, 68 - half), kBlue); // the x through the missing order's tick
+    EXPECT_EQ(raster.pixel(2 * half, 68 + half), kBlue);
+    EXPECT_EQ(raster.pixel(0, 108 - half), kBlack); // a bright order is not crossed
+    expectBlackAwayFrom(raster, [](int x, int) { return x < 20 || x >= kWidth - 20; });
+}
+
+TEST(MarksOverlay, RingsAreCirclesAroundTheCentreWithTheirNumber)
+{
+    PatternRaster raster(kWidth, kHeight);
+    DrawTheoryMarks(raster, { mark(Light::Red, MarkFeature::Dark, 1, MarkAxis::Radial, 100.3) });
+    for (const auto &[x, y] : { std::pair { 268, 148 }, { 68, 148 }, { 168, 48 }, { 168, 248 } })
+        EXPECT_EQ(raster.pixel(x, y), kRed) << x << ", " << y;
+    EXPECT_EQ(raster.pixel(267, 148), kBlack);
+    EXPECT_EQ(raster.pixel(269, 148), kBlack);
+    // Only the ring and its label, at the upper right just outside it.
+    expectBlackAwayFrom(raster, [](int x, int y) {
+        const double r = std::hypot(x - 168, y - 148);
+        return std::abs(r - 100.3) <= 1.0 || (x > 168 && y < 148 && r < 115.0);
+    });
+}
+
+TEST(MarksOverlay, OrdersAreWrittenInDigits)
+{
+    PatternRaster one(kWidth, kHeight);
+    PatternRaster twelve(kWidth, kHeight);
+    DrawTheoryMarks(one, { mark(Light::Red, MarkFeature::Dark, 1, MarkAxis::X, 100.0) });
+    DrawTheoryMarks(twelve, { mark(Light::Red, MarkFeature::Dark, 12, MarkAxis::X, 100.0) });
+    const auto labelPixels = [](const PatternRaster &raster) {
+        int count = 0;
+        for (int y = kDarkTickLength; y < kDarkTickLength + 10; ++y)
+            for (int x = 60; x < 76; ++x)
+                count += raster.pixel(x, y) == kRed;
+        return count;
+    };
+    EXPECT_EQ(labelPixels(one), 8); // the "1": 1 + 2 + 1 + 1 + 3 pixels
+    EXPECT_EQ(labelPixels(twelve), 8 + 11); // and the "2": 3 + 1 + 3 + 1 + 3
+}
+
+} // namespace
+} // namespace ondix
