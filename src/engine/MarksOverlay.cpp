@@ -52,10 +52,15 @@ int labelWidth(int order)
     return digits * (kDigitWidth + 1) - 1;
 }
 
-/// The order's digits with their top-left corner at (left, top).
+/// The order's digits with their top-left corner at (left, top). Orders count from 1; a sign, which no
+/// listed mark has, is left blank.
 void drawLabel(PatternRaster &raster, int order, int left, int top, Rgb colour)
 {
     for (const char digit : std::to_string(order)) {
+        if (digit < '0' || digit > '9') {
+            left += kDigitWidth + 1;
+            continue;
+        }
         const auto &rows = kDigits[static_cast<std::size_t>(digit - '0')];
         for (int row = 0; row < kDigitHeight; ++row)
             for (int column = 0; column < kDigitWidth; ++column)

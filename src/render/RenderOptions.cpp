@@ -328,8 +328,8 @@ Printing and saving
 An option's value follows it as the next argument or after "=" (--red=100); every argument after "--" is
 taken as the pattern file, even one that begins with "-".
 
-Numbers are whole numbers from 0 to 65535, the range a pattern file can hold. On a bad argument or an
-unreadable pattern file ondix-render says why on standard error, writes nothing and exits with status 2.
+Numbers are whole numbers from 0 to 65535, the range a pattern file can hold, except the gamma, which is
+written with a decimal point (0.5). On a bad argument or an unreadable pattern file ondix-render says why on standard error, writes nothing and exits with status 2.
 )";
 }
 

@@ -96,6 +96,10 @@ TEST(MarksOverlay, OrdersAreWrittenInDigits)
     };
     EXPECT_EQ(labelPixels(one), 8); // the "1": 1 + 2 + 1 + 1 + 3 pixels
     EXPECT_EQ(labelPixels(twelve), 8 + 11); // and the "2": 3 + 1 + 3 + 1 + 3
+
+    PatternRaster negative(kWidth, kHeight); // no listed mark has one, but a caller's mistake draws no sign
+    DrawTheoryMarks(negative, { mark(Light::Red, MarkFeature::Dark, -1, MarkAxis::X, 100.0) });
+    EXPECT_EQ(labelPixels(negative), 8);
 }
 
 } // namespace
