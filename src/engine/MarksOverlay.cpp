@@ -7,6 +7,7 @@
 #include "engine/ColourRendering.h"
 #include "frame/Rounding.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -126,8 +127,12 @@ void drawRowTicks(PatternRaster &raster, const TheoryMark &mark, int y, Rgb colo
 /// outside the ring at its upper right.
 void drawRing(PatternRaster &raster, const TheoryMark &mark, int cx, int cy, Rgb colour)
 {
-    for (int y = 0; y < raster.height(); ++y)
-        for (int x = 0; x < raster.width(); ++x)
+    // Only the ring's bounding square can hold such pixels.
+    const int reach = static_cast<int>(std::ceil(mark.pixels + 0.5));
+    const int top = std::max(0, cy - reach), bottom = std::min(raster.height() - 1, cy + reach);
+    const int left = std::max(0, cx - reach), right = std::min(raster.width() - 1, cx + reach);
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
             if (std::abs(std::hypot(x - cx, y - cy) - mark.pixels) <= 0.5)
                 raster.setPixel(x, y, colour);
     const int diagonal = static_cast<int>(Round(mark.pixels / std::numbers::sqrt2));

@@ -145,4 +145,10 @@ void GiveContrast(QScrollBar *bar)
     bar->setStyle(style);
 }
 
+void SetShown(std::initializer_list<QWidget *> widgets, bool visible)
+{
+    for (QWidget *widget : widgets)
+        widget->setVisible(visible);
+}
+
 } // namespace ondix

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 
+#include <initializer_list>
+
 class QAbstractButton;
 class QLabel;
 class QPushButton;
@@ -45,6 +47,9 @@ QColor GroundColour(const QWidget *widget);
 /// The small type of the designed layout (8 points), for a window's client area; set it before the
 /// controls are made, so that they take it.
 void UseWindowFont(QWidget *widget);
+
+/// Shows or hides each of the widgets.
+void SetShown(std::initializer_list<QWidget *> widgets, bool visible);
 
 /// A black ground with yellow text for a window's client area or a panel.
 void MakeBlack(QWidget *widget);

@@ -8,15 +8,7 @@
 #include <QMenu>
 #include <QRadioButton>
 
-#include <initializer_list>
-
 namespace ondix {
-
-inline void SetShown(std::initializer_list<QWidget *> widgets, bool visible)
-{
-    for (QWidget *widget : widgets)
-        widget->setVisible(visible);
-}
 
 inline QRadioButton *MakeRadio(
     QWidget *parent, const char *name, const QString &caption, const QRect &geometry, const QString &hint = {})

@@ -6,12 +6,6 @@
 
 namespace ondix {
 
-void SetShown(std::initializer_list<QWidget *> widgets, bool visible)
-{
-    for (QWidget *widget : widgets)
-        widget->setVisible(visible);
-}
-
 QScrollBar *MakeScrollBar(QWidget *parent, const char *name, Qt::Orientation orientation, const QRect &geometry,
     int min, int max, int position, const QString &hint)
 {
