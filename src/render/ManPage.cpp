@@ -211,8 +211,10 @@ std::string ManPageFromUsage(std::string_view usage, const ManPageHeader &header
         } else if (nextIndented) {
             writer.heading(line);
         } else {
-            if (startsParagraph)
-                writer.inOptions() ? writer.notes() : writer.paragraph();
+            if (startsParagraph && writer.inOptions())
+                writer.notes();
+            else if (startsParagraph)
+                writer.paragraph();
             writer.text(line);
         }
         startsParagraph = false;
