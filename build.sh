@@ -3,6 +3,7 @@
 #   ./build.sh run    install what is missing, build, and start the program
 #   ./build.sh test   install what is missing, build, and run every test (plain and sanitized) and the fuzzers
 #   ./build.sh fuzz   only the bounded fuzzing runs
+#   ./build.sh package  install what is missing, build, and write the Debian package build/ondix_*.deb
 # On a fresh Debian 12 machine run it as root (or with sudo available).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -15,6 +16,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   poppler-utils fonts-dejavu-core
   xvfb xauth
+  appstream desktop-file-utils groff-base
 )
 
 install_missing() {
@@ -85,6 +87,12 @@ case "${1:-}" in
     install_missing
     fuzz
     ;;
+  package)
+    install_missing
+    build build
+    (cd build && cpack -G DEB)
+    ls build/ondix_*.deb
+    ;;
   test)
     install_missing
     echo "== plain build"
@@ -97,7 +105,7 @@ case "${1:-}" in
     fuzz
     ;;
   *)
-    echo "usage: $0 run|test|fuzz|deps" >&2
+    echo "usage: $0 run|test|fuzz|package|deps" >&2
     exit 2
     ;;
 esac
