@@ -42,6 +42,11 @@ QuadrantExtent QuadrantWalk(const SimulationState &state);
 /// earlier), for the centre column cx of the raster.
 std::vector<Rgb> SlitColumnValues(const SimulationState &state, int cx);
 
+/// Paints the slit's column pairs cx ± i from their channel values, i = 0, 1, …, around the PatternCentreX
+/// held in the state: full-height lines in PHOTO, the columns' dots in DOT, nothing for other picture types.
+void PaintSlitColumns(
+    const SimulationState &state, PatternRaster &raster, RandomSource &random, const std::vector<Rgb> &columns);
+
 /// Receives the channel values of a quadrant row by row, in walk order (rows from the centre outwards).
 class QuadrantRows {
 public:

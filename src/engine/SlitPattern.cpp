@@ -94,7 +94,13 @@ void MakeSlitPattern(SimulationState &state, PatternRaster &raster, RandomSource
 {
     const int cx = CentreOf(raster.width());
     state.PatternCentreX = cx;
-    const std::vector<Rgb> columns = SlitColumnValues(state, cx);
+    PaintSlitColumns(state, raster, random, SlitColumnValues(state, cx));
+}
+
+void PaintSlitColumns(
+    const SimulationState &state, PatternRaster &raster, RandomSource &random, const std::vector<Rgb> &columns)
+{
+    const int cx = state.PatternCentreX;
     const int height = raster.height();
 
     if (state.PatternKind == kPhoto) {

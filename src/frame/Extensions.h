@@ -18,11 +18,28 @@ struct TeachingAids {
     friend bool operator==(const TeachingAids &, const TeachingAids &) = default;
 };
 
+/// The bench behind the apertures: how far away the screen stands and whether a lens of that focal length
+/// sits in front of it. With the lens the screen shows the far-field pattern at that scale; without it, the
+/// light that really arrives at that distance (the near field when the screen is close).
+struct BenchSettings {
+    static constexpr double kNearestScreen = 0.05; ///< metres
+    static constexpr double kFarthestScreen = 100.0; ///< metres
+    double screenDistance = 1.0; ///< metres, from the apertures to the screen (the lens's focal length)
+    bool lens = true;
+
+    bool isDesigned() const { return screenDistance == 1.0 && lens; }
+    bool anyOn() const { return !isDesigned(); }
+    /// Whether a distance is one the bench can be set to.
+    static bool isDistanceInRange(double metres) { return metres >= kNearestScreen && metres <= kFarthestScreen; }
+    friend bool operator==(const BenchSettings &, const BenchSettings &) = default;
+};
+
 /// Every extension's settings, saved together beside a pattern file.
 struct ExtensionSettings {
     TeachingAids aids;
+    BenchSettings bench;
 
-    bool anyOn() const { return aids.anyOn(); }
+    bool anyOn() const { return aids.anyOn() || bench.anyOn(); }
     friend bool operator==(const ExtensionSettings &, const ExtensionSettings &) = default;
 };
 
