@@ -72,6 +72,16 @@ CaptionLine DisplayGammaCaptionLine(double gamma)
     return { 300, "display gamma = " + std::string(text, end) };
 }
 
+std::string BenchCaptionText(const BenchSettings &bench)
+{
+    char metres[32];
+    const auto end = std::to_chars(metres, metres + sizeof metres, bench.screenDistance).ptr;
+    const std::string distance(metres, end);
+    if (bench.lens)
+        return "screen " + distance + " m away, in the focal plane of a lens of focal length " + distance + " m";
+    return "screen " + distance + " m away without a lens: the light that arrives there";
+}
+
 std::vector<CaptionLine> ExtensionCaptionLines(const ExtensionSettings &settings)
 {
     const TeachingAids &aids = settings.aids;
@@ -82,6 +92,8 @@ std::vector<CaptionLine> ExtensionCaptionLines(const ExtensionSettings &settings
         texts.push_back("theory marks: short ticks and circles dark, long ticks principal maxima, crossed missing");
     if (aids.ruler)
         texts.push_back("ruler: millimetres of the observation plane from the centre");
+    if (settings.bench.anyOn())
+        texts.push_back(BenchCaptionText(settings.bench));
     std::vector<CaptionLine> lines;
     int offset = 300;
     for (std::string &text : texts) {

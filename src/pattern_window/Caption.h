@@ -27,9 +27,15 @@ std::vector<CaptionLine> CaptionLines(const SimulationState &state);
 /// after the last designed line).
 CaptionLine DisplayGammaCaptionLine(double gamma);
 
+/// The line that says where the screen of the bench stands and whether a lens is in front of it:
+/// "screen 0.5 m away, in the focal plane of a lens of focal length 0.5 m" or "screen 1 m away without a lens:
+/// the light that arrives there", the distance in its shortest form.
+std::string BenchCaptionText(const BenchSettings &bench);
+
 /// The lines under the five that name what the printed picture shows beyond the design, one for each aid that
 /// is on, 300, 360, 420 printer pixels below the picture: the display gamma (as DisplayGammaCaptionLine says it),
-/// the theory marks and the ruler. None when they are off.
+/// the theory marks, the ruler and the bench (BenchCaptionText) when it is not the designed one. None when they
+/// are off.
 std::vector<CaptionLine> ExtensionCaptionLines(const ExtensionSettings &settings);
 
 } // namespace ondix

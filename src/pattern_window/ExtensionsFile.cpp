@@ -20,6 +20,7 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
+/// A real number in its shortest form that reads back exactly (0.5, 0.35, 12.5).
 std::string gammaText(double gamma)
 {
     char text[32];
@@ -45,6 +46,16 @@ bool readGamma(std::string_view value, double &target)
     return true;
 }
 
+bool readDistance(std::string_view value, double &target)
+{
+    double metres = 0.0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), metres);
+    if (error != std::errc() || end != value.data() + value.size() || !BenchSettings::isDistanceInRange(metres))
+        return false;
+    target = metres;
+    return true;
+}
+
 /// Stores one known key's value; false when the value is not one the key takes. Unknown keys are accepted.
 bool applySetting(std::string_view key, std::string_view value, ExtensionSettings &settings)
 {
@@ -59,6 +70,10 @@ bool applySetting(std::string_view key, std::string_view value, ExtensionSetting
         return readGamma(value, aids.displayGamma);
     if (key == "live-pattern")
         return readSwitch(value, aids.livePattern);
+    if (key == "screen-distance")
+        return readDistance(value, settings.bench.screenDistance);
+    if (key == "lens")
+        return readSwitch(value, settings.bench.lens);
     return true;
 }
 
@@ -83,6 +98,10 @@ std::string EncodeExtensionSettings(const ExtensionSettings &settings)
         text += "display-gamma = " + gammaText(aids.displayGamma) + "\n";
     if (aids.livePattern)
         text += "live-pattern = on\n";
+    if (settings.bench.screenDistance != 1.0)
+        text += "screen-distance = " + gammaText(settings.bench.screenDistance) + "\n";
+    if (!settings.bench.lens)
+        text += "lens = off\n";
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/AidsOverlay.h"
 #include "engine/Patterns.h"
 #include "engine/TheoryMarks.h"
+#include "engine/nearfield/Bench.h"
 #include "frame/Rounding.h"
 #include "frame/SafeFile.h"
 #include "frame/startup/Simulation.h"
@@ -51,16 +52,17 @@ ExtensionSettings extensionsOf(const RenderOptions &options)
     settings.aids.displayGamma = options.displayGamma.value_or(1.0);
     settings.aids.theoryMarks = options.marks;
     settings.aids.ruler = options.ruler;
+    settings.bench = { options.screenDistance.value_or(1.0), !options.noLens };
     return settings;
 }
 
-PatternRaster makePattern(Simulation &simulation, bool bigSize)
+PatternRaster makePattern(Simulation &simulation, bool bigSize, const BenchSettings &bench)
 {
     const SimulationState &state = simulation.state;
     const int width = bigSize ? static_cast<int>(Round(state.NormalPatternWidth * 1.4)) : state.NormalPatternWidth;
     const int height = bigSize ? static_cast<int>(Round(state.NormalPatternHeight * 1.4)) : state.NormalPatternHeight;
     PatternRaster raster(width, height);
-    MakePattern(simulation.state, raster, simulation.random, simulation.j1);
+    MakeBenchPattern(simulation.state, raster, simulation.random, simulation.j1, bench);
     return raster;
 }
 
@@ -186,7 +188,7 @@ void RunRender(const RenderOptions &options)
         applyPatternFile(*options.patternFile, simulation.state);
     ApplyRenderOptions(options, simulation.state);
 
-    PatternRaster raster = makePattern(simulation, options.bigSize);
+    PatternRaster raster = makePattern(simulation, options.bigSize, extensionsOf(options).bench);
     DrawTeachingAids(raster, simulation.state, extensionsOf(options).aids);
     writeAllOrNothing(makeOutputs(options, simulation, ToImage(raster)));
 }

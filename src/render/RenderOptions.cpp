@@ -1,6 +1,7 @@
 #include "render/RenderOptions.h"
 
 #include "engine/DisplayGamma.h"
+#include "frame/Extensions.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -49,6 +50,17 @@ double parseGamma(const std::string &option, const std::string &text)
         throw UsageError(option + " needs a number such as 0.5, not \"" + text + "\"");
     if (!IsDisplayGammaInRange(value))
         throw UsageError(option + " must lie between 0.2 and 1, not " + text);
+    return value;
+}
+
+double parseDistance(const std::string &option, const std::string &text)
+{
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw UsageError(option + " needs a distance in metres such as 0.5, not \"" + text + "\"");
+    if (!BenchSettings::isDistanceInRange(value))
+        throw UsageError(option + " must lie between 0.05 and 100 metres, not " + text);
     return value;
 }
 
@@ -117,6 +129,9 @@ const std::map<std::string, ValueHandler> &optionsWithValue()
         {"--gamma", [](const std::string &option, const std::string &value, RenderOptions &options) {
              options.displayGamma = parseGamma(option, value);
          }},
+        {"--distance", [](const std::string &option, const std::string &value, RenderOptions &options) {
+             options.screenDistance = parseDistance(option, value);
+         }},
         {"--marks-csv", textInto(&RenderOptions::marksCsvFile)},
         {"--pdf", textInto(&RenderOptions::pdfFile)},
         {"--print-size",
@@ -136,6 +151,7 @@ const std::map<std::string, bool RenderOptions::*> &switches()
         { "--noise-filter", &RenderOptions::noiseFilter },
         { "--marks", &RenderOptions::marks },
         { "--ruler", &RenderOptions::ruler },
+        { "--no-lens", &RenderOptions::noLens },
     };
     return fields;
 }
@@ -198,6 +214,9 @@ void checkConsistency(const RenderOptions &options)
         throw UsageError("nothing to write: give -o OUT (or --csv, --graphs, --marks-csv, --pdf, --save-bpe)");
     if ((options.csvFile || options.graphsPrefix) && !options.graphKind)
         throw UsageError("--csv and --graphs need --curves to say which graph to draw");
+    if (options.graphKind && options.noLens)
+        throw UsageError("--curves draws the far-field curves, which a screen without a lens does not show: "
+                         "leave out --no-lens or --curves");
     if ((options.csvFile || options.graphsPrefix || options.pdfFile) && options.bigSize)
         throw UsageError("graphs and printing work on the normal-size picture: leave out --big");
 }
@@ -301,6 +320,14 @@ Light and picture
                          becomes 255 x (c / 255)^G, G from 0.2 to 1 (1: as computed); the printed page
                          names it in an extra caption line
 
+Bench (a screen at another distance, with or without a lens)
+  --distance M           the screen's distance from the apertures in metres, 0.05 to 100 (default 1); with
+                         the lens the picture is the far-field pattern in the focal plane of a lens of that
+                         focal length, on the same pixel scale
+  --no-lens              take the lens away: the picture is the light that arrives on the screen at that
+                         distance, the near field when W^2/(lambda z) of the apertures is not small; the
+                         printed page names the bench in an extra caption line
+
 Cross-section graphs (normal size only)
   --curves KIND          intensity, form, grating or average
   --section X,Y          the section point in pixels from the pattern centre (default 0,0)
@@ -332,8 +359,8 @@ Printing and saving
 An option's value follows it as the next argument or after "=" (--red=100); every argument after "--" is
 taken as the pattern file, even one that begins with "-".
 
-Numbers are whole numbers from 0 to 65535, the range a pattern file can hold, except the gamma, which is
-written with a decimal point (0.5). On a bad argument or an unreadable pattern file ondix-render says why on standard error, writes nothing and exits with status 2.
+Numbers are whole numbers from 0 to 65535, the range a pattern file can hold, except the gamma and the
+distance, which are written with a decimal point (0.5). On a bad argument or an unreadable pattern file ondix-render says why on standard error, writes nothing and exits with status 2.
 )";
 }
 

@@ -44,6 +44,10 @@ struct RenderOptions {
     bool marks = false; ///< the theory marks of every lit colour drawn over the picture
     bool ruler = false; ///< a millimetre ruler along the picture's top and left edges
 
+    // The bench: the screen's distance in metres (0.05 to 100) and whether a lens of that focal length is in.
+    std::optional<double> screenDistance;
+    bool noLens = false;
+
     // Where theory puts the fringes, for the picture size in use.
     std::optional<std::string> marksCsvFile;
 

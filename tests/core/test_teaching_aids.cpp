@@ -177,6 +177,29 @@ TEST(AidsCaption, OneLineForEachPrintedAidBelowTheFiveDesignedOnes)
     EXPECT_NE(lines[2].text.find("ruler"), std::string::npos);
 }
 
+TEST(AidsCaption, TheBenchAddsItsLineOnlyWhenItIsNotTheDesignedOne)
+{
+    struct Row {
+        BenchSettings bench;
+        const char *text; // nullptr: no line
+    };
+    const Row rows[] = {
+        { {}, nullptr },
+        { { 1.0, false }, "screen 1 m away without a lens: the light that arrives there" },
+        { { 0.5, true }, "screen 0.5 m away, in the focal plane of a lens of focal length 0.5 m" },
+        { { 12.5, false }, "screen 12.5 m away without a lens: the light that arrives there" },
+    };
+    for (const Row &row : rows) {
+        ExtensionSettings settings;
+        settings.aids.ruler = true;
+        settings.bench = row.bench;
+        const auto lines = ExtensionCaptionLines(settings);
+        ASSERT_EQ(lines.size(), row.text ? 2U : 1U);
+        if (row.text)
+            EXPECT_EQ(lines[1], (CaptionLine { 360, row.text }));
+    }
+}
+
 ExtensionSettings everyAidOn()
 {
     ExtensionSettings settings;
@@ -194,6 +217,33 @@ TEST(ExtensionsFile, EveryAidRoundTripsAndTheFileNamesOnlyWhatIsOn)
     EXPECT_EQ(text.find("marks"), std::string::npos);
     EXPECT_EQ(text.find("gamma"), std::string::npos);
     EXPECT_EQ(ExtensionSettingsFileName("/tmp/LU2.BPE"), "/tmp/LU2.BPE.settings");
+}
+
+TEST(ExtensionsFile, TheBenchRoundTripsAndIsWrittenOnlyWhereItDiffers)
+{
+    struct Row {
+        BenchSettings bench;
+        const char *text; // the lines after the header
+    };
+    const Row rows[] = {
+        { {}, "" },
+        { { 0.5, true }, "screen-distance = 0.5\n" },
+        { { 1.0, false }, "lens = off\n" },
+        { { 0.05, false }, "screen-distance = 0.05\nlens = off\n" },
+        { { 100.0, true }, "screen-distance = 100\n" },
+    };
+    for (const Row &row : rows) {
+        ExtensionSettings settings;
+        settings.bench = row.bench;
+        const std::string text = EncodeExtensionSettings(settings);
+        EXPECT_EQ(text.substr(text.find('\n') + 1), row.text);
+        EXPECT_EQ(DecodeExtensionSettings(text).settings, settings) << row.text;
+        EXPECT_EQ(settings.anyOn(), *row.text != '\0');
+    }
+    const auto decoded = DecodeExtensionSettings("screen-distance = 0.01\nscreen-distance = 1e9\nlens = maybe\n"
+                                                 "screen-distance = nan\nscreen-distance = 2\n");
+    EXPECT_EQ(decoded.settings.bench, (BenchSettings { 2.0, true }));
+    EXPECT_EQ(decoded.problems.size(), 4U);
 }
 
 TEST(ExtensionsFile, BadLinesAreNamedAndSkippedUnknownKeysIgnored)

@@ -168,6 +168,47 @@ TEST(RenderCli, GammaShowsFaintLightBrighter)
     EXPECT_GT(saturated, 0);
 }
 
+// The bench: the designed distance with the lens is the plain picture byte for byte; taking the lens away at
+// the start-up grating's 1 m gives another picture (the near field), and the printed page says so.
+TEST(RenderCli, BenchWithoutLensShowsTheNearFieldAndNamesIt)
+{
+    TempDir dir;
+    const std::vector<std::string> grating = { "--nhor", "5", "--red", "20", "--exposure", "1" };
+    const auto run = [&](const std::string &name, std::vector<std::string> extra) {
+        std::vector<std::string> arguments = grating;
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        arguments.insert(arguments.end(), { "-o", (dir / name).string() });
+        ASSERT_EQ(render(dir, arguments).exitStatus, 0) << name;
+    };
+    run("plain.ppm", {});
+    run("designed.ppm", { "--distance", "1" });
+    run("near.ppm", { "--no-lens" });
+    EXPECT_EQ(contents(dir / "designed.ppm"), contents(dir / "plain.ppm"));
+    const Picture plain = readPpm(dir / "plain.ppm");
+    const Picture near = readPpm(dir / "near.ppm");
+    // 1.6 mm (32 pixels) from the centre the far-field picture has its bright first order; the near field
+    // has next to nothing there.
+    EXPECT_GT(plain.red(168 + 32, 100), 100);
+    EXPECT_LT(near.red(168 + 32, 100), 0.2 * plain.red(168 + 32, 100));
+
+    if (std::system("command -v pdftotext > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const std::string pdf = (dir / "page.pdf").string();
+    const std::string text = (dir / "page.txt").string();
+    for (const auto &[extra, line] :
+        { std::pair { std::vector<std::string> { "--no-lens" }, "screen 1 m away without a lens" },
+            { { "--distance", "0.5" }, "screen 0.5 m away, in the focal plane of a lens of focal length 0.5 m" } }) {
+        std::vector<std::string> arguments = grating;
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        arguments.insert(arguments.end(), { "--pdf", pdf });
+        ASSERT_EQ(render(dir, arguments).exitStatus, 0) << line;
+        ASSERT_EQ(std::system(("pdftotext -layout " + quoted(pdf) + " " + quoted(text)).c_str()), 0);
+        const std::string page = contents(dir / "page.txt");
+        EXPECT_NE(page.find(line), std::string::npos) << page;
+        EXPECT_LT(page.find("D hor =500um"), page.find(line)) << page;
+    }
+}
+
 TEST(RenderCli, SameSettingsGiveTheSameDotPictureEveryRun)
 {
     TempDir dir;

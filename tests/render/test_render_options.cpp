@@ -93,6 +93,12 @@ TEST(RenderOptions, RefusalsNameTheOptionAndTheRange)
         { { "--gamma", "1.5", "-o", "a.png" }, "--gamma must lie between 0.2 and 1, not 1.5" },
         { { "--gamma", "nan", "-o", "a.png" }, "--gamma must lie between 0.2 and 1, not nan" },
         { { "--gamma", "0,5", "-o", "a.png" }, "--gamma needs a number such as 0.5, not \"0,5\"" },
+        { { "--distance", "0.04", "-o", "a.png" }, "--distance must lie between 0.05 and 100 metres, not 0.04" },
+        { { "--distance=101", "-o", "a.png" }, "--distance must lie between 0.05 and 100 metres, not 101" },
+        { { "--distance", "1m", "-o", "a.png" }, "--distance needs a distance in metres such as 0.5, not \"1m\"" },
+        { { "--no-lens", "--curves", "form", "--csv", "c.csv" },
+            "--curves draws the far-field curves, which a screen without a lens does not show: leave out --no-lens "
+            "or --curves" },
         { { "--colour", "red", "-o", "a.png" }, "unknown option \"--colour\"" },
         { { "-o", "a.png", "--red" }, "--red needs a value" },
         { { "-o", "a.png", "a.BPE", "--", "b.BPE" }, "only one pattern file can be given, not also \"b.BPE\"" },
@@ -112,6 +118,16 @@ TEST(RenderOptions, GammaTakesADecimalNumberFromOneFifthToOne)
     EXPECT_FALSE(parse({ "-o", "a.png" }).displayGamma);
     for (const auto &[text, gamma] : { std::pair { "0.2", 0.2 }, { "0.5", 0.5 }, { "1", 1.0 }, { ".25", 0.25 } })
         EXPECT_EQ(parse({ "--gamma", text, "-o", "a.png" }).displayGamma, gamma) << text;
+}
+
+TEST(RenderOptions, BenchTakesADistanceInMetresAndALensSwitch)
+{
+    const RenderOptions plain = parse({ "-o", "a.png" });
+    EXPECT_FALSE(plain.screenDistance);
+    EXPECT_FALSE(plain.noLens);
+    for (const auto &[text, metres] : { std::pair { "0.05", 0.05 }, { "1", 1.0 }, { "2.5", 2.5 }, { "100", 100.0 } })
+        EXPECT_EQ(parse({ "--distance", text, "-o", "a.png" }).screenDistance, metres) << text;
+    EXPECT_TRUE(parse({ "--no-lens", "-o", "a.png" }).noLens);
 }
 
 TEST(RenderOptions, HelpNeedsNoOutput)
@@ -153,7 +169,8 @@ TEST(RenderOptions, UsageExplainsEveryOption)
     for (const char *option : {"-o", "--big", "--aperture", "--nhor", "--nver", "--dhor", "--dver", "--Dhor", "--Dver",
                                "--red", "--green", "--blue", "--magnification", "--exposure", "--type",
                                "--noise-filter", "--curves", "--section", "--scale", "--csv", "--graphs", "--pdf",
-                               "--print-size", "--save-bpe", "--gamma", "--marks", "--ruler", "--help"})
+                               "--print-size", "--save-bpe", "--gamma", "--marks", "--ruler", "--distance", "--no-lens",
+                               "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
