@@ -68,8 +68,13 @@ void SimulationModel::setExtensions(const ExtensionSettings &settings)
 {
     if (settings == m_extensions)
         return;
+    const bool benchMoved = !(settings.bench == m_extensions.bench);
     m_extensions = settings;
+    // The engine works at the bench's distance (with the lens, the read-outs' angles follow it too).
+    m_sim.state.ScreenDistance = settings.bench.screenDistance;
     emit extensionsChanged();
+    if (benchMoved)
+        outdatePictures(); // a picture made on the old bench no longer shows what the screen shows
 }
 
 } // namespace ondix

@@ -2,6 +2,7 @@
 #include "pattern_window/ui/PatternView.h"
 
 #include "engine/Patterns.h"
+#include "engine/nearfield/Bench.h"
 #include "frame/Rounding.h"
 #include "pattern_window/ui/PanelControls.h"
 #include "pattern_window/ui/RasterImage.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -188,7 +190,14 @@ void PatternView::showChosenPatternKind(std::uint8_t kind)
 QImage PatternView::makePatternImage()
 {
     PatternRaster raster(ListBox1->width(), ListBox1->height());
-    MakePattern(m_sim.state, raster, m_sim.random, m_sim.j1);
+    const BenchSettings &bench = m_model.extensions().bench;
+    // The lens-free picture takes up to a few tenths of a second: the pointer says the program is busy.
+    const bool slow = !bench.lens;
+    if (slow)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    MakeBenchPattern(m_sim.state, raster, m_sim.random, m_sim.j1, bench);
+    if (slow)
+        QGuiApplication::restoreOverrideCursor();
     return ToImage(raster);
 }
 

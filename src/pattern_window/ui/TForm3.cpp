@@ -31,6 +31,7 @@ TForm3::TForm3(SimulationModel &model, QWidget *parent)
           model, [this] { return m_view->patternAreaSize(); }, this))
     , m_files(new PatternFileActions(model, *m_view, this))
     , m_aids(new TeachingAidsView(model, *m_view, *m_graphs, this))
+    , m_bench(new BenchReadOut(model, this))
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("ONDIX 0.99(eng) - diffraction pattern plane "));

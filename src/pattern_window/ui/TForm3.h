@@ -5,6 +5,7 @@
 // help).
 
 #include "frame/ui/SimulationModel.h"
+#include "pattern_window/ui/BenchReadOut.h"
 #include "pattern_window/ui/GraphPanel.h"
 #include "pattern_window/ui/PatternFileActions.h"
 #include "pattern_window/ui/PatternView.h"
@@ -110,6 +111,7 @@ public:
     ondix::PatternFileActions &files() { return *m_files; }
     ondix::PrintActions &print() { return *m_print; }
     ondix::TeachingAidsView &aids() { return *m_aids; }
+    ondix::BenchReadOut &bench() { return *m_bench; }
 
     // Non-owning pointers to the file and print actions' controls and menu items, under their names, for the
     // tests.
@@ -186,4 +188,5 @@ private:
     ondix::PatternFileActions *m_files = nullptr;
     ondix::PrintActions *m_print = nullptr;
     ondix::TeachingAidsView *m_aids = nullptr;
+    ondix::BenchReadOut *m_bench = nullptr; ///< screen distance, lens and Fresnel number, while the bench is on
 };

@@ -2,6 +2,7 @@
 
 #include "pattern_window/ui/TForm3.h"
 #include "plane_window/ui/AperturePlaneView.h"
+#include "plane_window/ui/BenchDialog.h"
 #include "plane_window/ui/HelpController.h"
 #include "plane_window/ui/InfoText.h"
 #include "plane_window/ui/LightPanel.h"
@@ -220,6 +221,7 @@ void TForm1::createMenus()
     Svetloba1->setObjectName(QStringLiteral("Svetloba1"));
     Barve1 = makeAction(Svetloba1, "Barve1", QStringLiteral("Color"));
     Osvetlitev1 = makeAction(Svetloba1, "Osvetlitev1", QStringLiteral("Intensity"));
+    AddBenchItem(Svetloba1, m_model, this);
 
     Uklon1 = bar->addMenu(QStringLiteral("&Diffraction pattern"));
     Uklon1->setObjectName(QStringLiteral("Uklon1"));

@@ -1,0 +1,64 @@
+#include "pattern_window/ui/BenchReadOut.h"
+
+#include "engine/nearfield/Bench.h"
+#include "pattern_window/Caption.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace ondix {
+
+BenchReadOut::BenchReadOut(SimulationModel &model, QWidget *window)
+    : QWidget(window, Qt::Tool)
+    , m_model(model)
+    , m_window(window)
+{
+    setObjectName(QStringLiteral("BenchReadOut"));
+    setWindowTitle(QStringLiteral("Ondix – bench"));
+    auto *layout = new QVBoxLayout(this);
+    for (QLabel **label : { &BenchSetting, &FresnelNumberLabel, &NearFieldNote }) {
+        *label = new QLabel(this);
+        (*label)->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        (*label)->setWordWrap(true);
+        layout->addWidget(*label);
+    }
+    BenchSetting->setObjectName(QStringLiteral("BenchSetting"));
+    FresnelNumberLabel->setObjectName(QStringLiteral("FresnelNumber"));
+    NearFieldNote->setObjectName(QStringLiteral("NearFieldNote"));
+    NearFieldNote->setStyleSheet(QStringLiteral("font-weight: bold"));
+    setMaximumWidth(360);
+
+    connect(&model, &SimulationModel::extensionsChanged, this, &BenchReadOut::refresh);
+    connect(&model, &SimulationModel::picturesOutdated, this, &BenchReadOut::refresh);
+    connect(&model, &SimulationModel::patternFileApplied, this, &BenchReadOut::refresh);
+    window->installEventFilter(this);
+    refresh();
+}
+
+void BenchReadOut::refresh()
+{
+    const BenchSettings &bench = m_model.extensions().bench;
+    const SimulationState &state = m_model.state();
+    BenchSetting->setText(QString::fromStdString(BenchCaptionText(bench)));
+    FresnelNumberLabel->setText(QStringLiteral("Fresnel number of the apertures: ")
+        + QString::fromStdString(FresnelNumberText(state, bench.screenDistance)));
+    const QString sentence = QString::fromStdString(NearFieldSentence(state, bench));
+    NearFieldNote->setText(sentence);
+    NearFieldNote->setVisible(!sentence.isEmpty());
+    const bool shown = bench.anyOn() && m_window->isVisible();
+    if (shown && !isVisible()) {
+        // Beside the pattern window's top right corner, clear of its controls.
+        move(m_window->frameGeometry().topRight() + QPoint(8, 0));
+    }
+    setVisible(shown);
+}
+
+bool BenchReadOut::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        refresh();
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace ondix

@@ -1,0 +1,37 @@
+#pragma once
+
+// A small tool window beside the pattern window, shown while the bench is not the designed one: where the
+// screen stands and whether a lens is in, the Fresnel number W²/λz of the apertures for each lit colour, and,
+// when the screen is in the near field without a lens, a sentence that says the picture is not the far-field
+// one.
+
+#include "frame/ui/SimulationModel.h"
+
+#include <QWidget>
+
+class QLabel;
+
+namespace ondix {
+
+class BenchReadOut : public QWidget {
+    Q_OBJECT
+public:
+    /// Follows the model; shown beside `window` while that is shown and the bench is on.
+    BenchReadOut(SimulationModel &model, QWidget *window);
+
+    QLabel *BenchSetting = nullptr;
+    QLabel *FresnelNumberLabel = nullptr;
+    QLabel *NearFieldNote = nullptr;
+
+    /// Shows what the model holds now.
+    void refresh();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    SimulationModel &m_model;
+    QWidget *m_window;
+};
+
+} // namespace ondix
