@@ -63,6 +63,9 @@ void TestHelp::everyContextHasItsOwnTopic_data()
     QTest::addRow("pattern type") << 111 << "Pattern type: PHOTO or DOT" << QStringList { "PHOTO", "DOT", "noise" };
     QTest::addRow("Nhor") << 888 << "Nhor – number of apertures in X" << QStringList { "N − 2" };
     QTest::addRow("Nver") << 999 << "Nver – number of apertures in Y" << QStringList { "Dver" };
+    QTest::addRow("bench") << 210 << "The bench: screen distance, lens or no lens"
+                           << QStringList { "focal plane", "Fresnel number", "W²/(λz)", "near field", "0.4",
+                                  "Talbot", "2D²/λ", "5.5", "1.6", "0.46", "Worked example" };
 }
 
 void TestHelp::everyContextHasItsOwnTopic()
