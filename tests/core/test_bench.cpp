@@ -373,14 +373,16 @@ TEST(Bench, RowsStayFiniteAndUnaliasedAtTheExtremes)
 TEST(Bench, PicturesAtTheExtremesAreMadeForEveryKind)
 {
     for (const int kind : { kSlit, kRectangle, kCircle })
-        for (const double distance : { BenchSettings::kNearestScreen, BenchSettings::kFarthestScreen }) {
-            SimulationState state = test::StartState(100, 100, 100, 10, 1);
-            test::SetApertures(state, kind, 5, 5, 160, 160);
-            const PatternRaster picture = benchPicture(state, { distance, false }, true);
-            const auto &bytes = picture.bytes();
-            EXPECT_TRUE(std::any_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b > 0; }))
-                << kind << " at " << distance << " m";
-        }
+        for (const double distance : { BenchSettings::kNearestScreen, BenchSettings::kFarthestScreen })
+            for (const std::uint8_t type : { kPhoto, kDot }) {
+                SimulationState state = test::StartState(100, 100, 100, 10, 1);
+                test::SetApertures(state, kind, 5, 5, 160, 160);
+                state.PatternKind = type;
+                const PatternRaster picture = benchPicture(state, { distance, false }, true);
+                const auto &bytes = picture.bytes();
+                EXPECT_TRUE(std::any_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b > 0; }))
+                    << kind << " at " << distance << " m, type " << int(type);
+            }
 }
 
 TEST(Bench, SettingsNoControlProducesGiveADarkPictureNotACrash)
