@@ -397,6 +397,19 @@ TEST(Bench, SettingsNoControlProducesGiveADarkPictureNotACrash)
     state.Nhor = 30000;
     const PatternRaster picture = benchPicture(state, { 1.0, false });
     EXPECT_EQ(picture.bytes(), PatternRaster(test::kNormalWidth, test::kNormalHeight).bytes());
+
+    // A magnification, size or wavenumber of 0 from a damaged file: defined, dark, no division by zero.
+    for (const int kind : { kSlit, kRectangle, kCircle }) {
+        SimulationState damaged = test::StartState(100, 100, 100);
+        test::SetApertures(damaged, kind, 3, 3, 100, 100);
+        damaged.PixelsPerMetre = 0.0;
+        benchPicture(damaged, { 1.0, false });
+        damaged = test::StartState(100, 100, 100);
+        test::SetApertures(damaged, kind, 3, 3, 0, 0);
+        damaged.WavenumberRed = 0.0;
+        EXPECT_EQ(benchPicture(damaged, { 0.05, false }).pixel(168, 148), Rgb {}) << kind;
+        EXPECT_EQ(FresnelNumber(damaged, 0.0, 1.0), 0.0); // no wavelength: infinitely long waves
+    }
 }
 
 } // namespace

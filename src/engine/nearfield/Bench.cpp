@@ -15,9 +15,11 @@ namespace {
 
 using std::numbers::pi;
 
+// Settings no control produces (a size or a wavenumber of 0 from a damaged file) meet Divide, which gives a
+// defined infinity or NaN, and so a dark picture, instead of a division by zero.
 double wavelengthOf(double wavenumber)
 {
-    return 2.0 * pi / wavenumber;
+    return Divide(2.0 * pi, wavenumber);
 }
 
 SlitRow horizontalRow(const SimulationState &state)
@@ -35,7 +37,7 @@ SlitRow verticalRow(const SimulationState &state)
 /// the centre of a far screen is (N d)² / (λ z) per row, so 5000 λ z / d turns it into the designed scale.
 double rowScale(const SlitRow &row, double wavelength, double distance)
 {
-    return 100.0 * 50.0 * wavelength * distance / row.width;
+    return Divide(100.0 * 50.0 * wavelength * distance, row.width);
 }
 
 /// Two numbers the way a caption reads them: two significant digits, no exponent for 0.001 .. 99 999.
@@ -123,7 +125,7 @@ double ArrangementWidth(const SimulationState &state)
 double FresnelNumber(const SimulationState &state, double wavenumber, double distance)
 {
     const double width = ArrangementWidth(state);
-    return width * width / (wavelengthOf(wavenumber) * distance);
+    return Divide(width * width, wavelengthOf(wavenumber) * distance);
 }
 
 std::string FresnelNumberText(const SimulationState &state, double distance)
@@ -160,7 +162,7 @@ std::vector<double> BenchIntensities(
     const SimulationState &state, double wavenumber, double distance, int width, int height, int &columns, int &rows)
 {
     const double wavelength = wavelengthOf(wavenumber);
-    const double step = 1.0 / state.PixelsPerMetre;
+    const double step = Divide(1.0, state.PixelsPerMetre);
     if (state.ApertureKind == kSlit) {
         columns = WalkLength(state, CentreOf(width) + 1);
         rows = 1;
@@ -197,7 +199,7 @@ std::vector<double> BenchIntensities(
     // PHOTO π R² 25 000 000; far away the light at the centre is (N π R²)² / (λ z)².
     const bool ringPath = state.Nhor == 1 && state.Nver == 1 && state.PatternKind == kPhoto;
     const double scale
-        = 25e6 * (wavelength * distance) * (wavelength * distance) / (radius * radius) / (ringPath ? pi : 1.0);
+        = Divide(25e6 * (wavelength * distance) * (wavelength * distance), radius * radius) / (ringPath ? pi : 1.0);
     for (double &value : intensity)
         value *= scale;
     return intensity;

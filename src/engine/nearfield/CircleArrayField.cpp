@@ -93,9 +93,10 @@ public:
         }
     }
 
-    static std::size_t entriesFor(double radius, double wavelength, double distance, double farthest)
+    /// How many entries the table would have (as a real, so that a huge number is not cut into an integer).
+    static double entriesFor(double radius, double wavelength, double distance, double farthest)
     {
-        return static_cast<std::size_t>(std::ceil(farthest / (0.05 * distance * wavelength / (2.0 * pi * radius))));
+        return std::ceil(farthest / (0.05 * distance * wavelength / (2.0 * pi * radius)));
     }
 
     /// The field at distance² ρ² from the point opposite the hole's centre, up to the common factor −i.
@@ -147,7 +148,7 @@ std::vector<double> CircleArrayIntensity(
     // The table grows with the holes' size and the picture's reach; settings no control produces (a radius
     // of metres from a damaged file) would ask for more memory than any picture is worth.
     if (tooMany || !std::isfinite(farthest)
-        || !(static_cast<double>(HoleField::entriesFor(array.radius, wavelength, distance, farthest)) < 1e7)) {
+        || !(HoleField::entriesFor(array.radius, wavelength, distance, farthest) < 1e7)) {
         std::fill(intensity.begin(), intensity.end(), std::numeric_limits<double>::quiet_NaN());
         return intensity;
     }
