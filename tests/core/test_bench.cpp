@@ -61,23 +61,31 @@ Complex directSlitField(const SlitRow &row, double wavelength, double z, double 
     return sum;
 }
 
+/// A cell of an aperture: its centre, its two sides as vectors (nearly a parallelogram) and its area.
+struct Cell {
+    double x, y;
+    double ux, uy;
+    double vx, vy;
+    double area;
+};
+using CellVisitor = std::function<void(const Cell &)>;
+
 /// The three-dimensional Rayleigh–Sommerfeld integral U = 1 / (iλ) ∫∫ (z / r) (1 − 1 / (ikr)) e^{ikr} / r dA
-/// over cells of the aperture, each with its own linear phase across it.
-/// A cell of an aperture: its centre, its sides along x and y (0 for a cell small enough for the midpoint
-/// rule) and its area.
-using CellVisitor = std::function<void(double, double, double, double, double)>;
+/// over cells of the aperture, each with its own linear phase across it (exact for a parallelogram).
 Complex directAreaField(
     const std::function<void(const CellVisitor &)> &cells, double wavelength, double z, double x, double y)
 {
     const double k = 2.0 * pi / wavelength;
     Complex sum;
-    cells([&](double ax, double ay, double dx, double dy, double area) {
+    cells([&](const Cell &c) {
         auto dist = [&](double px, double py) { return std::sqrt(z * z + (x - px) * (x - px) + (y - py) * (y - py)); };
-        const double r = dist(ax, ay);
-        const double changeX = k * (dist(ax + 0.5 * dx, ay) - dist(ax - 0.5 * dx, ay));
-        const double changeY = k * (dist(ax, ay + 0.5 * dy) - dist(ax, ay - 0.5 * dy));
+        const double r = dist(c.x, c.y);
+        const double changeU
+            = k * (dist(c.x + 0.5 * c.ux, c.y + 0.5 * c.uy) - dist(c.x - 0.5 * c.ux, c.y - 0.5 * c.uy));
+        const double changeV
+            = k * (dist(c.x + 0.5 * c.vx, c.y + 0.5 * c.vy) - dist(c.x - 0.5 * c.vx, c.y - 0.5 * c.vy));
         const Complex amplitude = (z / r) * Complex(1.0, 1.0 / (k * r)) / r;
-        sum += amplitude * segment(1.0, k * (r - z), changeX, area) * sinc(0.5 * changeY);
+        sum += amplitude * segment(1.0, k * (r - z), changeU, c.area) * sinc(0.5 * changeV);
     });
     return sum / Complex(0.0, wavelength);
 }
@@ -95,12 +103,12 @@ void rectangleCells(const SimulationState &s, const CellVisitor &visit)
             const double dy = s.dver / ny;
             for (int i = 0; i < nx; ++i)
                 for (int j = 0; j < ny; ++j)
-                    visit(cx - 0.5 * s.dhor + (i + 0.5) * dx, cy - 0.5 * s.dver + (j + 0.5) * dy, dx, dy, dx * dy);
+                    visit({ cx - 0.5 * s.dhor + (i + 0.5) * dx, cy - 0.5 * s.dver + (j + 0.5) * dy, dx, 0.0, 0.0, dy,
+                        dx * dy });
         }
 }
 
-/// Polar cells of every hole, ring by ring, small enough for the midpoint rule (the phase changes by less
-/// than 0.2 rad across one).
+/// Polar cells of every hole, ring by ring: sides along the radius and along the ring.
 void circleCells(const SimulationState &s, const CellVisitor &visit)
 {
     const double radius = 0.5 * s.dhor;
@@ -114,10 +122,13 @@ void circleCells(const SimulationState &s, const CellVisitor &visit)
                 const double outer = radius * (ring + 1) / rings;
                 const double mid = 0.5 * (inner + outer);
                 const int sectors = 16 + 8 * ring;
+                const double arc = 2.0 * pi * mid / sectors;
                 for (int sector = 0; sector < sectors; ++sector) {
                     const double angle = 2.0 * pi * (sector + 0.5) / sectors;
-                    const double area = pi * (outer * outer - inner * inner) / sectors;
-                    visit(cx + mid * std::cos(angle), cy + mid * std::sin(angle), 0.0, 0.0, area);
+                    const double cosA = std::cos(angle);
+                    const double sinA = std::sin(angle);
+                    visit({ cx + mid * cosA, cy + mid * sinA, (outer - inner) * cosA, (outer - inner) * sinA,
+                        -arc * sinA, arc * cosA, pi * (outer * outer - inner * inner) / sectors });
                 }
             }
         }
@@ -142,6 +153,11 @@ struct NearFieldCase {
     double wavelength, distance, step;
     int points, stride;
 };
+
+void PrintTo(const NearFieldCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class NearFieldAgainstDirectSum : public ::testing::TestWithParam<NearFieldCase> { };
 
@@ -198,7 +214,9 @@ INSTANTIATE_TEST_SUITE_P(Bench, NearFieldAgainstDirectSum,
         NearFieldCase { "rectangles_3x3_red_1m", kRectangle, 3, 3, 60, 40, 3, kRed, 1.0, kPixel, 160, 8 },
         NearFieldCase { "rectangles_5x2_blue_half_metre", kRectangle, 5, 2, 40, 40, 2, kBlue, 0.5, kPixel, 160, 8 },
         NearFieldCase { "circles_3x3_red_1m", kCircle, 3, 3, 60, 60, 3, kRed, 1.0, kPixel, 160, 8 },
-        NearFieldCase { "circles_2x2_blue_10cm", kCircle, 2, 2, 80, 80, 2, kBlue, 0.1, kPixel, 120, 6 }),
+        NearFieldCase { "circles_2x2_blue_10cm", kCircle, 2, 2, 80, 80, 2, kBlue, 0.1, kPixel, 120, 6 },
+        // One hole on the axis, its own Fresnel number d²/λz = 1.3: the deepest near field a hole meets.
+        NearFieldCase { "widest_circles_blue_5cm", kCircle, 5, 1, 160, 160, 5, kBlue, 0.05, kPixel / 3, 120, 5 }),
     [](const ::testing::TestParamInfo<NearFieldCase> &info) { return std::string(info.param.name); });
 
 TEST(Bench, StartUpGratingWithoutLensShowsTheTalbotCombNotTheOrders)

@@ -89,7 +89,7 @@ public:
             const double r = std::hypot(distance, rho);
             const double q = m_wavenumber * radius * rho / r;
             const double phase = m_wavenumber * radius * radius / (2.0 * r);
-            m_table[n] = factor * distance / (r * r) * (q == 0.0 ? Complex(0.5) : fresnelIntegral(q, phase));
+            m_table[n] = factor * distance / (r * r) * fresnelIntegral(q, phase);
         }
     }
 
