@@ -110,6 +110,7 @@ private slots:
         QVERIFY(w->form3.bench().isVisible());
         QVERIFY(w->form3.bench().FresnelNumberLabel->text().contains(QStringLiteral("(red)")));
         QCOMPARE(w->form3.bench().NearFieldNote->isVisible(), nearFieldNote);
+        QCOMPARE(w->form3.bench().GraphsNote->isVisible(), !lens);
 
         const QImage expected = coreBench({ distance, lens });
         QCOMPARE(make(), expected);

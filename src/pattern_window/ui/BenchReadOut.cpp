@@ -17,7 +17,7 @@ BenchReadOut::BenchReadOut(SimulationModel &model, QWidget *window)
     setObjectName(QStringLiteral("BenchReadOut"));
     setWindowTitle(QStringLiteral("Ondix – bench"));
     auto *layout = new QVBoxLayout(this);
-    for (QLabel **label : { &BenchSetting, &FresnelNumberLabel, &NearFieldNote }) {
+    for (QLabel **label : { &BenchSetting, &FresnelNumberLabel, &NearFieldNote, &GraphsNote }) {
         *label = new QLabel(this);
         (*label)->setTextInteractionFlags(Qt::TextSelectableByMouse);
         (*label)->setWordWrap(true);
@@ -26,6 +26,8 @@ BenchReadOut::BenchReadOut(SimulationModel &model, QWidget *window)
     BenchSetting->setObjectName(QStringLiteral("BenchSetting"));
     FresnelNumberLabel->setObjectName(QStringLiteral("FresnelNumber"));
     NearFieldNote->setObjectName(QStringLiteral("NearFieldNote"));
+    GraphsNote->setObjectName(QStringLiteral("GraphsNote"));
+    GraphsNote->setText(QStringLiteral("The graphs show the far-field curves, which the lens would give."));
     NearFieldNote->setStyleSheet(QStringLiteral("font-weight: bold"));
     setMaximumWidth(360);
 
@@ -46,6 +48,7 @@ void BenchReadOut::refresh()
     const QString sentence = QString::fromStdString(NearFieldSentence(state, bench));
     NearFieldNote->setText(sentence);
     NearFieldNote->setVisible(!sentence.isEmpty());
+    GraphsNote->setVisible(!bench.lens);
     const bool shown = bench.anyOn() && m_window->isVisible();
     if (shown && !isVisible()) {
         // Beside the pattern window's top right corner, clear of its controls.

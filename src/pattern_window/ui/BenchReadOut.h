@@ -22,6 +22,7 @@ public:
     QLabel *BenchSetting = nullptr;
     QLabel *FresnelNumberLabel = nullptr;
     QLabel *NearFieldNote = nullptr;
+    QLabel *GraphsNote = nullptr; ///< without a lens: the graphs are those of the far field
 
     /// Shows what the model holds now.
     void refresh();
