@@ -314,6 +314,24 @@ TEST(Bench, SingleAperturesAtOneMetreWithoutLensLookLikeTheFarFieldPicture)
     }
 }
 
+TEST(Bench, EachLightOfTheLensFreePictureIsItsOwn)
+{
+    // Lighting red alone gives the red of the full mix, and no other light.
+    for (const PictureCase &c : kPictureCases) {
+        if (c.pictureKind != kPhoto)
+            continue;
+        SimulationState all = pictureState(c);
+        SimulationState red = pictureState(c);
+        red.GreenPercent = red.BluePercent = 0;
+        const auto mixed = benchPicture(all, { 0.3, false }, c.big).bytes();
+        const auto alone = benchPicture(red, { 0.3, false }, c.big).bytes();
+        for (std::size_t n = 0; n < mixed.size(); n += 3) {
+            ASSERT_EQ(alone[n], mixed[n]) << c.name << " byte " << n;
+            ASSERT_EQ(alone[n + 1] | alone[n + 2], 0) << c.name << " byte " << n;
+        }
+    }
+}
+
 TEST(Bench, FresnelNumberOfTheArrangement)
 {
     struct Row {

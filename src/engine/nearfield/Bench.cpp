@@ -65,6 +65,35 @@ const char *colourName(Light light)
     return "blue";
 }
 
+/// How far the designed routine of the aperture kind walks on a raster of that size: the slit's cx + 1
+/// columns as one row, or the columns and rows of a quadrant.
+void walkOf(const SimulationState &state, int width, int height, int &columns, int &rows)
+{
+    if (state.ApertureKind == kSlit) {
+        columns = WalkLength(state, CentreOf(width) + 1);
+        rows = 1;
+        return;
+    }
+    columns = WalkLength(state, CentreOf(width));
+    rows = WalkLength(state, CentreOf(height));
+}
+
+/// The intensities of the three lights over the walk. A light that is not lit gives channel value 0 whatever
+/// its intensity, so its light is not worked out.
+void lightIntensities(const SimulationState &state, double distance, const PatternRaster &raster,
+    std::vector<double> (&intensities)[3], int &columns, int &rows)
+{
+    walkOf(state, raster.width(), raster.height(), columns, rows);
+    for (Light light : kLights) {
+        std::vector<double> &out = intensities[static_cast<int>(light)];
+        if (Percent(state, light) > 0)
+            out = BenchIntensities(
+                state, Wavenumber(state, light), distance, raster.width(), raster.height(), columns, rows);
+        else
+            out.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0.0);
+    }
+}
+
 /// Paints one row of quadrant intensities per light into the raster, as the designed quadrant routines do.
 void paintQuadrant(SimulationState &state, PatternRaster &raster, RandomSource &random, double distance)
 {
@@ -72,9 +101,7 @@ void paintQuadrant(SimulationState &state, PatternRaster &raster, RandomSource &
     int columns = 0;
     int rows = 0;
     std::vector<double> intensities[3];
-    for (Light light : kLights)
-        intensities[static_cast<int>(light)] = BenchIntensities(
-            state, Wavenumber(state, light), distance, raster.width(), raster.height(), columns, rows);
+    lightIntensities(state, distance, raster, intensities, columns, rows);
     if (columns == 0 || rows == 0)
         return;
     QuadrantPainter painter(state, raster, random);
@@ -95,9 +122,7 @@ void paintSlit(SimulationState &state, PatternRaster &raster, RandomSource &rand
     int columns = 0;
     int rows = 0;
     std::vector<double> intensities[3];
-    for (Light light : kLights)
-        intensities[static_cast<int>(light)] = BenchIntensities(
-            state, Wavenumber(state, light), distance, raster.width(), raster.height(), columns, rows);
+    lightIntensities(state, distance, raster, intensities, columns, rows);
     std::vector<Rgb> values(static_cast<std::size_t>(columns));
     for (int i = 0; i < columns; ++i) {
         int v[3];
@@ -163,17 +188,14 @@ std::vector<double> BenchIntensities(
 {
     const double wavelength = wavelengthOf(wavenumber);
     const double step = Divide(1.0, state.PixelsPerMetre);
+    walkOf(state, width, height, columns, rows);
     if (state.ApertureKind == kSlit) {
-        columns = WalkLength(state, CentreOf(width) + 1);
-        rows = 1;
         const SlitRow row = horizontalRow(state);
         std::vector<double> intensity = SlitRowIntensity(row, wavelength, distance, step, columns);
         for (double &value : intensity)
             value *= rowScale(row, wavelength, distance);
         return intensity;
     }
-    columns = WalkLength(state, CentreOf(width));
-    rows = WalkLength(state, CentreOf(height));
     if (state.ApertureKind == kRectangle) {
         const SlitRow across = horizontalRow(state);
         const SlitRow down = verticalRow(state);
