@@ -176,7 +176,17 @@ void TeachingAidsView::followExtensions()
     // The big picture follows the pointer only for the read-out.
     m_view.Image4->setMouseTracking(readsPointer());
     ReadOut->showMeasurement(std::nullopt);
-    ReadOut->setVisible(readsPointer());
+    showReadOut(readsPointer());
+}
+
+void TeachingAidsView::showReadOut(bool shown)
+{
+    if (shown && ReadOut->isHidden()) {
+        // Below the X graph, where the window shows nothing of its own, so it covers neither picture nor graphs.
+        PictureBox *graph = m_graphs.Image2;
+        ReadOut->move(graph->mapToGlobal(QPoint(0, graph->height() + 8)));
+    }
+    ReadOut->setVisible(shown);
 }
 
 QImage TeachingAidsView::patternWithAids(const QImage &picture) const
