@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/LightOptions.h"
 #include "frame/SimulationState.h"
 
 #include <string>
@@ -25,5 +26,10 @@ std::vector<CaptionLine> CaptionLines(const SimulationState &state);
 /// the gamma in its shortest form with a decimal point, 300 printer pixels below the picture (the next step
 /// after the last designed line).
 CaptionLine DisplayGammaCaptionLine(double gamma);
+
+/// The extra lines that say which chosen light made the picture, one for each option that is on (chosen
+/// wavelengths, true colours, white light, physical brightness, full range), the first `offset` printer
+/// pixels below the picture and each next one 60 further; none while the light is the designed one.
+std::vector<CaptionLine> LightCaptionLines(const LightOptions &options, int offset);
 
 } // namespace ondix

@@ -4,6 +4,7 @@
 #include "engine/MarksOverlay.h"
 #include "engine/Patterns.h"
 #include "engine/TheoryMarks.h"
+#include "engine/TrueColour.h"
 #include "frame/Rounding.h"
 #include "frame/SafeFile.h"
 #include "frame/startup/Simulation.h"
@@ -18,6 +19,7 @@
 
 #include <QString>
 
+#include <iostream>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -49,14 +51,27 @@ bool showsGamma(const RenderOptions &options)
     return options.displayGamma && *options.displayGamma != 1.0;
 }
 
-PatternRaster makePattern(Simulation &simulation, bool bigSize)
+PatternRaster makePattern(Simulation &simulation, bool bigSize, const LightOptions &light)
 {
     const SimulationState &state = simulation.state;
     const int width = bigSize ? static_cast<int>(Round(state.NormalPatternWidth * 1.4)) : state.NormalPatternWidth;
     const int height = bigSize ? static_cast<int>(Round(state.NormalPatternHeight * 1.4)) : state.NormalPatternHeight;
     PatternRaster raster(width, height);
-    MakePattern(simulation.state, raster, simulation.random, simulation.j1);
+    MakePattern(simulation.state, raster, simulation.random, simulation.j1, light);
     return raster;
+}
+
+// True colours paint light the eye cannot see black; say so, so that a dark picture is not taken for a fault.
+void warnOfInvisibleLight(const LightOptions &light, const SimulationState &state)
+{
+    if (!light.trueColour || light.whiteLight)
+        return;
+    for (Light colour : kLights) {
+        const int nm = light.wavelengthNm[static_cast<std::size_t>(colour)];
+        if (PercentField(state, colour) > 0 && !IsVisibleWavelength(nm))
+            std::cerr << "ondix-render: note: the " << NameOf(colour) << " light of " << nm
+                      << " nm lies outside the visible range 380-780 nm and is painted black\n";
+    }
 }
 
 /// One file the run writes, complete in memory.
@@ -108,12 +123,16 @@ Output marksCsv(const std::string &fileName, const SimulationState &state, const
     return { fileName, QByteArray::fromStdString(table.str()) };
 }
 
-// The designed caption, and the display gamma named in one more line when the picture is shown with one.
+// The designed caption, the display gamma named in one more line when the picture is shown with one, and a
+// line for each option of the chosen light that is on.
 std::vector<CaptionLine> captionOf(const RenderOptions &options, const SimulationState &state)
 {
     std::vector<CaptionLine> caption = CaptionLines(state);
     if (showsGamma(options))
         caption.push_back(DisplayGammaCaptionLine(*options.displayGamma));
+    // The light's lines follow the gamma's place, 300 printer pixels below the picture, 60 apart.
+    const std::vector<CaptionLine> light = LightCaptionLines(LightOptionsOf(options), showsGamma(options) ? 360 : 300);
+    caption.insert(caption.end(), light.begin(), light.end());
     return caption;
 }
 
@@ -181,7 +200,9 @@ void RunRender(const RenderOptions &options)
         applyPatternFile(*options.patternFile, simulation.state);
     ApplyRenderOptions(options, simulation.state);
 
-    PatternRaster raster = makePattern(simulation, options.bigSize);
+    const LightOptions light = LightOptionsOf(options);
+    warnOfInvisibleLight(light, simulation.state);
+    PatternRaster raster = makePattern(simulation, options.bigSize, light);
     if (showsGamma(options))
         ApplyDisplayGamma(raster, *options.displayGamma);
     if (options.marks)
