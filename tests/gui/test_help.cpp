@@ -63,6 +63,10 @@ void TestHelp::everyContextHasItsOwnTopic_data()
     QTest::addRow("pattern type") << 111 << "Pattern type: PHOTO or DOT" << QStringList { "PHOTO", "DOT", "noise" };
     QTest::addRow("Nhor") << 888 << "Nhor – number of apertures in X" << QStringList { "N − 2" };
     QTest::addRow("Nver") << 999 << "Nver – number of apertures in Y" << QStringList { "Dver" };
+    QTest::addRow("chosen light") << 1300
+                                  << "Chosen light: wavelengths, true colours, white light, brightness, full range"
+                                  << QStringList { "380 to 800", "126.6", "CIE 1931", "380–780", "equal power per nanometre",
+                                         "violet inside and red outside", "(N × A)²", "four times", "16.1", "off" };
 }
 
 void TestHelp::everyContextHasItsOwnTopic()
