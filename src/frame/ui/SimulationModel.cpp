@@ -46,6 +46,14 @@ void SimulationModel::setMagnification(int magnification)
     emit magnificationChanged();
 }
 
+void SimulationModel::setLightOptions(const LightOptions &options)
+{
+    m_light = options;
+    ApplyWavelengths(m_sim.state, options);
+    emit lightOptionsChanged();
+    outdatePictures();
+}
+
 void SimulationModel::applyPatternRecord(int index, std::uint16_t value)
 {
     ApplyPatternRecord(m_sim.state, index, value);

@@ -208,7 +208,7 @@ void PatternView::BitBtn14Click()
     ListBox1->show();
 
     PatternRaster raster(ListBox1->width(), ListBox1->height());
-    MakePattern(state, raster, m_sim.random, m_sim.j1);
+    MakePattern(state, raster, m_sim.random, m_sim.j1, m_model.lightOptions());
     const QImage pattern = ToImage(raster);
     ListBox1->setImage(pattern);
 
