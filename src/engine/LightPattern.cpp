@@ -389,10 +389,26 @@ double CentreIntensity(const SimulationState &state, const LightOptions &options
     return kReferenceCentre * (amplitude * amplitude) * (wavelengthRatio * wavelengthRatio);
 }
 
+namespace {
+
+/// The designed routines can draw the picture: nothing but the wavelengths is chosen, and a circle's blue light
+/// still has the largest wavenumber, for its argument alone decides where the designed single circle stops
+/// (a longer blue wave would let another light's argument run past the J1 tables).
+bool designedRoutineFits(const SimulationState &state, const LightOptions &options)
+{
+    if (!options.PaintsAsDesigned())
+        return false;
+    const double blue = Wavenumber(state, Light::Blue);
+    return state.ApertureKind != kCircle
+        || (Wavenumber(state, Light::Red) <= blue && Wavenumber(state, Light::Green) <= blue);
+}
+
+} // namespace
+
 void MakePattern(SimulationState &state, PatternRaster &raster, RandomSource &random, const J1Tables &j1,
     const LightOptions &options)
 {
-    if (options.PaintsAsDesigned()) {
+    if (designedRoutineFits(state, options)) {
         MakePattern(state, raster, random, j1);
         return;
     }

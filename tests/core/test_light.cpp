@@ -206,6 +206,30 @@ TEST(ChosenWavelength, TheBlueFringeMovesOutInProportion)
     EXPECT_NEAR(firstDark(after), firstDark(before) * 450.0 / 400.0, 1.5);
 }
 
+TEST(ChosenWavelength, ACircleNeverReadsPastTheJ1TablesWhateverLightIsShortest)
+{
+    // 400 nm as the red light is drawn exactly as far as 400 nm as the designed blue light: where its own
+    // argument reaches 16.1, not where the longer blue wave's does.
+    SimulationState swapped = StartState(100, 0, 0, 10, 1);
+    SetApertures(swapped, kCircle, 1, 1, 160, 160);
+    SimulationState designed = StartState(0, 0, 100, 10, 1);
+    SetApertures(designed, kCircle, 1, 1, 160, 160);
+    LightOptions options;
+    options.wavelengthNm = { 400, 500, 800 };
+    const PatternRaster a = RenderWith(swapped, options);
+    const PatternRaster b = RenderWith(designed, LightOptions {});
+    int lit = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const Rgb p = a.pixel(x, y);
+            const Rgb q = b.pixel(x, y);
+            ASSERT_EQ(p.g + p.b, 0);
+            ASSERT_LE(std::abs(p.r - q.b), 1) << x << "," << y;
+            lit += q.b > 0;
+        }
+    EXPECT_GT(lit, 1000);
+}
+
 // --- true colours -------------------------------------------------------------------------------------------
 
 TEST(TrueColour, TableKnotsAndInterpolation)
@@ -460,6 +484,42 @@ TEST_P(FullRangeCircles, LightBeyondTheDesignedLimitAndKeepTheInside)
 INSTANTIATE_TEST_SUITE_P(BothCirclePaths, FullRangeCircles,
     ::testing::Values(PictureCase { "single", kCircle, 1, kPhoto }, PictureCase { "array", kCircle, 3, kPhoto }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Settings that only a damaged pattern file brings (sizes, distances, counts or magnification 0, the largest
+// percentages and exposures) give a defined picture with every chosen light, as they do with the designed one.
+TEST(ChosenLight, DamagedSettingsGiveADefinedPicture)
+{
+    const std::vector<std::function<void(SimulationState &)>> damages = {
+        [](SimulationState &s) { s.dhor = 0.0; },
+        [](SimulationState &s) { s.Dhor = 0.0; },
+        [](SimulationState &s) { s.Nhor = 0; },
+        [](SimulationState &s) {
+            s.Magnification = 0;
+            s.PixelsPerMetre = 0.0;
+        },
+        [](SimulationState &s) {
+            s.RedPercent = s.GreenPercent = s.BluePercent = 65535;
+            s.ExposureTime = 65535;
+        },
+    };
+    for (int kind : { int(kSlit), int(kCircle), int(kRectangle), 7 }) // 7: a kind no control produces
+        for (int count : { 1, 3 })
+            for (std::uint8_t type : { std::uint8_t(kPhoto), std::uint8_t(kDot) })
+                for (const auto &damage : damages) {
+                    LightOptions options;
+                    options.trueColour = options.physicalBrightness = options.fullRange = true;
+                    options.wavelengthNm = { 633, 532, 450 };
+                    for (bool white : { false, true }) {
+                        options.whiteLight = white;
+                        SimulationState state = StartState(50, 50, 50, 3);
+                        SetApertures(state, kind, count, count, 40, 60);
+                        state.PatternKind = type;
+                        damage(state);
+                        SimulationState again = state;
+                        EXPECT_EQ(RenderWith(state, options).bytes(), RenderWith(again, options).bytes());
+                    }
+                }
+}
 
 } // namespace
 } // namespace ondix
