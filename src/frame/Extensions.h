@@ -3,6 +3,8 @@
 // What the user switched on beyond the designed program. Everything here is off (at its designed value) when
 // the program starts; while it is off, every picture, caption and file is exactly the designed one.
 
+#include "frame/LightOptions.h"
+
 namespace ondix {
 
 /// The teaching aids of the pattern window.
@@ -21,8 +23,9 @@ struct TeachingAids {
 /// Every extension's settings, saved together beside a pattern file.
 struct ExtensionSettings {
     TeachingAids aids;
+    LightOptions light;
 
-    bool anyOn() const { return aids.anyOn(); }
+    bool anyOn() const { return aids.anyOn() || !light.IsDesigned(); }
     friend bool operator==(const ExtensionSettings &, const ExtensionSettings &) = default;
 };
 

@@ -72,6 +72,29 @@ CaptionLine DisplayGammaCaptionLine(double gamma)
     return { 300, "display gamma = " + std::string(text, end) };
 }
 
+std::vector<CaptionLine> LightCaptionLines(const LightOptions &options, int offset)
+{
+    std::vector<std::string> texts;
+    const auto nm
+        = [&](int light) { return std::to_string(options.wavelengthNm[static_cast<std::size_t>(light)]) + " nm"; };
+    if (options.whiteLight)
+        texts.push_back("white light 380-780 nm, " + std::to_string(options.whiteLightPercent) + " %");
+    else if (options.wavelengthNm != LightOptions::kDesignedWavelengthsNm)
+        texts.push_back("wavelengths: red " + nm(0) + ", green " + nm(1) + ", blue " + nm(2));
+    if (options.trueColour)
+        texts.push_back("true colours (CIE 1931 2 deg); light outside 380-780 nm is invisible");
+    if (options.physicalBrightness)
+        texts.push_back("physical brightness: centre as (N x area)^2 / wavelength^2");
+    if (options.fullRange)
+        texts.push_back("full range: circles drawn beyond the J1 argument 16.1");
+    std::vector<CaptionLine> lines;
+    for (const std::string &text : texts) {
+        lines.push_back({ offset, text });
+        offset += 60;
+    }
+    return lines;
+}
+
 std::vector<CaptionLine> ExtensionCaptionLines(const ExtensionSettings &settings)
 {
     const TeachingAids &aids = settings.aids;
@@ -88,6 +111,8 @@ std::vector<CaptionLine> ExtensionCaptionLines(const ExtensionSettings &settings
         lines.push_back({ offset, std::move(text) });
         offset += 60;
     }
+    for (CaptionLine &line : LightCaptionLines(settings.light, offset))
+        lines.push_back(std::move(line));
     return lines;
 }
 

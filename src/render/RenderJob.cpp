@@ -3,6 +3,7 @@
 #include "engine/AidsOverlay.h"
 #include "engine/Patterns.h"
 #include "engine/TheoryMarks.h"
+#include "engine/TrueColour.h"
 #include "frame/Rounding.h"
 #include "frame/SafeFile.h"
 #include "frame/startup/Simulation.h"
@@ -18,6 +19,7 @@
 
 #include <QString>
 
+#include <iostream>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -43,25 +45,39 @@ void checkOutputNames(const RenderOptions &options)
         throw UsageError("-o " + *options.output + ": the picture must end in .bmp, .png or .ppm");
 }
 
-// The teaching aids the options ask for; a gamma of 1 shows the picture as computed, so it changes neither the
-// picture nor the page.
+// The teaching aids and the chosen light the options ask for; a gamma of 1 shows the picture as computed, so it
+// changes neither the picture nor the page.
 ExtensionSettings extensionsOf(const RenderOptions &options)
 {
     ExtensionSettings settings;
     settings.aids.displayGamma = options.displayGamma.value_or(1.0);
     settings.aids.theoryMarks = options.marks;
     settings.aids.ruler = options.ruler;
+    settings.light = LightOptionsOf(options);
     return settings;
 }
 
-PatternRaster makePattern(Simulation &simulation, bool bigSize)
+PatternRaster makePattern(Simulation &simulation, bool bigSize, const LightOptions &light)
 {
     const SimulationState &state = simulation.state;
     const int width = bigSize ? static_cast<int>(Round(state.NormalPatternWidth * 1.4)) : state.NormalPatternWidth;
     const int height = bigSize ? static_cast<int>(Round(state.NormalPatternHeight * 1.4)) : state.NormalPatternHeight;
     PatternRaster raster(width, height);
-    MakePattern(simulation.state, raster, simulation.random, simulation.j1);
+    MakePattern(simulation.state, raster, simulation.random, simulation.j1, light);
     return raster;
+}
+
+// True colours paint light the eye cannot see black; say so, so that a dark picture is not taken for a fault.
+void warnOfInvisibleLight(const LightOptions &light, const SimulationState &state)
+{
+    if (!light.trueColour || light.whiteLight)
+        return;
+    for (Light colour : kLights) {
+        const int nm = light.wavelengthNm[static_cast<std::size_t>(colour)];
+        if (PercentField(state, colour) > 0 && !IsVisibleWavelength(nm))
+            std::cerr << "ondix-render: note: the " << NameOf(colour) << " light of " << nm
+                      << " nm lies outside the visible range 380-780 nm and is painted black\n";
+    }
 }
 
 /// One file the run writes, complete in memory.
@@ -113,7 +129,8 @@ Output marksCsv(const std::string &fileName, const SimulationState &state, const
     return { fileName, QByteArray::fromStdString(table.str()) };
 }
 
-// The designed caption, and a line more for each aid the picture is shown with.
+// The designed caption, and a line more for each aid the picture is shown with and each option of the chosen
+// light that is on.
 std::vector<CaptionLine> captionOf(const RenderOptions &options, const SimulationState &state)
 {
     std::vector<CaptionLine> caption = CaptionLines(state);
@@ -186,8 +203,10 @@ void RunRender(const RenderOptions &options)
         applyPatternFile(*options.patternFile, simulation.state);
     ApplyRenderOptions(options, simulation.state);
 
-    PatternRaster raster = makePattern(simulation, options.bigSize);
-    DrawTeachingAids(raster, simulation.state, extensionsOf(options).aids);
+    const ExtensionSettings extensions = extensionsOf(options);
+    warnOfInvisibleLight(extensions.light, simulation.state);
+    PatternRaster raster = makePattern(simulation, options.bigSize, extensions.light);
+    DrawTeachingAids(raster, simulation.state, extensions.aids);
     writeAllOrNothing(makeOutputs(options, simulation, ToImage(raster)));
 }
 

@@ -70,6 +70,10 @@ void TestHelp::everyContextHasItsOwnTopic_data()
     QTest::addRow("measuring") << 203 << "Measuring by dragging" << QStringList { "1.6 mm", "800 nm" };
     QTest::addRow("faint light") << 204 << "Faint light" << QStringList { "0.2 to 1", "only the display" };
     QTest::addRow("live") << 205 << "Live pattern" << QStringList { "at once", "DOT" };
+    QTest::addRow("chosen light") << 1300
+                                  << "Chosen light: wavelengths, true colours, white light, brightness, full range"
+                                  << QStringList { "380 to 800", "126.6", "CIE 1931", "380–780", "equal power per nanometre",
+                                         "violet inside and red outside", "(N × A)²", "four times", "16.1", "off" };
 }
 
 void TestHelp::everyContextHasItsOwnTopic()

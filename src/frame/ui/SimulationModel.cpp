@@ -46,6 +46,13 @@ void SimulationModel::setMagnification(int magnification)
     emit magnificationChanged();
 }
 
+void SimulationModel::setLightOptions(const LightOptions &options)
+{
+    ExtensionSettings settings = m_extensions;
+    settings.light = options;
+    setExtensions(settings);
+}
+
 void SimulationModel::applyPatternRecord(int index, std::uint16_t value)
 {
     ApplyPatternRecord(m_sim.state, index, value);
@@ -68,8 +75,16 @@ void SimulationModel::setExtensions(const ExtensionSettings &settings)
 {
     if (settings == m_extensions)
         return;
+    const bool lightChanged = !(settings.light == m_extensions.light);
     m_extensions = settings;
+    if (lightChanged) {
+        // The engine, the graphs and the marks take the wavelengths from the state.
+        ApplyWavelengths(m_sim.state, settings.light);
+        emit lightOptionsChanged();
+    }
     emit extensionsChanged();
+    if (lightChanged)
+        outdatePictures();
 }
 
 } // namespace ondix

@@ -188,7 +188,7 @@ void PatternView::showChosenPatternKind(std::uint8_t kind)
 QImage PatternView::makePatternImage()
 {
     PatternRaster raster(ListBox1->width(), ListBox1->height());
-    MakePattern(m_sim.state, raster, m_sim.random, m_sim.j1);
+    MakePattern(m_sim.state, raster, m_sim.random, m_sim.j1, m_model.lightOptions());
     return ToImage(raster);
 }
 

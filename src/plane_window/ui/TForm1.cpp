@@ -220,6 +220,7 @@ void TForm1::createMenus()
     Svetloba1->setObjectName(QStringLiteral("Svetloba1"));
     Barve1 = makeAction(Svetloba1, "Barve1", QStringLiteral("Color"));
     Osvetlitev1 = makeAction(Svetloba1, "Osvetlitev1", QStringLiteral("Intensity"));
+    m_lightChoice = new ondix::LightChoiceMenu(m_model, Svetloba1, this);
 
     Uklon1 = bar->addMenu(QStringLiteral("&Diffraction pattern"));
     Uklon1->setObjectName(QStringLiteral("Uklon1"));
