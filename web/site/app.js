@@ -10,10 +10,10 @@ const START = {
   type: 'photo', big: '0', 'noise-filter': '0', marks: '0', gamma: '1', curves: 'intensity', scale: '100',
 };
 const GRAPH_KINDS = { intensity: 0, form: 1, grating: 2, average: 4 };
-const CURVE_COLOURS = ['rgb(255,0,0)', 'rgb(0,128,0)', 'rgb(0,0,255)', 'rgb(0,0,0)'];
+const CURVE_COLOURS = [[255, 0, 0], [0, 128, 0], [0, 0, 255], [0, 0, 0]];
 const CURVE_DASHES = { 0: [], 1: [6, 3], 2: [8, 3, 2, 3], 4: [] };
-const SILVER = 'rgb(192,192,192)';
-const GRID = 'rgb(128,0,128)';
+const SILVER = [192, 192, 192];
+const GRID = [128, 0, 128];
 
 const $ = (id) => document.getElementById(id);
 
@@ -73,98 +73,122 @@ class Engine {
   }
 }
 
+// A graph surface drawn pixel by pixel, so that curves and grid keep their exact colours and stay sharp
+// when the page enlarges them.
+class PixelSurface {
+  constructor(canvas) {
+    this.context = canvas.getContext('2d');
+    this.width = canvas.width;
+    this.height = canvas.height;
+    this.image = this.context.createImageData(this.width, this.height);
+  }
+
+  fill([r, g, b]) {
+    const data = this.image.data;
+    for (let i = 0; i < data.length; i += 4) data.set([r, g, b, 255], i);
+  }
+
+  dot(x, y, colour) {
+    if (x < 0 || y < 0 || x >= this.width || y >= this.height) return;
+    this.image.data.set([...colour, 255], (y * this.width + x) * 4);
+  }
+
+  // The line from (x0, y0) up to, but not including, (x1, y1); `dashes` lists the lengths of the drawn
+  // and skipped pieces and runs on from one call to the next through `phase`.
+  line(x0, y0, x1, y1, colour, dashes = [], phase = { at: 0 }) {
+    const steps = Math.max(Math.abs(x1 - x0), Math.abs(y1 - y0));
+    const period = dashes.reduce((sum, length) => sum + length, 0);
+    for (let k = 0; k < steps; ++k) {
+      const x = x0 + Math.round(((x1 - x0) * k) / steps);
+      const y = y0 + Math.round(((y1 - y0) * k) / steps);
+      if (period === 0 || this.#inDash(dashes, phase.at % period)) this.dot(x, y, colour);
+      ++phase.at;
+    }
+  }
+
+  #inDash(dashes, at) {
+    for (let piece = 0; piece < dashes.length; ++piece) {
+      if (at < dashes[piece]) return piece % 2 === 0;
+      at -= dashes[piece];
+    }
+    return false;
+  }
+
+  show() {
+    this.context.putImageData(this.image, 0, 0);
+  }
+}
+
 // Draws the two graphs as the pattern window does: silver ground, one curve per drawn colour mirrored
 // about the pattern centre, then a dotted purple grid of tenths over them.
 class Graphs {
   constructor(xCanvas, yCanvas) {
-    this.x = xCanvas.getContext('2d');
-    this.y = yCanvas.getContext('2d');
+    this.xCanvas = xCanvas;
+    this.yCanvas = yCanvas;
   }
 
   clear() {
-    for (const context of [this.x, this.y]) {
-      context.fillStyle = SILVER;
-      context.fillRect(0, 0, context.canvas.width, context.canvas.height);
+    $('scales').textContent = '';
+    for (const canvas of [this.xCanvas, this.yCanvas]) {
+      const surface = new PixelSurface(canvas);
+      surface.fill(SILVER);
+      surface.show();
     }
   }
 
   draw(curves, kind) {
-    this.clear();
-    const height = this.x.canvas.height;
-    const width = this.y.canvas.width;
-    this.#curves(this.x, curves.xSamples, kind, (i, v) => roundHalfEven((1 - v) * height),
-      (distance, level, side) => [curves.centreX + side * distance, level]);
-    this.#curves(this.y, curves.ySamples, kind, (i, v) => roundHalfEven((1 - v) * width),
-      (distance, level, side) => [level, curves.centreY + side * distance]);
-    if (curves.slitSample && (kind === 0 || kind === 4)) this.#slitLines(curves.slitSample);
-    if (!curves.endedAtLimit) this.#grid();
-    this.#label(this.x, `Xmax=${(curves.xTenths / 10).toFixed(1)}mm`);
-    this.#label(this.y, `Ymax=${(curves.yTenths / 10).toFixed(1)}mm`);
+    const x = new PixelSurface(this.xCanvas);
+    const y = new PixelSurface(this.yCanvas);
+    x.fill(SILVER);
+    y.fill(SILVER);
+    this.#curves(x, curves.xSamples, kind, x.height, (distance, level, side) => [curves.centreX + side * distance, level]);
+    this.#curves(y, curves.ySamples, kind, y.width, (distance, level, side) => [level, curves.centreY + side * distance]);
+    if (curves.slitSample && (kind === 0 || kind === 4)) this.#slitLines(y, curves.slitSample);
+    if (!curves.endedAtLimit) {
+      this.#grid(x);
+      this.#grid(y);
+    }
+    x.show();
+    y.show();
+    // The half-width and half-height of the picture on the 1 m plane, which the graphs span.
+    $('scales').textContent = `Xmax=${(curves.xTenths / 10).toFixed(1)}mm Ymax=${(curves.yTenths / 10).toFixed(1)}mm`;
   }
 
-  #curves(context, samples, kind, level, point) {
-    context.lineWidth = 1;
-    context.setLineDash(CURVE_DASHES[kind] ?? []);
+  // Each step joins the previous sample's level to this one's, on both sides of the centre; a value of 1
+  // lies on the edge next to the pattern, 0 one pixel beyond the far edge.
+  #curves(surface, samples, kind, extent, point) {
     for (let c = 0; c < 4; ++c) {
-      const drawn = samples.filter((sample) => !Number.isNaN(sample.values[c]));
-      if (drawn.length === 0) continue;
-      context.strokeStyle = CURVE_COLOURS[c];
-      for (const side of [-1, 1]) {
-        context.beginPath();
-        let previous = null;
-        for (const sample of drawn) {
-          const now = level(sample.distance, sample.values[c]);
-          const [x0, y0] = point(sample.distance - 1, previous ?? now, side);
-          const [x1, y1] = point(sample.distance, now, side);
-          context.moveTo(x0 + 0.5, y0 + 0.5);
-          context.lineTo(x1 + 0.5, y1 + 0.5);
-          previous = now;
-        }
-        context.stroke();
+      const phases = [{ at: 0 }, { at: 0 }];
+      let previous = null;
+      for (const sample of samples) {
+        if (Number.isNaN(sample.values[c])) continue;
+        const now = roundHalfEven((1 - sample.values[c]) * extent);
+        [-1, 1].forEach((side, s) => {
+          const from = point(sample.distance - 1, previous ?? now, side);
+          const to = point(sample.distance, now, side);
+          surface.line(...from, ...to, CURVE_COLOURS[c], CURVE_DASHES[kind] ?? [], phases[s]);
+        });
+        previous = now;
       }
     }
-    context.setLineDash([]);
   }
 
   // The slit's column graph is one straight line per colour: its intensity does not change along y.
-  #slitLines(sample) {
-    const context = this.y;
+  #slitLines(surface, sample) {
     for (let c = 0; c < 4; ++c) {
       if (Number.isNaN(sample.values[c])) continue;
-      const x = roundHalfEven((1 - sample.values[c]) * context.canvas.width);
-      context.strokeStyle = CURVE_COLOURS[c];
-      context.beginPath();
-      context.moveTo(x + 0.5, context.canvas.height);
-      context.lineTo(x + 0.5, 0);
-      context.stroke();
+      const x = roundHalfEven((1 - sample.values[c]) * surface.width);
+      surface.line(x, surface.height, x, -1, CURVE_COLOURS[c]);
     }
   }
 
-  #grid() {
-    for (const context of [this.x, this.y]) {
-      const { width, height } = context.canvas;
-      context.strokeStyle = GRID;
-      context.lineWidth = 1;
-      context.setLineDash([1, 1]);
-      context.beginPath();
-      for (let k = 1; k <= 9; ++k) {
-        const y = roundHalfEven(k * height * 0.1) + 0.5;
-        const x = roundHalfEven(k * width * 0.1) + 0.5;
-        context.moveTo(0, y);
-        context.lineTo(width, y);
-        context.moveTo(x, 0);
-        context.lineTo(x, height);
-      }
-      context.stroke();
-      context.setLineDash([]);
+  #grid(surface) {
+    for (let k = 1; k <= 9; ++k) {
+      const y = roundHalfEven(k * surface.height * 0.1);
+      const x = roundHalfEven(k * surface.width * 0.1);
+      surface.line(0, y, surface.width, y, GRID, [1, 1]);
+      surface.line(x, 0, x, surface.height, GRID, [1, 1]);
     }
-  }
-
-  #label(context, text) {
-    context.font = 'italic bold 12px sans-serif';
-    context.fillStyle = 'black';
-    context.textBaseline = 'top';
-    context.fillText(text, 2, 2);
   }
 }
 
@@ -435,17 +459,20 @@ class Page {
   }
 
   // Scales the canvases by a whole number of device pixels per picture pixel, as large as the view allows
-  // (a phone shows the picture pixel for pixel, a projector enlarges it crisply).
+  // (a phone shows the picture pixel for pixel, a projector enlarges it crisply). Beside the normal
+  // picture lie its graphs, 7 pixels to the right and 5 below, which must fit as well.
   fit() {
     const ratio = window.devicePixelRatio || 1;
-    const room = $('view').clientWidth;
-    const tall = window.innerHeight * 0.75;
-    const width = this.pattern.width;
-    const height = this.pattern.height;
-    const fitting = Math.min(room / width, tall / height);
+    const graphs = this.value('big') !== '1';
+    const stacked = window.matchMedia('(max-width: 40rem)').matches;
+    const xGraph = $('graph-x');
+    const yGraph = $('graph-y');
+    const width = !graphs ? this.pattern.width : stacked ? xGraph.width : this.pattern.width + 7 + yGraph.width;
+    const height = !graphs || stacked ? this.pattern.height : this.pattern.height + 5 + xGraph.height;
+    const fitting = Math.min($('view').clientWidth / width, (window.innerHeight * 0.9) / height);
     const scale = fitting * ratio >= 1 ? Math.floor(fitting * ratio) / ratio : fitting;
     document.documentElement.style.setProperty('--scale', String(scale));
-    for (const canvas of [this.pattern, this.overlay, $('graph-x'), $('graph-y')]) {
+    for (const canvas of [this.pattern, this.overlay, xGraph, yGraph]) {
       canvas.style.width = `${canvas.width * scale}px`;
       canvas.style.height = `${canvas.height * scale}px`;
     }
