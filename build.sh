@@ -109,6 +109,7 @@ run_tests() { # run_tests DIR
 case "${1:-}" in
   deps)
     install_missing
+    install_node
     ;;
   run)
     install_missing

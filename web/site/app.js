@@ -481,7 +481,9 @@ class Page {
 
 async function main() {
   const engine = new Engine(await createOndixEngine());
-  return new Page(engine).start();
+  const result = new Page(engine).start();
+  window.ondixPaintedAt = performance.now(); // milliseconds since the page began to load
+  return result;
 }
 
 window.ondixReady = main().catch((error) => {
