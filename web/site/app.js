@@ -254,6 +254,8 @@ class Page {
       this.pressed(at);
     });
     this.pattern.addEventListener('keydown', (event) => this.keyPressed(event));
+    this.pattern.addEventListener('focus', () => this.drawOverlay());
+    this.pattern.addEventListener('blur', () => this.drawOverlay());
     $('negative').addEventListener('click', () => this.toggleNegative());
     $('download').addEventListener('click', () => this.download());
     new ResizeObserver(() => this.fit()).observe($('view'));
@@ -264,6 +266,13 @@ class Page {
     if (!element.name) return;
     let value = element.value;
     if (element.type === 'checkbox') value = element.checked ? '1' : '0';
+    if (element.name === 'curves' || element.name === 'scale') {
+      // The graph settings belong to the address only while a section point is fixed.
+      if (this.section) this.chosen.set(element.name, value);
+      this.drawGraphs();
+      this.showAddress();
+      return;
+    }
     const tried = new Map(this.chosen).set(element.name, value);
     const refusals = this.engine.apply(tried);
     if (refusals.length > 0) {
@@ -272,11 +281,6 @@ class Page {
       return;
     }
     this.chosen = tried;
-    if (element.name === 'curves' || element.name === 'scale') {
-      this.drawGraphs();
-      this.showAddress();
-      return;
-    }
     this.remake();
   }
 
@@ -343,9 +347,9 @@ class Page {
       this.graphs.clear();
       return;
     }
-    const kind = GRAPH_KINDS[this.value('curves')];
+    const kind = GRAPH_KINDS[$('curves').value];
     const switches = ['red', 'green', 'blue'].map((name) => (Number(this.value(name)) > 0 ? 1 : -1));
-    const curves = this.engine.curves(kind, this.section.x, this.section.y, Number(this.value('scale')), switches);
+    const curves = this.engine.curves(kind, this.section.x, this.section.y, Number($('scale').value), switches);
     this.graphs.draw(curves, kind);
   }
 
@@ -374,12 +378,15 @@ class Page {
     const centre = this.centre();
     if (this.section) {
       this.section = null;
-      this.chosen.delete('section');
+      for (const name of ['section', 'curves', 'scale']) this.chosen.delete(name);
+      this.announce('section point let go');
     } else {
       this.section = { x: at.x - centre.x, y: at.y - centre.y };
       this.chosen.set('section', `${this.section.x},${this.section.y}`);
-      this.chosen.set('curves', this.value('curves'));
+      this.chosen.set('curves', $('curves').value);
+      if ($('scale').value !== START.scale) this.chosen.set('scale', $('scale').value);
       this.drawGraphs();
+      this.announce(`section point fixed at x=${this.section.x} y=${this.section.y}, ${$('curves').selectedOptions[0].text} graphs drawn`);
     }
     this.engine.apply(this.chosen);
     this.drawOverlay();
@@ -396,12 +403,18 @@ class Page {
         y: Math.min(Math.max(from.y + dy, 0), this.pattern.height - 1),
       });
       this.drawOverlay();
+      this.announce($('pointer').textContent);
     } else if (event.key === 'Enter' || event.key === ' ') {
       this.pressed(this.cursor ?? this.centre());
     } else {
       return;
     }
     event.preventDefault();
+  }
+
+  // Tells a screen reader what the keyboard did (the pointer's read-out changes too often to be spoken).
+  announce(text) {
+    $('announce').textContent = text;
   }
 
   // The section lines and the keyboard cursor lie on a canvas of their own over the picture, which keeps

@@ -21,7 +21,7 @@ export async function openBrowser() {
     executablePath: CHROMIUM,
     headless: true,
     // Tests run as root in CI, where Chromium's sandbox cannot start.
-    args: ['--no-sandbox', '--disable-gpu', '--force-device-scale-factor=1'],
+    args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage', '--force-device-scale-factor=1'],
   });
   const origin = `http://127.0.0.1:${server.address().port}`;
   return {

@@ -128,8 +128,14 @@ describe('graphs through a clicked point', () => {
     assert.ok((await countColour(page, 'graph-x', RED)) > 20);
     // 168 and 148 pixels at 19 998 pixels per metre.
     assert.equal(await text(page, '#scales'), 'Xmax=8.4mm Ymax=7.4mm');
+    await page.select('#curves', 'average');
+    assert.equal(await countColour(page, 'graph-x', RED), 0);
+    assert.ok((await countColour(page, 'graph-x', BLACK)) > 20);
+    const search = () => page.evaluate(() => location.search);
+    assert.equal(await search(), '?red=100&curves=average&section=-20,0');
     await clickPicture(page, 5, 5);
     assert.equal(await text(page, '#section'), 'no section point');
+    assert.equal(await search(), '?red=100');
     await page.close();
   });
 
