@@ -205,7 +205,6 @@ class Page {
     this.negative = false;
     this.section = null; // the fixed section point {x, y} in pixels from the centre, or null
     this.cursor = null; // where the pointer or the keyboard cursor is, in picture pixels
-    this.graphsShown = false;
   }
 
   // The first picture, from the address; resolves once it is painted or refused.
@@ -342,7 +341,6 @@ class Page {
   // The graphs through the fixed section point, at normal size only (as in the desktop program).
   drawGraphs() {
     const shown = this.section !== null && this.value('big') !== '1';
-    this.graphsShown = shown;
     if (!shown) {
       this.graphs.clear();
       return;

@@ -167,6 +167,22 @@ describe('the read-out', () => {
     });
   }
 
+  test('a tap on a touch screen fixes the section point', async () => {
+    const page = await openPage(session, '?aperture=rectangle&blue=100');
+    await page.setViewport({ width: 400, height: 800, hasTouch: true, isMobile: true });
+    const box = await page.$eval('#pattern', (canvas) => {
+      const rect = canvas.getBoundingClientRect();
+      return { left: rect.left, top: rect.top, scale: rect.width / canvas.width };
+    });
+    // A touch lands on whole CSS pixels: the picture pixel under it is the one expected.
+    const [x, y] = [Math.round(box.left + 198.5 * box.scale), Math.round(box.top + 148.5 * box.scale)];
+    await page.touchscreen.tap(x, y);
+    const expected = [Math.floor((x - box.left) / box.scale) - 168, Math.floor((y - box.top) / box.scale) - 148];
+    assert.equal(await text(page, '#section'), `section point x=${expected[0]} y=${expected[1]}`);
+    assert.ok((await countColour(page, 'graph-x', BLUE)) > 20);
+    await page.close();
+  });
+
   test('the keyboard moves the cursor and fixes the section point', async () => {
     const page = await openPage(session, '?aperture=circle&red=100');
     await page.focus('#pattern');
