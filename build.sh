@@ -99,7 +99,7 @@ web_tests() { # the page in headless Chromium against the renderer of the plain 
     return 0
   fi
   (cd web && npm ci --no-audit --no-fund --loglevel=error)
-  ONDIX_RENDER=build/src/render/ondix-render ONDIX_SITE=build-web/site node --test web/tests/
+  ONDIX_RENDER=build/src/render/ondix-render ONDIX_SITE=build-web/site node --test web/tests/*.test.mjs
 }
 
 run_tests() { # run_tests DIR

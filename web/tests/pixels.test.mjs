@@ -23,6 +23,9 @@ const SETTINGS = [
   ['theory marks of a circle, big', '?aperture=circle&green=100&marks=1&big=1'],
   ['all lights at 0: a dark picture', '?aperture=rectangle'],
   ['values beyond the controls, as a pattern file can bring', '?nhor=7&red=150&exposure=12'],
+  ['sizes and magnification 0, as only a damaged pattern file brings',
+    '?aperture=rectangle&nhor=9&nver=4&dhor=0&Dhor=0&red=200&exposure=40&type=dot&magnification=0'],
+  ['saturated DOT circles, big', '?aperture=circle&nhor=6&nver=6&red=65535&green=300&exposure=65535&type=dot&big=1'],
 ];
 
 describe('the canvas holds the renderer\'s picture', () => {
