@@ -3,6 +3,7 @@
 #   ./build.sh run    install what is missing, build, and start the program
 #   ./build.sh test   install what is missing, build, and run every test (plain and sanitized) and the fuzzers
 #   ./build.sh fuzz   only the bounded fuzzing runs
+#   ./build.sh package  install what is missing, build, and write the Debian package build/ondix_*.deb
 #   ./build.sh web    the web page (the core as WebAssembly) into build-web/site
 #   ./build.sh serve  build the web page and serve it on http://127.0.0.1:8080/
 # On a fresh Debian 12 machine run it as root (or with sudo available).
@@ -17,6 +18,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   poppler-utils fonts-dejavu-core
   xvfb xauth
+  appstream desktop-file-utils groff-base
   emscripten chromium
 )
 
@@ -120,6 +122,12 @@ case "${1:-}" in
     install_missing
     fuzz
     ;;
+  package)
+    install_missing
+    build build
+    (cd build && cpack -G DEB)
+    ls build/ondix_*.deb
+    ;;
   web)
     install_missing
     install_node
@@ -147,7 +155,7 @@ case "${1:-}" in
     fuzz
     ;;
   *)
-    echo "usage: $0 run|test|fuzz|web|serve|deps" >&2
+    echo "usage: $0 run|test|fuzz|package|web|serve|deps" >&2
     exit 2
     ;;
 esac

@@ -5,34 +5,17 @@
 #include "engine/MarksOverlay.h"
 
 #include "engine/ColourRendering.h"
+#include "engine/PixelFont.h"
 #include "frame/Rounding.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
-#include <string>
 
 namespace ondix {
 namespace {
 
-constexpr int kDigitWidth = 3;
-constexpr int kDigitHeight = 5;
 constexpr int kLabelGap = 2; ///< pixels between a tick's end and its label
-
-// Each digit as five rows of three pixels, the leftmost pixel in the highest of the three bits.
-constexpr std::array<std::array<std::uint8_t, kDigitHeight>, 10> kDigits = { {
-    { 7, 5, 5, 5, 7 }, // 0
-    { 2, 6, 2, 2, 7 }, // 1
-    { 7, 1, 7, 4, 7 }, // 2
-    { 7, 1, 7, 1, 7 }, // 3
-    { 5, 5, 7, 1, 1 }, // 4
-    { 7, 4, 7, 1, 7 }, // 5
-    { 7, 4, 7, 5, 7 }, // 6
-    { 7, 1, 1, 1, 1 }, // 7
-    { 7, 5, 7, 5, 7 }, // 8
-    { 7, 5, 7, 1, 7 }, // 9
-} };
 
 Rgb colourOf(Light light)
 {
@@ -45,30 +28,6 @@ Rgb colourOf(Light light)
         return { 0, 0, 255 };
     }
     return {};
-}
-
-int labelWidth(int order)
-{
-    const int digits = static_cast<int>(std::to_string(order).size());
-    return digits * (kDigitWidth + 1) - 1;
-}
-
-/// The order's digits with their top-left corner at (left, top). Orders count from 1; a sign, which no
-/// listed mark has, is left blank.
-void drawLabel(PatternRaster &raster, int order, int left, int top, Rgb colour)
-{
-    for (const char digit : std::to_string(order)) {
-        if (digit < '0' || digit > '9') {
-            left += kDigitWidth + 1;
-            continue;
-        }
-        const auto &rows = kDigits[static_cast<std::size_t>(digit - '0')];
-        for (int row = 0; row < kDigitHeight; ++row)
-            for (int column = 0; column < kDigitWidth; ++column)
-                if ((rows[static_cast<std::size_t>(row)] >> (kDigitWidth - 1 - column)) & 1)
-                    raster.setPixel(left + column, top + row, colour);
-        left += kDigitWidth + 1;
-    }
 }
 
 /// The two diagonals of the square of side 2 × half + 1 around (x, y).
@@ -96,9 +55,9 @@ void drawColumnTicks(PatternRaster &raster, const TheoryMark &mark, int x, Rgb c
         drawCross(raster, x, length / 2, length / 2, colour);
         drawCross(raster, x, height - 1 - length / 2, length / 2, colour);
     }
-    const int left = x - labelWidth(mark.order) / 2;
-    drawLabel(raster, mark.order, left, length + kLabelGap, colour);
-    drawLabel(raster, mark.order, left, height - length - kLabelGap - kDigitHeight, colour);
+    const int left = x - NumberWidth(mark.order) / 2;
+    DrawNumber(raster, mark.order, left, length + kLabelGap, colour);
+    DrawNumber(raster, mark.order, left, height - length - kLabelGap - kDigitHeight, colour);
 }
 
 void drawRow(PatternRaster &raster, int y, int x0, int x1, Rgb colour)
@@ -119,8 +78,8 @@ void drawRowTicks(PatternRaster &raster, const TheoryMark &mark, int y, Rgb colo
         drawCross(raster, width - 1 - length / 2, y, length / 2, colour);
     }
     const int top = y - kDigitHeight / 2;
-    drawLabel(raster, mark.order, length + kLabelGap, top, colour);
-    drawLabel(raster, mark.order, width - length - kLabelGap - labelWidth(mark.order), top, colour);
+    DrawNumber(raster, mark.order, length + kLabelGap, top, colour);
+    DrawNumber(raster, mark.order, width - length - kLabelGap - NumberWidth(mark.order), top, colour);
 }
 
 /// The pixels whose distance from the centre lies within half a pixel of the radius, and the label just
@@ -136,7 +95,7 @@ void drawRing(PatternRaster &raster, const TheoryMark &mark, int cx, int cy, Rgb
             if (std::abs(std::hypot(x - cx, y - cy) - mark.pixels) <= 0.5)
                 raster.setPixel(x, y, colour);
     const int diagonal = static_cast<int>(Round(mark.pixels / std::numbers::sqrt2));
-    drawLabel(raster, mark.order, cx + diagonal + kLabelGap, cy - diagonal - kLabelGap - kDigitHeight, colour);
+    DrawNumber(raster, mark.order, cx + diagonal + kLabelGap, cy - diagonal - kLabelGap - kDigitHeight, colour);
 }
 
 } // namespace

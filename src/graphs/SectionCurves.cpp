@@ -253,6 +253,38 @@ SectionCurves ComputeSectionCurves(const SimulationState &state, const J1Tables 
     }
 }
 
+std::array<double, 3> RelativeIntensityAt(const SimulationState &state, double x, double y)
+{
+    const Optics o(state);
+    const auto sine = [&](double n) { return std::sin(std::atan(n / (o.screenDistance * o.pixelsPerMetre))); };
+    const double sinTheta = sine(x), sinPhi = sine(y);
+    std::array<double, 3> relative {};
+    for (int c = 0; c < 3; ++c) {
+        const double bx = HalfPhase(o.k[c], o.Dhor, sinTheta);
+        const double by = HalfPhase(o.k[c], o.Dver, sinPhi);
+        switch (state.ApertureKind) {
+        case kSlit:
+            relative[c] = SlitFactor(HalfPhase(o.k[c], o.dhor, sinTheta)) * ArrayFactor(bx, o.nhor);
+            break;
+        case kRectangle:
+            relative[c] = SlitFactor(HalfPhase(o.k[c], o.dhor, sinTheta)) * SlitFactor(HalfPhase(o.k[c], o.dver, sinPhi))
+                * ArrayFactor(bx, o.nhor) * ArrayFactor(by, o.nver);
+            break;
+        case kCircle: {
+            const double u = o.k[c] * o.dhor * 0.5 * sine(std::hypot(x, y));
+            const double airy = u == 0.0 ? 1.0 : 2 * std::cyl_bessel_j(1.0, u) / u;
+            relative[c] = airy * airy * ArrayFactor(bx, o.nhor) * ArrayFactor(by, o.nver);
+            break;
+        }
+        default:
+            break;
+        }
+        if (!std::isfinite(relative[c]))
+            relative[c] = 0.0;
+    }
+    return relative;
+}
+
 double GraphScaleFactor(const SimulationState &state)
 {
     // Only 100 and 10 are ever set; anything else (an unset state) shows the full range.

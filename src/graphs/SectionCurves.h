@@ -71,6 +71,12 @@ inline constexpr double kSectionAngleLimit = 1.1;
 /// circle pattern left it.
 SectionCurves ComputeSectionCurves(const SimulationState &state, const J1Tables &j1, int areaWidth, int areaHeight);
 
+/// The intensity of each colour (red, green, blue) at a point x pixels right of and y pixels below the pattern
+/// centre, relative to the centre's: the form factor times the grating factor. The circle's Airy factor is taken
+/// at the point's exact distance, with an accurate J1 beyond the table (it is a read-out, not a picture). No
+/// apertures (a count of 0) give 0.
+std::array<double, 3> RelativeIntensityAt(const SimulationState &state, double x, double y);
+
 /// The factor s = 100 / GraphScalePercent by which every plotted value is stretched (1 at 100 %, 10 at 10 %).
 double GraphScaleFactor(const SimulationState &state);
 

@@ -72,4 +72,23 @@ CaptionLine DisplayGammaCaptionLine(double gamma)
     return { 300, "display gamma = " + std::string(text, end) };
 }
 
+std::vector<CaptionLine> ExtensionCaptionLines(const ExtensionSettings &settings)
+{
+    const TeachingAids &aids = settings.aids;
+    std::vector<std::string> texts;
+    if (aids.showsGamma())
+        texts.push_back(DisplayGammaCaptionLine(aids.displayGamma).text);
+    if (aids.theoryMarks)
+        texts.push_back("theory marks: short ticks and circles dark, long ticks principal maxima, crossed missing");
+    if (aids.ruler)
+        texts.push_back("ruler: millimetres of the observation plane from the centre");
+    std::vector<CaptionLine> lines;
+    int offset = 300;
+    for (std::string &text : texts) {
+        lines.push_back({ offset, std::move(text) });
+        offset += 60;
+    }
+    return lines;
+}
+
 } // namespace ondix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/Extensions.h"
 #include "frame/SimulationState.h"
 
 #include <string>
@@ -25,5 +26,10 @@ std::vector<CaptionLine> CaptionLines(const SimulationState &state);
 /// the gamma in its shortest form with a decimal point, 300 printer pixels below the picture (the next step
 /// after the last designed line).
 CaptionLine DisplayGammaCaptionLine(double gamma);
+
+/// The lines under the five that name what the printed picture shows beyond the design, one for each aid that
+/// is on, 300, 360, 420 printer pixels below the picture: the display gamma (as DisplayGammaCaptionLine says it),
+/// the theory marks and the ruler. None when they are off.
+std::vector<CaptionLine> ExtensionCaptionLines(const ExtensionSettings &settings);
 
 } // namespace ondix

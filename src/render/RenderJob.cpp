@@ -1,7 +1,6 @@
 #include "render/RenderJob.h"
 
-#include "engine/DisplayGamma.h"
-#include "engine/MarksOverlay.h"
+#include "engine/AidsOverlay.h"
 #include "engine/Patterns.h"
 #include "engine/TheoryMarks.h"
 #include "frame/Rounding.h"
@@ -10,6 +9,7 @@
 #include "frame/startup/Startup.h"
 #include "graphs/SectionCsv.h"
 #include "graphs/ui/GraphPlotter.h"
+#include "pattern_window/Caption.h"
 #include "pattern_window/PatternFile.h"
 #include "pattern_window/pictures/PictureFile.h"
 #include "pattern_window/ui/PrintLayout.h"
@@ -43,10 +43,15 @@ void checkOutputNames(const RenderOptions &options)
         throw UsageError("-o " + *options.output + ": the picture must end in .bmp, .png or .ppm");
 }
 
-// A gamma of 1 shows the picture as computed, so it changes neither the picture nor the page.
-bool showsGamma(const RenderOptions &options)
+// The teaching aids the options ask for; a gamma of 1 shows the picture as computed, so it changes neither the
+// picture nor the page.
+ExtensionSettings extensionsOf(const RenderOptions &options)
 {
-    return options.displayGamma && *options.displayGamma != 1.0;
+    ExtensionSettings settings;
+    settings.aids.displayGamma = options.displayGamma.value_or(1.0);
+    settings.aids.theoryMarks = options.marks;
+    settings.aids.ruler = options.ruler;
+    return settings;
 }
 
 PatternRaster makePattern(Simulation &simulation, bool bigSize)
@@ -108,12 +113,12 @@ Output marksCsv(const std::string &fileName, const SimulationState &state, const
     return { fileName, QByteArray::fromStdString(table.str()) };
 }
 
-// The designed caption, and the display gamma named in one more line when the picture is shown with one.
+// The designed caption, and a line more for each aid the picture is shown with.
 std::vector<CaptionLine> captionOf(const RenderOptions &options, const SimulationState &state)
 {
     std::vector<CaptionLine> caption = CaptionLines(state);
-    if (showsGamma(options))
-        caption.push_back(DisplayGammaCaptionLine(*options.displayGamma));
+    for (CaptionLine &line : ExtensionCaptionLines(extensionsOf(options)))
+        caption.push_back(std::move(line));
     return caption;
 }
 
@@ -182,10 +187,7 @@ void RunRender(const RenderOptions &options)
     ApplyRenderOptions(options, simulation.state);
 
     PatternRaster raster = makePattern(simulation, options.bigSize);
-    if (showsGamma(options))
-        ApplyDisplayGamma(raster, *options.displayGamma);
-    if (options.marks)
-        DrawTheoryMarks(raster, ListTheoryMarks(simulation.state, raster.width(), raster.height()));
+    DrawTeachingAids(raster, simulation.state, extensionsOf(options).aids);
     writeAllOrNothing(makeOutputs(options, simulation, ToImage(raster)));
 }
 

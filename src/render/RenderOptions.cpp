@@ -135,6 +135,7 @@ const std::map<std::string, bool RenderOptions::*> &switches()
         { "--big", &RenderOptions::bigSize },
         { "--noise-filter", &RenderOptions::noiseFilter },
         { "--marks", &RenderOptions::marks },
+        { "--ruler", &RenderOptions::ruler },
     };
     return fields;
 }
@@ -317,6 +318,9 @@ Theory
                          every lit colour inside the picture (normal, or big with --big), one row each:
                          colour,wavelength_nm,feature,order,axis,pixels,millimetres
                          (feature dark, bright or missing; axis x, y or r; distances from the centre)
+  --ruler                draw a millimetre ruler of the observation plane along the top and left edges of
+                         the picture, labelled with the distance from the centre; the printed page names
+                         the marks and the ruler in extra caption lines
 
 Printing and saving
   --pdf FILE             a one-page PDF with the picture and its caption, as "Print" lays it out

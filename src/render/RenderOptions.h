@@ -42,6 +42,7 @@ struct RenderOptions {
     // Display only: faint light shown brighter, every channel through Round(255 × (c / 255)^gamma).
     std::optional<double> displayGamma;
     bool marks = false; ///< the theory marks of every lit colour drawn over the picture
+    bool ruler = false; ///< a millimetre ruler along the picture's top and left edges
 
     // Where theory puts the fringes, for the picture size in use.
     std::optional<std::string> marksCsvFile;

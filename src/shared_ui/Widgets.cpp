@@ -37,12 +37,31 @@ void PictureBox::setBackground(const QColor &colour)
     update();
 }
 
+void PictureBox::setView(View view)
+{
+    m_view = std::move(view);
+    update();
+}
+
+QImage PictureBox::shownImage() const
+{
+    return m_view && !m_image.isNull() ? m_view(m_image) : m_image;
+}
+
+void PictureBox::setOverlay(Overlay overlay)
+{
+    m_overlay = std::move(overlay);
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), m_background);
     if (!m_image.isNull())
-        painter.drawImage(0, 0, m_image);
+        painter.drawImage(0, 0, m_view ? m_view(m_image) : m_image);
+    if (m_overlay)
+        m_overlay(painter);
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent *event)
@@ -55,6 +74,12 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
     emit mousePressed(event->button(), p.x(), p.y());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    emit mouseReleased(event->button(), p.x(), p.y());
 }
 
 Shape::Shape(QWidget *parent, const QColor &brush, bool dashed)

@@ -1,17 +1,21 @@
 #pragma once
 
 // Small drawing controls shared by the two windows: a picture that keeps its own bitmap and reports the
-// pointer, and a filled or dashed shape (colour swatches, section lines).
+// pointer, with room for something drawn over what it shows, and a filled or dashed shape (colour swatches, section lines).
 
 #include <QColor>
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
+class QPainter;
+
 namespace ondix {
 
 /// A picture control: shows a kept bitmap at its top-left corner, the background colour elsewhere. The
 /// bitmap is null ("empty") until something is drawn or loaded into it. Pointer moves (also without a
-/// pressed button) and presses are reported in the control's own coordinates.
+/// pressed button), presses and releases are reported in the control's own coordinates.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -28,18 +32,32 @@ public:
     QColor background() const { return m_background; }
     void setBackground(const QColor &colour);
 
+    /// How the kept bitmap is shown: through a view that returns what to show instead (a copy with something
+    /// drawn over it), or as it is when no view is set. The bitmap itself never changes by being shown.
+    using View = std::function<QImage(const QImage &)>;
+    void setView(View view);
+    /// What the control shows of its bitmap: the bitmap through the view.
+    QImage shownImage() const;
+    /// Drawn over the shown bitmap on the screen only (a line being measured, say), never into any image.
+    using Overlay = std::function<void(QPainter &)>;
+    void setOverlay(Overlay overlay);
+
 signals:
     void mouseMoved(int x, int y);
     void mousePressed(Qt::MouseButton button, int x, int y);
+    void mouseReleased(Qt::MouseButton button, int x, int y);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QImage m_image;
     QColor m_background;
+    View m_view;
+    Overlay m_overlay;
 };
 
 /// A shape control: a rectangle filled with a brush colour, or (dashed) a dashed line pattern along its

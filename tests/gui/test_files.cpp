@@ -70,6 +70,7 @@ void chooseInDialog(const QString &path)
 {
     AnswerDialog("QFileDialog", [path](QWidget *dialog) {
         auto *files = static_cast<QFileDialog *>(dialog);
+        files->setOption(QFileDialog::DontConfirmOverwrite); // saving again: the user says yes to replacing
         files->selectFile(path);
         static_cast<QDialog *>(files)->accept(); // QFileDialog::accept checks the name as a user click would
     });
@@ -120,6 +121,8 @@ private slots:
     void savingOverAPipeKeepsIt();
     void unreadablePictureIsExplained_data();
     void unreadablePictureIsExplained();
+    void aidsSettingsTravelBesideThePatternFile();
+    void aDamagedSettingsFileIsReportedAndThePatternStillLoads();
 };
 
 void TestFiles::savingTheStartUpStateWritesTheKnownBytesAndThePicture()
@@ -583,6 +586,53 @@ void TestFiles::unreadablePictureIsExplained()
     QVERIFY2(text.contains(why.contains(QStringLiteral("%1")) ? why.arg(dir.path()) : why), qPrintable(text));
     QVERIFY2(!text.contains(QStringLiteral("Unknown error")), qPrintable(text));
     QVERIFY((big ? w.form3.Image4 : w.form3.Image1)->isEmpty()); // the previous (empty) picture stays
+}
+
+// The aids on at saving come back with the pattern; saved with every aid off, the pattern leaves no settings file
+// and loading it switches the aids off, so the designed program is what comes back.
+void TestFiles::aidsSettingsTravelBesideThePatternFile()
+{
+    QTemporaryDir dir;
+    FileTestWindows w;
+    ondix::TeachingAids aids;
+    aids.ruler = true;
+    aids.displayGamma = 0.4;
+    w.model.setTeachingAids(aids);
+    const QString pattern = dir.filePath(QStringLiteral("LU2.BPE"));
+    const QString settings = pattern + QStringLiteral(".settings");
+    save(w, pattern);
+    QCOMPARE(readFile(pattern), kStartUpFile); // the pattern file stays as designed
+    QCOMPARE(readFile(settings), QByteArray("# Ondix extensions for the pattern file of the same name\n"
+                                            "ruler = on\ndisplay-gamma = 0.4\n"));
+
+    w.model.setTeachingAids({});
+    load(w, pattern);
+    QCOMPARE(w.model.extensions().aids, aids);
+    QVERIFY(w.form3.aids().RulerItem->isChecked() && w.form3.aids().FaintLightItem->isChecked());
+
+    w.model.setTeachingAids({});
+    save(w, pattern);
+    QVERIFY(!QFile::exists(settings));
+    w.model.setTeachingAids(aids);
+    load(w, pattern);
+    QVERIFY(!w.model.extensions().anyOn());
+    QVERIFY(!w.form3.aids().RulerItem->isChecked());
+}
+
+void TestFiles::aDamagedSettingsFileIsReportedAndThePatternStillLoads()
+{
+    QTemporaryDir dir;
+    FileTestWindows w;
+    const QString pattern = dir.filePath(QStringLiteral("LU2.BPE"));
+    writeFile(pattern, kStartUpFile);
+    writeFile(pattern + QStringLiteral(".settings"), "ruler = maybe\ntheory-marks = on\n");
+    load(w, pattern);
+    QCOMPARE(w.form3.Label7->text(), QStringLiteral("operacija OK"));
+    QVERIFY(w.model.extensions().aids.theoryMarks);
+    QVERIFY(!w.model.extensions().aids.ruler);
+    QMessageBox *box = fileError(w);
+    QVERIFY(box);
+    QVERIFY2(box->text().contains(QStringLiteral("line 1 (ruler = maybe)")), qPrintable(box->text()));
 }
 
 QTEST_MAIN(TestFiles)

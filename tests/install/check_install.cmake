@@ -1,6 +1,6 @@
 # Installs the build into a fresh prefix and checks that the programs, the help, the recordings, the desktop
-# entry and the icon land where a desktop expects them.
-#   cmake -DBUILD_DIR=... -DPREFIX=... -P check_install.cmake
+# entry, the icon, the AppStream metadata and the manual pages land where a desktop and man expect them.
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DMETAINFO_NAME=... -P check_install.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -11,7 +11,7 @@ endif()
 set(expected
     bin/ondix bin/ondix-render
     share/applications/ondix.desktop share/icons/hicolor/scalable/apps/ondix.svg
-    share/ondix/inhelp.html)
+    share/ondix/inhelp.html share/man/man1/ondix.1 share/man/man1/ondix-render.1 share/metainfo/${METAINFO_NAME})
 foreach(name tirulia appertur helptyp color mag time dhor dver mdhor mdver nhor nver)
   list(APPEND expected share/ondix/${name}.wav)
 endforeach()

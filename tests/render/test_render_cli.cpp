@@ -245,6 +245,17 @@ TEST(RenderCli, PdfHoldsThePrintedPage)
              "D hor =500um, D ver =" })
         EXPECT_LT(lifted.find(designed), gammaLine) << designed;
 
+    // Marks and ruler are named too, each in a line of its own below the gamma's.
+    ASSERT_EQ(render(dir, {"--aperture", "rectangle", "--gamma", "0.5", "--marks", "--ruler", "--pdf", pdf}).exitStatus, 0);
+    ASSERT_EQ(std::system(("pdftotext -layout " + quoted(pdf) + " " + quoted(text)).c_str()), 0);
+    const std::string aided = contents(dir / "page.txt");
+    const std::size_t marksLine = aided.find("theory marks:");
+    const std::size_t rulerLine = aided.find("ruler: millimetres");
+    ASSERT_NE(marksLine, std::string::npos) << aided;
+    ASSERT_NE(rulerLine, std::string::npos) << aided;
+    EXPECT_LT(aided.find("display gamma = 0.5"), marksLine);
+    EXPECT_LT(marksLine, rulerLine);
+
     const RenderRun blocked = render(dir, {"--pdf", (dir / "page.pdf" / "x.pdf").string()});
     EXPECT_EQ(blocked.exitStatus, 2);
     EXPECT_NE(blocked.errors.find("x.pdf"), std::string::npos) << blocked.errors;
@@ -445,6 +456,29 @@ TEST(RenderCli, MarksChangeOnlyThePixelsAtTheMarks)
                 ASSERT_TRUE(same) << "pixel " << x << ", " << y;
         }
     }
+}
+
+// The ruler's ticks and labels lie along the top and left edges, white, and change nothing else.
+TEST(RenderCli, TheRulerChangesOnlyTheTopAndLeftEdges)
+{
+    TempDir dir;
+    for (const auto &[name, extra] : { std::pair<std::string, std::vector<std::string>> { "plain.ppm", {} },
+             { "ruled.ppm", { "--ruler" } } }) {
+        std::vector<std::string> arguments = { "--aperture", "circle", "--red", "100", "--big", "-o", (dir / name).string() };
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        ASSERT_EQ(render(dir, arguments).exitStatus, 0) << name;
+    }
+    const Picture plain = readPpm(dir / "plain.ppm");
+    const Picture ruled = readPpm(dir / "ruled.ppm");
+    ASSERT_EQ(ruled.pixels.size(), plain.pixels.size());
+    // The big picture's centre is column 235, row 208; at magnification 3 the 1 mm ticks lie 20 pixels away.
+    for (const auto &[x, y] : { std::pair { 235, 0 }, { 255, 0 }, { 215, 1 }, { 0, 208 }, { 1, 228 } })
+        EXPECT_TRUE(ruled.red(x, y) == 255 && ruled.green(x, y) == 255 && ruled.blue(x, y) == 255) << x << ", " << y;
+    for (int y = 20; y < plain.height; ++y)
+        for (int x = 20; x < plain.width; ++x)
+            ASSERT_TRUE(ruled.red(x, y) == plain.red(x, y) && ruled.green(x, y) == plain.green(x, y)
+                && ruled.blue(x, y) == plain.blue(x, y))
+                << "pixel " << x << ", " << y;
 }
 
 TEST(RenderCli, NamesNearTheSystemLimitAreWritten)

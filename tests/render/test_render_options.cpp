@@ -153,7 +153,7 @@ TEST(RenderOptions, UsageExplainsEveryOption)
     for (const char *option : {"-o", "--big", "--aperture", "--nhor", "--nver", "--dhor", "--dver", "--Dhor", "--Dver",
                                "--red", "--green", "--blue", "--magnification", "--exposure", "--type",
                                "--noise-filter", "--curves", "--section", "--scale", "--csv", "--graphs", "--pdf",
-                               "--print-size", "--save-bpe", "--gamma", "--marks", "--help"})
+                               "--print-size", "--save-bpe", "--gamma", "--marks", "--ruler", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

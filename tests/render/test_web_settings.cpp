@@ -21,7 +21,7 @@ std::vector<std::string> commandLine(const std::vector<Setting> &settings)
 {
     std::vector<std::string> arguments;
     for (const auto &[name, value] : settings) {
-        const bool isSwitch = name == "big" || name == "noise-filter" || name == "marks";
+        const bool isSwitch = name == "big" || name == "noise-filter" || name == "marks" || name == "ruler";
         if (!isSwitch)
             arguments.push_back("--" + name + "=" + value);
         else if (value != "0")
@@ -87,6 +87,7 @@ TEST_P(PageSettingsMatchRenderer, InTheStateAndTheDisplayOptions)
     expectSameSimulation(pageState, rendererState);
     EXPECT_EQ(page.bigSize, options.bigSize);
     EXPECT_EQ(page.marks, options.marks);
+    EXPECT_EQ(page.ruler, options.ruler);
     EXPECT_EQ(page.displayGamma, options.displayGamma);
 }
 
@@ -96,12 +97,13 @@ INSTANTIATE_TEST_SUITE_P(Settings, PageSettingsMatchRenderer,
             { { "aperture", "rectangle" }, { "nhor", "5" }, { "nver", "2" }, { "dhor", "115" }, { "dver", "40" },
                 { "Dhor", "345" }, { "Dver", "160" }, { "red", "100" }, { "green", "0" }, { "blue", "30" },
                 { "magnification", "7" }, { "exposure", "10" }, { "type", "dot" }, { "noise-filter", "1" },
-                { "big", "1" }, { "marks", "1" }, { "gamma", "0.45" } } },
+                { "big", "1" }, { "marks", "1" }, { "ruler", "1" }, { "gamma", "0.45" } } },
         SameSettings { "GraphsThroughAPoint",
             { { "aperture", "circle" }, { "green", "60" }, { "curves", "grating" }, { "section", "-20,35" },
                 { "scale", "10" } } },
         SameSettings { "LastValueWins", { { "red", "10" }, { "red", "90" }, { "type", "dot" }, { "type", "photo" } } },
-        SameSettings { "SwitchesOff", { { "big", "0" }, { "noise-filter", "0" }, { "marks", "0" }, { "blue", "5" } } },
+        SameSettings { "SwitchesOff",
+            { { "big", "0" }, { "noise-filter", "0" }, { "marks", "0" }, { "ruler", "0" }, { "blue", "5" } } },
         SameSettings {
             "ValuesBeyondTheControls", { { "nhor", "65535" }, { "red", "65535" }, { "magnification", "0" } } },
         SameSettings { "GammaOfOne", { { "gamma", "1" }, { "red", "100" } } }),

@@ -7,7 +7,7 @@ import createOndixEngine from './ondix-engine.mjs';
 const START = {
   aperture: 'slit', nhor: '1', nver: '1', dhor: '100', dver: '100', Dhor: '500', Dver: '500',
   red: '0', green: '0', blue: '0', magnification: '3', exposure: '3',
-  type: 'photo', big: '0', 'noise-filter': '0', marks: '0', gamma: '1', curves: 'intensity', scale: '100',
+  type: 'photo', big: '0', 'noise-filter': '0', marks: '0', ruler: '0', gamma: '1', curves: 'intensity', scale: '100',
 };
 const GRAPH_KINDS = { intensity: 0, form: 1, grating: 2, average: 4 };
 const CURVE_COLOURS = [[255, 0, 0], [0, 128, 0], [0, 0, 255], [0, 0, 0]];

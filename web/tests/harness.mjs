@@ -12,7 +12,7 @@ const root = resolve(import.meta.dirname ?? new URL('.', import.meta.url).pathna
 export const RENDERER = resolve(root, process.env.ONDIX_RENDER ?? 'build/src/render/ondix-render');
 const SITE = resolve(root, process.env.ONDIX_SITE ?? 'build-web/site');
 const CHROMIUM = process.env.ONDIX_CHROMIUM ?? '/usr/bin/chromium';
-const SWITCHES = new Set(['big', 'noise-filter', 'marks']);
+const SWITCHES = new Set(['big', 'noise-filter', 'marks', 'ruler']);
 
 // The served page and a browser; close() ends both.
 export async function openBrowser() {

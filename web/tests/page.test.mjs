@@ -55,6 +55,7 @@ describe('the controls change the picture to the renderer\'s picture of the new 
       await page.keyboard.press('ArrowUp');
     }, '?aperture=circle&red=100&magnification=4'],
     ['theory marks box', '?nhor=3&Dhor=300&red=100', (page) => page.click('#marks'), '?nhor=3&Dhor=300&red=100&marks=1'],
+    ['ruler box', '?aperture=circle&blue=100', (page) => page.click('#ruler'), '?aperture=circle&blue=100&ruler=1'],
   ];
 
   for (const [what, query, change, expected] of CHANGES) {

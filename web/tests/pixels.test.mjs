@@ -21,6 +21,8 @@ const SETTINGS = [
   ['display gamma', '?aperture=circle&red=100&green=30&gamma=0.5'],
   ['theory marks', '?nhor=3&Dhor=200&red=100&blue=100&marks=1'],
   ['theory marks of a circle, big', '?aperture=circle&green=100&marks=1&big=1'],
+  ['millimetre ruler', '?aperture=rectangle&red=100&ruler=1&magnification=5'],
+  ['every aid at once, big', '?nhor=2&Dhor=400&red=100&green=100&gamma=0.6&marks=1&ruler=1&big=1&type=dot'],
   ['all lights at 0: a dark picture', '?aperture=rectangle'],
   ['values beyond the controls, as a pattern file can bring', '?nhor=7&red=150&exposure=12'],
   ['sizes and magnification 0, as only a damaged pattern file brings',

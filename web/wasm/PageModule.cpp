@@ -4,10 +4,8 @@
 
 #include "PageSettings.h"
 
-#include "engine/DisplayGamma.h"
-#include "engine/MarksOverlay.h"
+#include "engine/AidsOverlay.h"
 #include "engine/Patterns.h"
-#include "engine/TheoryMarks.h"
 #include "frame/Rounding.h"
 #include "frame/startup/Simulation.h"
 #include "frame/startup/Startup.h"
@@ -58,10 +56,7 @@ PatternRaster makePicture(Page &page)
     // that a shared link shows the grain ondix-render draws for it.
     page.simulation.random = RandomSource {};
     MakePattern(page.simulation.state, raster, page.simulation.random, page.simulation.j1);
-    if (ShowsDisplayGamma(page.settings))
-        ApplyDisplayGamma(raster, *page.settings.displayGamma);
-    if (page.settings.marks)
-        DrawTheoryMarks(raster, ListTheoryMarks(page.simulation.state, raster.width(), raster.height()));
+    DrawTeachingAids(raster, page.simulation.state, TeachingAidsOf(page.settings));
     return raster;
 }
 

@@ -141,6 +141,7 @@ const std::map<std::string, Handler, std::less<>> &handlers()
                 return error;
             } },
         { "marks", switchInto(&PageSettings::marks) },
+        { "ruler", switchInto(&PageSettings::ruler) },
     };
     return byName;
 }
@@ -199,9 +200,13 @@ void ApplyPageSettings(const PageSettings &settings, SimulationState &state)
     state.BlueGraphOn = state.BluePercent > 0 ? 1 : -1;
 }
 
-bool ShowsDisplayGamma(const PageSettings &settings)
+TeachingAids TeachingAidsOf(const PageSettings &settings)
 {
-    return settings.displayGamma && *settings.displayGamma != 1.0;
+    TeachingAids aids;
+    aids.displayGamma = settings.displayGamma.value_or(1.0);
+    aids.theoryMarks = settings.marks;
+    aids.ruler = settings.ruler;
+    return aids;
 }
 
 } // namespace ondix::web

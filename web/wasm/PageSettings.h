@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/Extensions.h"
 #include "frame/SimulationState.h"
 
 #include <optional>
@@ -30,6 +31,7 @@ struct PageSettings {
     // Display only, over the finished picture.
     std::optional<double> displayGamma;
     bool marks = false;
+    bool ruler = false;
 };
 
 /// Takes one setting by its name ("red", "noise-filter") and its text ("100", "1"), with the ranges and
@@ -42,7 +44,7 @@ std::string SetPageSetting(PageSettings &settings, std::string_view name, std::s
 /// and the graph scale; a colour's graph switch is on exactly when its percentage is above 0.
 void ApplyPageSettings(const PageSettings &settings, SimulationState &state);
 
-/// Whether the picture is shown through a display gamma other than 1 (a gamma of 1 changes nothing).
-bool ShowsDisplayGamma(const PageSettings &settings);
+/// The teaching aids drawn over the finished picture, as ondix-render draws them for its options.
+TeachingAids TeachingAidsOf(const PageSettings &settings);
 
 } // namespace ondix::web

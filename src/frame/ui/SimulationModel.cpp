@@ -57,4 +57,19 @@ void SimulationModel::finishPatternFile()
     emit patternFileApplied();
 }
 
+void SimulationModel::setTeachingAids(const TeachingAids &aids)
+{
+    ExtensionSettings settings = m_extensions;
+    settings.aids = aids;
+    setExtensions(settings);
+}
+
+void SimulationModel::setExtensions(const ExtensionSettings &settings)
+{
+    if (settings == m_extensions)
+        return;
+    m_extensions = settings;
+    emit extensionsChanged();
+}
+
 } // namespace ondix

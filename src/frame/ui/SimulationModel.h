@@ -6,6 +6,7 @@
 // longer match them; the pattern window applies a pattern file, and the aperture-plane window moves its
 // controls to it.
 
+#include "frame/Extensions.h"
 #include "frame/startup/Simulation.h"
 
 #include <QObject>
@@ -43,6 +44,13 @@ public:
     /// All thirteen values of a pattern file are in force.
     void finishPatternFile();
 
+    /// What is switched on beyond the designed program; all off at start.
+    const ExtensionSettings &extensions() const { return m_extensions; }
+    /// Switches the teaching aids; the windows show the pictures with them at once.
+    void setTeachingAids(const TeachingAids &aids);
+    /// Every extension's settings at once, as a settings file beside a pattern file holds them.
+    void setExtensions(const ExtensionSettings &settings);
+
     /// The help file that F1 opens; empty until a text-help command names the one in the base folder.
     const QString &helpFile() const { return m_helpFile; }
     void setHelpFile(const QString &file) { m_helpFile = file; }
@@ -58,10 +66,12 @@ signals:
     void magnificationChanged();
     void patternRecordApplied(int index);
     void patternFileApplied();
+    void extensionsChanged();
 
 private:
     Simulation &m_sim;
     QString m_helpFile;
+    ExtensionSettings m_extensions;
 };
 
 } // namespace ondix

@@ -2,6 +2,7 @@
 #include "pattern_window/ui/PatternFileActions.h"
 
 #include "engine/Patterns.h"
+#include "pattern_window/ExtensionsFile.h"
 #include "pattern_window/PatternFile.h"
 #include "pattern_window/pictures/PictureFile.h"
 #include "pattern_window/ui/PanelControls.h"
@@ -163,6 +164,12 @@ void PatternFileActions::BitBtn7Click()
         if (written != PatternWriteStatus::Written)
             problems << QStringLiteral("The pattern file %1 cannot be written: %2.")
                             .arg(QString::fromStdString(PatternFileName(name)), QString::fromStdString(reason));
+        // The extensions' settings go beside the pattern file, only when one is on (an old file goes otherwise).
+        const std::string settingsFile = ExtensionSettingsFileName(name);
+        const FileWriteResult settings = SaveExtensionSettingsFile(settingsFile, m_model.extensions());
+        if (!settings.ok())
+            problems << QStringLiteral("The settings file %1 cannot be written: %2.")
+                            .arg(QString::fromStdString(settingsFile), QString::fromStdString(settings.reason));
         // The picture is written whatever became of the pattern file; an empty picture writes none.
         const PictureBox *picture = m_view.currentPicture();
         if (!picture->isEmpty()) {
@@ -211,6 +218,7 @@ void PatternFileActions::BitBtn6Click()
     }
     Label7->setText(kRead);
     m_model.finishPatternFile();
+    applyExtensionSettings(chosen.toStdString());
 
     const bool dot = m_state.PatternKind == kDot;
     emit patternLoaded(dot, dot && m_state.ApertureKind == kRectangle);
@@ -223,6 +231,22 @@ void PatternFileActions::BitBtn6Click()
         return;
     }
     emit pictureLoaded(picture.image, big);
+}
+
+// The extensions as they were when the pattern was saved: those its settings file names, or all off when it has
+// none. A damaged line is reported and skipped; the pattern itself is loaded all the same.
+void PatternFileActions::applyExtensionSettings(const std::string &chosen)
+{
+    const std::string settingsFile = ExtensionSettingsFileName(chosen);
+    const ExtensionSettingsRead read = ReadExtensionSettingsFile(settingsFile);
+    m_model.setExtensions(read.settings);
+    if (read.problems.empty())
+        return;
+    QStringList problems;
+    for (const std::string &problem : read.problems)
+        problems << QString::fromStdString(problem);
+    reportFileError(m_window, QStringLiteral("The settings file %1: %2.")
+                                  .arg(QString::fromStdString(settingsFile), problems.join(QStringLiteral("; "))));
 }
 
 void PatternFileActions::ApplyPatternRecords(const std::vector<std::uint16_t> &records)

@@ -70,6 +70,8 @@ public slots:
     void BitBtn7Click(); ///< "Save"
 
 private:
+    void applyExtensionSettings(const std::string &chosen);
+
     SimulationModel &m_model;
     SimulationState &m_state;
     const PatternView &m_view;

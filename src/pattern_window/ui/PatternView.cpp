@@ -178,8 +178,28 @@ void PatternView::hidePictures()
 
 void PatternView::showChosenPatternKind(std::uint8_t kind)
 {
-    hidePictures();
     Label6->setText(kind == kDot ? QStringLiteral("DOT diff.patt.") : QStringLiteral("PHOTO patt."));
+    if (m_model.extensions().aids.livePattern)
+        remakeShownPattern();
+    else
+        hidePictures();
+}
+
+QImage PatternView::makePatternImage()
+{
+    PatternRaster raster(ListBox1->width(), ListBox1->height());
+    MakePattern(m_sim.state, raster, m_sim.random, m_sim.j1);
+    return ToImage(raster);
+}
+
+void PatternView::remakeShownPattern()
+{
+    PictureBox *picture = currentPicture();
+    if (!picture->isVisibleTo(picture->window()))
+        return;
+    const QImage pattern = makePatternImage();
+    ListBox1->setImage(pattern);
+    copyIntoPicture(picture, pattern);
 }
 
 void PatternView::showLoadedPatternKind(bool dot)
@@ -207,9 +227,7 @@ void PatternView::BitBtn14Click()
     ListBox1->setImage(black);
     ListBox1->show();
 
-    PatternRaster raster(ListBox1->width(), ListBox1->height());
-    MakePattern(state, raster, m_sim.random, m_sim.j1);
-    const QImage pattern = ToImage(raster);
+    const QImage pattern = makePatternImage();
     ListBox1->setImage(pattern);
 
     const bool big = isBigSize();
@@ -241,6 +259,13 @@ void PatternView::image1MouseMove(int X, int Y)
 }
 
 void PatternView::image1MouseDown(Qt::MouseButton, int X, int Y)
+{
+    // While measuring, a press starts a drag; a click without one comes back as toggleMouseMode.
+    if (!m_model.extensions().aids.measuring)
+        toggleMouseMode(X, Y);
+}
+
+void PatternView::toggleMouseMode(int X, int Y)
 {
     SimulationState &state = m_sim.state;
     state.MouseMode = -state.MouseMode;

@@ -43,13 +43,16 @@ public:
     PictureBox *currentPicture() const;
     /// The picture a print shows: the normal one while it is shown in window, otherwise the big one.
     bool normalPictureShown(const QWidget *window) const { return Image1->isVisibleTo(window); }
-    /// What the normal or the big picture shows.
-    QImage pictureImage(bool normal) const { return (normal ? Image1 : Image4)->image(); }
+    /// What the normal or the big picture shows, with the teaching aids that are on.
+    QImage pictureImage(bool normal) const { return (normal ? Image1 : Image4)->shownImage(); }
 
     /// Big size: the larger pattern area and picture, without the read-out; normal size brings these back.
     void setBigSize(bool big);
     /// Hides both pictures, which no longer match the settings.
     void hidePictures();
+    /// The settings changed while the pattern is live: the picture shown is made again at once, in place, for
+    /// the new settings (nothing else of the window moves); with no picture shown nothing is made.
+    void remakeShownPattern();
     /// The type of a pattern read from a file.
     void showLoadedPatternKind(bool dot);
     /// Shows a picture read from a file in place of the pattern area, at the size the window has.
@@ -84,9 +87,12 @@ public slots:
     void BitBtn4Click(); ///< "Negative"
     void image1MouseMove(int X, int Y);
     void image1MouseDown(Qt::MouseButton button, int X, int Y);
+    /// A click on the normal picture: the pointer read-out freezes at (X, Y) with the section lines, or goes on.
+    void toggleMouseMode(int X, int Y);
 
 private:
     void showChosenPatternKind(std::uint8_t kind);
+    QImage makePatternImage();
 
     SimulationModel &m_model;
     Simulation &m_sim;

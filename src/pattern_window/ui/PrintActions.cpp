@@ -38,6 +38,7 @@ public:
 
 PrintActions::PrintActions(SimulationModel &model, const PatternView &view, QWidget *window, QWidget *client)
     : QObject(window)
+    , m_model(model)
     , m_state(model.simulation().state)
     , m_view(view)
     , m_window(window)
@@ -104,7 +105,9 @@ bool PrintActions::PrintCopies(QPrinter &target, int copies)
     const bool normal = m_view.normalPictureShown(m_window);
     const QImage picture = m_view.pictureImage(normal);
     const QSize bigArea = normal ? QSize() : m_client->size();
-    const std::vector<CaptionLine> caption = CaptionLines(m_state);
+    std::vector<CaptionLine> caption = CaptionLines(m_state);
+    for (CaptionLine &line : ExtensionCaptionLines(m_model.extensions()))
+        caption.push_back(std::move(line));
     const int printSize = ScrollBar1->value();
     m_printAborted = false;
     for (int copy = 0; copy < copies && !m_printAborted; ++copy) {

@@ -86,6 +86,7 @@ private:
         QPrinter &target, const QImage &picture, QSize bigArea, int printSize, const std::vector<CaptionLine> &caption);
     void endCommand(bool big);
 
+    const SimulationModel &m_model;
     SimulationState &m_state;
     const PatternView &m_view;
     QWidget *m_window;

@@ -30,6 +30,7 @@ TForm3::TForm3(SimulationModel &model, QWidget *parent)
     , m_graphs(new GraphPanel(
           model, [this] { return m_view->patternAreaSize(); }, this))
     , m_files(new PatternFileActions(model, *m_view, this))
+    , m_aids(new TeachingAidsView(model, *m_view, *m_graphs, this))
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("ONDIX 0.99(eng) - diffraction pattern plane "));
@@ -48,8 +49,20 @@ TForm3::~TForm3() = default;
 // What the aperture-plane window changes reaches this window through the model.
 void TForm3::followModel()
 {
-    connect(&m_model, &SimulationModel::picturesOutdated, this, &TForm3::HidePatternPictures);
+    connect(&m_model, &SimulationModel::picturesOutdated, this, &TForm3::followSettings);
     connect(&m_model, &SimulationModel::noiseFilterOffered, this, &TForm3::showNoiseFilterChoice);
+}
+
+// New settings: the pictures no longer match them and are hidden, unless the pattern is live and is made again
+// at once (the graphs, made for a section of the old pattern, go).
+void TForm3::followSettings()
+{
+    if (!m_model.extensions().aids.livePattern) {
+        HidePatternPictures();
+        return;
+    }
+    m_view->remakeShownPattern();
+    m_graphs->hidePictures();
 }
 
 void TForm3::HidePatternPictures()
@@ -72,6 +85,7 @@ void TForm3::setMenuCaptions(bool accelerators)
     Grafi1->setTitle(accelerators ? QStringLiteral("F&unction") : QStringLiteral("Function"));
     Monosti1->setTitle(amp + QStringLiteral("Graphs"));
     Pomo1->setTitle(amp + QStringLiteral("Help"));
+    m_aids->ViewMenu->setTitle(amp + QStringLiteral("View"));
 }
 
 void TForm3::OpenFromPlaneWindow(bool modal)
@@ -202,6 +216,8 @@ void TForm3::createMenus()
     Zvok1 = MakeAction(Pomo1, "Zvok1", QStringLiteral("Sound"));
     Zvok1->setVisible(false);
     Zvok1->setEnabled(false);
+
+    m_aids->addViewMenu(MainMenu1);
 }
 
 void TForm3::connectControls()
@@ -259,6 +275,8 @@ void TForm3::connectPanels()
             m_graphs->hideTypeOfGraph();
         m_view->showLoadedPicture(picture, big);
     });
+    m_aids->connectControls();
+    connect(m_aids, &TeachingAidsView::helpWanted, this, &TForm3::showHelpTopic);
     m_print->connectControls();
     connect(m_print, &PrintActions::commandStarting, m_graphs, &GraphPanel::collapseForSize);
     connect(m_print, &PrintActions::fileGroupOpening, BitBtn3, &QWidget::hide);
@@ -402,12 +420,17 @@ void TForm3::Filterslike1Click()
 
 void TForm3::Vsebina1Click()
 {
-    // The help file of the base folder becomes the application's help file, opened at its contents. The
-    // help window is a child of this window, so it can be used while this window is shown modally.
+    showHelpTopic(HelpViewer::kContents);
+}
+
+void TForm3::showHelpTopic(int context)
+{
+    // The help file of the base folder becomes the application's help file. The help window is a child of
+    // this window, so it can be used while this window is shown modally.
     m_model.setHelpFile(HelpViewer::HelpFileIn(QString::fromStdString(m_sim.state.BaseDir)));
     if (!HelpViewer1)
         HelpViewer1 = new HelpViewer(this);
-    HelpViewer1->showTopic(m_model.helpFile(), HelpViewer::kContents);
+    HelpViewer1->showTopic(m_model.helpFile(), context);
 }
 
 void TForm3::O1Click()

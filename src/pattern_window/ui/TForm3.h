@@ -9,6 +9,7 @@
 #include "pattern_window/ui/PatternFileActions.h"
 #include "pattern_window/ui/PatternView.h"
 #include "pattern_window/ui/PrintActions.h"
+#include "pattern_window/ui/TeachingAidsView.h"
 #include "shared_ui/Widgets.h"
 
 #include <QDialog>
@@ -89,7 +90,7 @@ public:
     QRadioButton *RadioButton3 = nullptr; ///< "filter OFF"
 
     // Menus: "&File" (Datoteka1), "&Diffraction pattern" (Uklon1), "F&unction" (Grafi1), "&Graphs"
-    // (Monosti1), "&Help" (Pomo1).
+    // (Monosti1), "&Help" (Pomo1), and after them the teaching aids' "&View" (aids().ViewMenu).
     QMenu *Datoteka1 = nullptr;
     QAction *Nazaj1 = nullptr;                 ///< "Back to form 1"
     QMenu *Uklon1 = nullptr;
@@ -108,6 +109,7 @@ public:
     ondix::GraphPanel &graphs() { return *m_graphs; }
     ondix::PatternFileActions &files() { return *m_files; }
     ondix::PrintActions &print() { return *m_print; }
+    ondix::TeachingAidsView &aids() { return *m_aids; }
 
     // Non-owning pointers to the file and print actions' controls and menu items, under their names, for the
     // tests.
@@ -173,6 +175,8 @@ private:
     void followModel();
     void setMenuCaptions(bool accelerators);
     void showNoiseFilterChoice(bool shown);
+    void followSettings();
+    void showHelpTopic(int context);
 
     ondix::SimulationModel &m_model;
     ondix::Simulation &m_sim;
@@ -181,4 +185,5 @@ private:
     ondix::GraphPanel *m_graphs = nullptr;
     ondix::PatternFileActions *m_files = nullptr;
     ondix::PrintActions *m_print = nullptr;
+    ondix::TeachingAidsView *m_aids = nullptr;
 };

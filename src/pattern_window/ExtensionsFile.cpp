@@ -1,0 +1,146 @@
+#include "pattern_window/ExtensionsFile.h"
+
+#include "engine/DisplayGamma.h"
+#include "pattern_window/PatternFile.h"
+
+#include <charconv>
+#include <system_error>
+
+namespace ondix {
+namespace {
+
+constexpr std::string_view kHeader = "# Ondix extensions for the pattern file of the same name\n";
+
+std::string_view trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+std::string gammaText(double gamma)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, gamma).ptr;
+    return std::string(text, end);
+}
+
+bool readSwitch(std::string_view value, bool &target)
+{
+    if (value != "on" && value != "off")
+        return false;
+    target = value == "on";
+    return true;
+}
+
+bool readGamma(std::string_view value, double &target)
+{
+    double gamma = 0.0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), gamma);
+    if (error != std::errc() || end != value.data() + value.size() || !IsDisplayGammaInRange(gamma))
+        return false;
+    target = gamma;
+    return true;
+}
+
+/// Stores one known key's value; false when the value is not one the key takes. Unknown keys are accepted.
+bool applySetting(std::string_view key, std::string_view value, ExtensionSettings &settings)
+{
+    TeachingAids &aids = settings.aids;
+    if (key == "theory-marks")
+        return readSwitch(value, aids.theoryMarks);
+    if (key == "ruler")
+        return readSwitch(value, aids.ruler);
+    if (key == "measuring")
+        return readSwitch(value, aids.measuring);
+    if (key == "display-gamma")
+        return readGamma(value, aids.displayGamma);
+    if (key == "live-pattern")
+        return readSwitch(value, aids.livePattern);
+    return true;
+}
+
+} // namespace
+
+std::string ExtensionSettingsFileName(const std::string &chosen)
+{
+    return PatternFileName(chosen) + ".settings";
+}
+
+std::string EncodeExtensionSettings(const ExtensionSettings &settings)
+{
+    const TeachingAids &aids = settings.aids;
+    std::string text(kHeader);
+    if (aids.theoryMarks)
+        text += "theory-marks = on\n";
+    if (aids.ruler)
+        text += "ruler = on\n";
+    if (aids.measuring)
+        text += "measuring = on\n";
+    if (aids.showsGamma())
+        text += "display-gamma = " + gammaText(aids.displayGamma) + "\n";
+    if (aids.livePattern)
+        text += "live-pattern = on\n";
+    return text;
+}
+
+ExtensionSettingsDecoded DecodeExtensionSettings(std::string_view text)
+{
+    ExtensionSettingsDecoded decoded;
+    int number = 0;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        const std::string_view line = trimmed(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        ++number;
+        if (line.empty() || line.front() == '#')
+            continue;
+        const auto equals = line.find('=');
+        const std::string_view key = trimmed(line.substr(0, equals));
+        const std::string_view value
+            = equals == std::string_view::npos ? std::string_view() : trimmed(line.substr(equals + 1));
+        if (equals == std::string_view::npos || !applySetting(key, value, decoded.settings))
+            decoded.problems.push_back("line " + std::to_string(number) + " (" + std::string(line.substr(0, 60))
+                + ") is not a setting this program can use; it is ignored");
+    }
+    return decoded;
+}
+
+ExtensionSettingsRead ReadExtensionSettingsFile(const std::filesystem::path &file)
+{
+    ExtensionSettingsRead read;
+    const FileReadResult bytes = ReadPlainFile(file, kExtensionSettingsMaxBytes);
+    if (bytes.missing)
+        return read;
+    read.found = true;
+    if (!bytes.ok) {
+        read.problems.push_back("it cannot be read: " + bytes.reason);
+        return read;
+    }
+    if (bytes.longer) {
+        read.problems.push_back("it is longer than any settings file (" + std::to_string(kExtensionSettingsMaxBytes)
+            + " bytes) and is not used");
+        return read;
+    }
+    ExtensionSettingsDecoded decoded = DecodeExtensionSettings(bytes.bytes);
+    read.settings = decoded.settings;
+    read.problems = std::move(decoded.problems);
+    return read;
+}
+
+FileWriteResult SaveExtensionSettingsFile(const std::filesystem::path &file, const ExtensionSettings &settings)
+{
+    if (settings.anyOn())
+        return WriteFileSafely(file, EncodeExtensionSettings(settings));
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(file, error);
+    if (error || !std::filesystem::is_regular_file(status))
+        return {};
+    if (!std::filesystem::remove(file, error) && error)
+        return { FileWriteStatus::CannotCreate, "the old settings file cannot be removed: " + error.message() };
+    return {};
+}
+
+} // namespace ondix

@@ -1,0 +1,231 @@
+// The teaching aids of the pattern window: the "View" menu, the aids drawn over the shown picture and graphs
+// (never into them), the read-out in mm and mrad, measuring by dragging, and the live pattern.
+#include "WindowFixture.h"
+
+#include "engine/AidsOverlay.h"
+#include "engine/ColourRendering.h"
+#include "engine/TheoryMarks.h"
+
+#include <QAction>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace ondix;
+
+namespace {
+
+/// What the core draws for the aids over a picture of the pattern area, as the renderer does.
+QImage coreAids(const QImage &picture, const SimulationState &state, const TeachingAids &aids)
+{
+    PatternRaster raster(picture.width(), picture.height());
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb c = picture.pixel(x, y);
+            raster.setPixel(x, y, { std::uint8_t(qRed(c)), std::uint8_t(qGreen(c)), std::uint8_t(qBlue(c)) });
+        }
+    DrawTeachingAids(raster, state, aids);
+    QImage drawn(picture.size(), QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const Rgb c = raster.pixel(x, y);
+            drawn.setPixel(x, y, qRgb(c.r, c.g, c.b));
+        }
+    return drawn;
+}
+
+} // namespace
+
+class TeachingAidsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Windows> w;
+
+    TeachingAidsView &aids() { return w->form3.aids(); }
+
+    /// A red 100 µm slit at magnification 3, made at normal size.
+    void makeRedSlit()
+    {
+        w->form1.ScrollBar7->setValue(100);
+        w->form1.ScrollBar3->setValue(5);
+        w->form1.ScrollBar9->setValue(3);
+        w->form3.BitBtn14->click();
+        QVERIFY(w->form3.Image1->isVisible());
+    }
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void init()
+    {
+        w = std::make_unique<Windows>();
+        w->form3.show();
+    }
+    void cleanup() { w.reset(); }
+
+    void everyAidIsOffAtStartAndThePictureIsTheDesignedOne()
+    {
+        const QList<QAction *> menus = w->form3.MainMenu1->actions();
+        QCOMPARE(menus.last(), aids().ViewMenu->menuAction()); // after the designed menus
+        for (QAction *item : { aids().TheoryMarksItem, aids().RulerItem, aids().MeasuringItem, aids().FaintLightItem,
+                 aids().LivePatternItem })
+            QVERIFY2(item->isCheckable() && !item->isChecked(), qPrintable(item->objectName()));
+        QVERIFY(!w->model.extensions().anyOn());
+        QVERIFY(aids().ReadOut->isHidden());
+        makeRedSlit();
+        QCOMPARE(w->form3.Image1->shownImage(), w->form3.Image1->image());
+        QCOMPARE(w->form3.view().pictureImage(true), w->form3.Image1->image());
+    }
+
+    void picturesShowTheCoreAidsOverAnUnchangedPattern_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addRow("marks") << "TheoryMarksItem";
+        QTest::addRow("ruler") << "RulerItem";
+        QTest::addRow("faint light") << "FaintLightItem";
+    }
+    void picturesShowTheCoreAidsOverAnUnchangedPattern()
+    {
+        QFETCH(QString, item);
+        makeRedSlit();
+        const QImage pattern = w->form3.Image1->image();
+        w->form3.findChild<QAction *>(item)->trigger();
+        const TeachingAids &on = w->model.extensions().aids;
+        QVERIFY(on.anyOn());
+        QCOMPARE(w->form3.Image1->image(), pattern); // the pattern itself is untouched
+        const QImage expected = coreAids(pattern.copy(0, 0, 336, 297), w->sim.state, on);
+        QCOMPARE(w->form3.Image1->shownImage().copy(0, 0, 336, 297), expected);
+        QVERIFY(expected != pattern.copy(0, 0, 336, 297));
+        w->form3.findChild<QAction *>(item)->trigger(); // off again: the designed picture
+        QCOMPARE(w->form3.Image1->shownImage(), pattern);
+    }
+
+    void theBigPictureFindsItsMarksAtTheAreasCentre()
+    {
+        w->form1.ScrollBar7->setValue(100);
+        w->form3.RadioButton2->click();
+        w->form3.BitBtn14->click();
+        aids().TheoryMarksItem->trigger();
+        // The big area is 470 × 416 with its centre at (235, 208); the picture shows its first 412 rows.
+        const auto marks = ListTheoryMarks(w->sim.state, 470, 416);
+        QVERIFY(!marks.empty());
+        const int column = 235 + int(std::lround(marks.front().pixels));
+        QCOMPARE(QColor(w->form3.Image4->shownImage().pixel(column, 0)), QColor(Qt::red));
+    }
+
+    void graphsShowTheMarksAtTheirColumns()
+    {
+        makeRedSlit();
+        w->form3.BitBtn10->click(); // intensity graphs
+        QVERIFY(w->form3.Image2->isVisible());
+        const QImage graph = w->form3.Image2->image();
+        aids().TheoryMarksItem->trigger();
+        QCOMPARE(w->form3.Image2->image(), graph);
+        const QImage shown = w->form3.Image2->shownImage();
+        const auto marks = ListTheoryMarks(w->sim.state, 336, 297);
+        const int column = CentreOf(336) + int(std::lround(marks.front().pixels));
+        int red = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            red += shown.pixel(column, y) == qRgb(255, 0, 0) && graph.pixel(column, y) != qRgb(255, 0, 0);
+        QVERIFY2(red > 20, qPrintable(QString::number(red))); // a dotted red line down the graph
+    }
+
+    void readOutGivesMillimetresMilliradiansAndIntensity()
+    {
+        makeRedSlit();
+        aids().RulerItem->trigger();
+        QVERIFY(aids().ReadOut->isVisible());
+        SendMouse(w->form3.Image1, QEvent::MouseMove, QPoint(168 + 20, 148 - 40));
+        // 19998 pixels per metre: 20 pixels are 1.00 mm, seen from 1 m under 1.00 mrad.
+        const QString position = aids().ReadOut->PointerPosition->text();
+        QVERIFY2(position.contains(QStringLiteral("x = 20 px = 1.00 mm, θx = 1.00 mrad")), qPrintable(position));
+        QVERIFY2(position.contains(QStringLiteral("y = -40 px = -2.00 mm")), qPrintable(position));
+        const QString intensity = aids().ReadOut->PointerIntensity->text();
+        QVERIFY2(intensity.contains(QStringLiteral("red 0.")) && intensity.contains(QStringLiteral("blue off")),
+            qPrintable(intensity));
+        QCOMPARE(w->form3.Label1->text(), QStringLiteral("x= 20")); // the designed read-out goes on as well
+    }
+
+    void aDragMeasuresAndAClickStillFreezesThePointer()
+    {
+        makeRedSlit();
+        aids().MeasuringItem->trigger();
+        const int mouseMode = w->sim.state.MouseMode;
+        SendMouse(w->form3.Image1, QEvent::MouseButtonPress, QPoint(168, 148));
+        SendMouse(w->form3.Image1, QEvent::MouseMove, QPoint(208, 178));
+        SendMouse(w->form3.Image1, QEvent::MouseButtonRelease, QPoint(208, 178));
+        QCOMPARE(w->sim.state.MouseMode, mouseMode); // a drag is no click
+        // 50 pixels (40 across, 30 down) are 2.50 mm at 1 m: 2.50 mrad.
+        const QString measured = aids().ReadOut->Measurement->text();
+        QVERIFY2(measured.contains(QStringLiteral("2.50 mm, 2.50 mrad")), qPrintable(measured));
+
+        SendMouse(w->form3.Image1, QEvent::MouseButtonPress, QPoint(100, 100));
+        SendMouse(w->form3.Image1, QEvent::MouseButtonRelease, QPoint(101, 100));
+        QCOMPARE(w->sim.state.MouseMode, -mouseMode);
+        QCOMPARE(w->sim.state.SectionX, 100 - 168);
+    }
+
+    void faintLightTakesTheChosenGamma()
+    {
+        makeRedSlit();
+        WhenModalShown(
+            [](QWidget *dialog) {
+                auto *input = static_cast<QInputDialog *>(dialog);
+                input->setDoubleValue(0.3);
+                input->accept();
+            },
+            "QInputDialog");
+        aids().chooseFaintLightGamma();
+        QTRY_COMPARE(w->model.extensions().aids.displayGamma, 0.3);
+        QVERIFY(aids().FaintLightItem->isChecked());
+        aids().FaintLightItem->trigger();
+        QCOMPARE(w->model.extensions().aids.displayGamma, 1.0);
+        aids().FaintLightItem->trigger(); // on again with the gamma chosen last
+        QCOMPARE(w->model.extensions().aids.displayGamma, 0.3);
+    }
+
+    void theLivePatternFollowsEveryControl_data()
+    {
+        QTest::addColumn<QString>("bar");
+        for (const char *bar : { "ScrollBar1", "ScrollBar3", "ScrollBar5", "ScrollBar7", "ScrollBar8", "ScrollBar9",
+                 "ScrollBar10", "ScrollBar11" })
+            QTest::addRow("%s", bar) << QString::fromLatin1(bar);
+    }
+    void theLivePatternFollowsEveryControl()
+    {
+        QFETCH(QString, bar);
+        makeRedSlit();
+        w->form1.ScrollBar8->setValue(60);
+        w->form1.ScrollBar10->setValue(30);
+        w->form3.BitBtn14->click();
+        aids().LivePatternItem->trigger();
+        auto *scrollBar = w->form1.findChild<QScrollBar *>(bar);
+        QVERIFY(scrollBar);
+        scrollBar->setValue(
+            scrollBar->value() == scrollBar->minimum() ? scrollBar->minimum() + 1 : scrollBar->minimum());
+        QVERIFY(w->form3.Image1->isVisible());
+        const QImage live = w->form3.Image1->image();
+        w->form3.BitBtn14->click(); // what MAKE gives for the new settings (PHOTO: no randomness)
+        QCOMPARE(live, w->form3.Image1->image());
+    }
+
+    void theLivePatternFollowsThePictureType()
+    {
+        makeRedSlit();
+        aids().LivePatternItem->trigger();
+        const QImage photo = w->form3.Image1->image();
+        w->form1.Pikasta1->trigger();
+        QVERIFY(w->form3.Image1->isVisible());
+        QVERIFY(w->form3.Image1->image() != photo);
+        aids().LivePatternItem->trigger(); // off: the designed hiding again
+        w->form1.Foto1->trigger();
+        QVERIFY(w->form3.Image1->isHidden());
+    }
+};
+
+QTEST_MAIN(TeachingAidsTest)
+#include "test_aids_window.moc"

@@ -1,0 +1,31 @@
+# The AppStream metadata shows the screenshots kept in docs/ and launches the desktop entry the package
+# installs; appstreamcli then checks it as a software centre would read it.
+#   cmake -DMETAINFO=... -DSOURCE_DIR=... -P check_metainfo.cmake
+cmake_minimum_required(VERSION 3.25)
+file(READ "${METAINFO}" metainfo)
+string(REGEX MATCHALL "/screenshots/[^<]+\\.png<" screenshots "${metainfo}")
+if(NOT screenshots)
+  message(FATAL_ERROR "the metadata names no screenshots")
+endif()
+foreach(screenshot IN LISTS screenshots)
+  string(REGEX REPLACE "^/screenshots/(.*)<$" "\\1" name "${screenshot}")
+  if(NOT EXISTS "${SOURCE_DIR}/docs/${name}")
+    message(FATAL_ERROR "the screenshot ${name} is not in docs/")
+  endif()
+endforeach()
+string(REGEX MATCH "<launchable type=\"desktop-id\">([^<]+)</launchable>" launchable "${metainfo}")
+if(NOT CMAKE_MATCH_1 OR NOT EXISTS "${SOURCE_DIR}/data/${CMAKE_MATCH_1}")
+  message(FATAL_ERROR "the metadata launches \"${CMAKE_MATCH_1}\", which is not the desktop entry in data/")
+endif()
+
+find_program(APPSTREAMCLI appstreamcli)
+if(NOT APPSTREAMCLI)
+  message("SKIPPED: appstreamcli (Debian package appstream) is not installed; screenshots and launcher checked")
+  return()
+endif()
+execute_process(COMMAND "${APPSTREAMCLI}" validate --no-net "${METAINFO}"
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "appstreamcli validate --no-net ${METAINFO}:\n${output}")
+endif()
+message(STATUS "${output}")
