@@ -3,14 +3,18 @@
 // and write decimals whatever the locale. The web build includes this header before every file and supplies
 // them; a newer library brings its own and this header then adds nothing. (The page itself only reads its
 // gamma with from_chars; the writers serve the core's CSV and caption texts, which the page does not make.)
+// No libc++ has the Bessel functions of the special mathematical functions; the C library's jn stands in
+// for std::cyl_bessel_j of whole orders, the only ones the core asks for.
 #pragma once
 
 #include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <type_traits>
 
@@ -73,6 +77,20 @@ inline to_chars_result to_chars(char *first, char *last, double value)
     if (length > last - first)
         return { last, errc::value_too_large };
     return { copy(text, text + length, first), errc() };
+}
+
+} // namespace std
+#endif
+
+#if defined(_LIBCPP_VERSION) && !defined(__cpp_lib_math_special_functions)
+namespace std {
+
+// J_nu(x) for a whole order nu ≥ 0; other orders are outside what the core computes and give NaN.
+inline double cyl_bessel_j(double nu, double x)
+{
+    if (nu < 0 || nu != floor(nu) || nu > 1000)
+        return numeric_limits<double>::quiet_NaN();
+    return ::jn(static_cast<int>(nu), x);
 }
 
 } // namespace std
