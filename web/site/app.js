@@ -35,6 +35,12 @@ class Engine {
     this.computeCurves = module.cwrap('ondixCurves', 'number',
       ['number', 'number', 'number', 'number', 'number', 'number', 'number']);
     this.curveValues = module.cwrap('ondixCurveValues', 'number', []);
+    this.intensityAt = module.cwrap('ondixIntensityAt', 'number', ['number', 'number']);
+  }
+
+  // The intensity of red, green and blue at a point (pixels from the centre), relative to the centre's.
+  relativeIntensity(x, y) {
+    return Array.from(new Float64Array(this.module.HEAPF64.buffer, this.intensityAt(x, y), 3));
   }
 
   // Takes every setting; gives the refusals as "name: why" texts (none when all were taken).
@@ -292,6 +298,7 @@ class Page {
   // Makes and paints the picture of the chosen settings (the engine holds them), then its graphs.
   remake() {
     $('message').hidden = true;
+    $('measure').textContent = ''; // the read-out of the old picture until the pointer moves
     this.picture = this.engine.make();
     this.negative = false;
     $('negative').setAttribute('aria-pressed', 'false');
@@ -368,7 +375,25 @@ class Page {
   pointerMoved(at) {
     this.cursor = at;
     const centre = this.centre();
-    $('pointer').textContent = `x= ${at.x - centre.x} y= ${at.y - centre.y}`;
+    const [x, y] = [at.x - centre.x, at.y - centre.y];
+    $('pointer').textContent = `x= ${x} y= ${y}`;
+    $('measure').textContent = this.value('ruler') === '1' ? this.measured(x, y) : '';
+  }
+
+  // With the ruler on, the read-out also gives the place on the 1 m plane, its angle from the axis and the
+  // intensity of each lit colour there relative to the centre, as the desktop program's read-out does.
+  measured(x, y) {
+    const pixelsPerMetre = Number(this.value('magnification')) * 6666;
+    const fixed = (value, decimals) => (Math.abs(value) < 0.5 * 10 ** -decimals ? 0 : value).toFixed(decimals);
+    const axis = (name, pixels) => {
+      const millimetres = pixelsPerMetre > 0 ? (pixels / pixelsPerMetre) * 1000 : 0;
+      const milliradians = Math.atan(millimetres / 1000) * 1000;
+      return `${name} = ${pixels} px = ${fixed(millimetres, 2)} mm, θ${name} = ${fixed(milliradians, 2)} mrad`;
+    };
+    const relative = this.engine.relativeIntensity(x, y);
+    const lights = ['red', 'green', 'blue'].map((name, c) =>
+      (Number(this.value(name)) > 0 ? `${name} ${fixed(relative[c], 3)}` : `${name} off`));
+    return `${axis('x', x)}; ${axis('y', y)}; I / I(centre): ${lights.join(', ')}`;
   }
 
   // A click or Enter fixes the section point; the next one lets it go, as in the desktop program.

@@ -168,6 +168,37 @@ describe('the read-out', () => {
     });
   }
 
+  test('with the ruler on it gives millimetres, milliradians and each light\'s intensity', async () => {
+    const page = await openPage(session, '?aperture=circle&red=100&blue=50&ruler=1');
+    const box = await page.$eval('#pattern', (canvas) => {
+      const rect = canvas.getBoundingClientRect();
+      return { left: rect.left, top: rect.top, scale: rect.width / canvas.width };
+    });
+    const moveTo = (x, y) => page.mouse.move(box.left + (168 + x + 0.5) * box.scale, box.top + (148 + y + 0.5) * box.scale);
+    await moveTo(0, 0);
+    assert.equal(await text(page, '#measure'),
+      'x = 0 px = 0.00 mm, θx = 0.00 mrad; y = 0 px = 0.00 mm, θy = 0.00 mrad; I / I(centre): red 1.000, green off, blue 1.000');
+    // 100 pixels at 19 998 pixels per metre lie 5.0005 mm from the axis, atan(0.0050005) = 5.0005 mrad.
+    await moveTo(100, -40);
+    assert.match(await text(page, '#measure'), /^x = 100 px = 5\.00 mm, θx = 5\.00 mrad; y = -40 px = -2\.00 mm, θy = -2\.00 mrad; /);
+    await page.close();
+  });
+
+  test('the read-out\'s intensity is dark on the first dark ring of the Airy pattern', async () => {
+    // sin θ = 1.22 λ / d puts red's first dark ring of a 100 µm circle 9.76 mrad out: 65 pixels at magnification 1.
+    // Blue lies near its second bright ring there, weak but not dark.
+    const page = await openPage(session, '?aperture=circle&red=100&blue=100&ruler=1&magnification=1');
+    const box = await page.$eval('#pattern', (canvas) => {
+      const rect = canvas.getBoundingClientRect();
+      return { left: rect.left, top: rect.top, scale: rect.width / canvas.width };
+    });
+    await page.mouse.move(box.left + (168 + 65 + 0.5) * box.scale, box.top + (148 + 0.5) * box.scale);
+    const [red, blue] = (await text(page, '#measure')).match(/red ([\d.]+), green off, blue ([\d.]+)/).slice(1).map(Number);
+    assert.equal(red, 0);
+    assert.ok(blue >= 0.001 && blue < 0.02, `blue ${blue}`);
+    await page.close();
+  });
+
   test('a tap on a touch screen fixes the section point', async () => {
     const page = await openPage(session, '?aperture=rectangle&blue=100');
     await page.setViewport({ width: 400, height: 800, hasTouch: true, isMobile: true });

@@ -13,6 +13,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -170,6 +171,15 @@ EMSCRIPTEN_KEEPALIVE int ondixCurves(
 EMSCRIPTEN_KEEPALIVE const double *ondixCurveValues()
 {
     return page().curves.data();
+}
+
+/// The intensity of red, green and blue at x pixels right of and y pixels below the centre of the picture last
+/// made, each relative to the centre's; the three doubles lie where the result points.
+EMSCRIPTEN_KEEPALIVE const double *ondixIntensityAt(double x, double y)
+{
+    static std::array<double, 3> relative;
+    relative = ondix::RelativeIntensityAt(page().simulation.state, x, y);
+    return relative.data();
 }
 
 } // extern "C"
