@@ -29,7 +29,7 @@ struct Page {
     std::vector<std::uint8_t> pixels; ///< the last picture, four bytes (red, green, blue, 255) a pixel
     int width = 0;
     int height = 0;
-    std::vector<double> curves; ///< the last graph values, laid out as PageCurves says
+    std::vector<double> curves; ///< the last graph values, laid out as ondixCurves says
 };
 
 Page &page()
