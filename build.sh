@@ -4,6 +4,8 @@
 #   ./build.sh test   install what is missing, build, and run every test (plain and sanitized) and the fuzzers
 #   ./build.sh fuzz   only the bounded fuzzing runs
 #   ./build.sh package  install what is missing, build, and write the Debian package build/ondix_*.deb
+#   ./build.sh web    the web page (the core as WebAssembly) into build-web/site
+#   ./build.sh serve  build the web page and serve it on http://127.0.0.1:8080/
 # On a fresh Debian 12 machine run it as root (or with sudo available).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -18,6 +20,7 @@ PACKAGES=(
   poppler-utils fonts-dejavu-core
   xvfb xauth
   appstream desktop-file-utils groff-base
+  emscripten chromium
 )
 
 install_missing() {
@@ -31,6 +34,16 @@ install_missing() {
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Node.js and npm build and test the web page. A machine that has Node.js from elsewhere keeps it: Debian's
+# npm would conflict with a Node.js that brings its own.
+install_node() {
+  command -v node > /dev/null && command -v npm > /dev/null && return 0
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends nodejs npm
 }
 
 jobs() { nproc 2>/dev/null || echo 2; }
@@ -47,7 +60,8 @@ build() { # build DIR [cmake options...]
 }
 
 # Each fuzz target with its seconds in ./build.sh test (about two minutes in all) and its longest input.
-FUZZ_TARGETS=(pattern_file:45:64 startup_files:20:16384 render_options:20:512 pattern_picture:25:4096)
+FUZZ_TARGETS=(pattern_file:45:64 startup_files:20:16384 render_options:20:512 pattern_picture:25:4096
+  extension_settings:10:4096)
 
 fuzz_one() { # fuzz_one NAME:SECONDS:MAXLEN: a bounded libFuzzer run of build-fuzz/fuzz/fuzz_NAME on its corpus
   local name seconds length
@@ -71,6 +85,27 @@ fuzz() { # the readers of every file and command line, built with clang in build
   for entry in "${FUZZ_TARGETS[@]}"; do fuzz_one "$entry"; done
 }
 
+web() { # the core compiled to WebAssembly with the page's files: a folder of static files, build-web/site
+  export NODE_PATH=/usr/share/nodejs # where Debian's Emscripten finds its JavaScript modules
+  mkdir -p build-web
+  emcmake cmake -S web -B build-web/wasm -DCMAKE_BUILD_TYPE=Release > build-web/wasm.configure.log 2>&1 \
+    || { cat build-web/wasm.configure.log; return 1; }
+  cmake --build build-web/wasm -j "$(jobs)"
+  rm -rf build-web/site
+  mkdir -p build-web/site
+  cp web/site/* build-web/wasm/ondix-engine.mjs build-web/wasm/ondix-engine.wasm data/ondix.svg build-web/site/
+  echo "web page in build-web/site (engine $(stat -c %s build-web/site/ondix-engine.wasm) bytes)"
+}
+
+web_tests() { # the page in headless Chromium against the renderer of the plain build
+  if ! [ -x /usr/bin/chromium ]; then
+    echo "web page tests SKIPPED: /usr/bin/chromium is not installed (apt-get install chromium)"
+    return 0
+  fi
+  (cd web && npm ci --no-audit --no-fund --loglevel=error)
+  ONDIX_RENDER=build/src/render/ondix-render ONDIX_SITE=build-web/site node --test web/tests/*.test.mjs
+}
+
 run_tests() { # run_tests DIR
   QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure -j "$(jobs)" --timeout 300
 }
@@ -78,6 +113,7 @@ run_tests() { # run_tests DIR
 case "${1:-}" in
   deps)
     install_missing
+    install_node
     ;;
   run)
     install_missing
@@ -94,11 +130,26 @@ case "${1:-}" in
     (cd build && cpack -G DEB)
     ls build/ondix_*.deb
     ;;
+  web)
+    install_missing
+    install_node
+    web
+    ;;
+  serve)
+    install_missing
+    install_node
+    web
+    exec node web/serve.mjs build-web/site 8080
+    ;;
   test)
     install_missing
+    install_node
     echo "== plain build"
     build build
     run_tests build
+    echo "== the web page in headless Chromium"
+    web
+    web_tests
     echo "== AddressSanitizer and UndefinedBehaviorSanitizer build"
     build build-sanitize -DONDIX_SANITIZE=ON -DONDIX_BUILD_BENCHMARKS=OFF
     ASAN_OPTIONS=detect_leaks=0:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-sanitize
@@ -106,7 +157,7 @@ case "${1:-}" in
     fuzz
     ;;
   *)
-    echo "usage: $0 run|test|fuzz|package|deps" >&2
+    echo "usage: $0 run|test|fuzz|package|web|serve|deps" >&2
     exit 2
     ;;
 esac

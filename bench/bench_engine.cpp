@@ -5,12 +5,16 @@
 //   BM_Dot       a whole DOT picture, background noise included
 //   BM_DotFloor  only the random draws and pixel updates that the same DOT picture consists of, with the
 //                channel values worked out beforehand: what any DOT picture has to spend at least
+//   BM_PhotoChosenWavelengths  the PHOTO picture with the lights at 633, 532 and 450 nm: the same cost as
+//                BM_Photo
+//   BM_PhotoWhiteLight  the PHOTO picture in white light (81 wavelengths, each in its true colour)
 
 #include "engine/ChannelValues.h"
 #include "engine/ColourRendering.h"
 #include "engine/DotRendering.h"
 #include "engine/J1.h"
 #include "engine/Patterns.h"
+#include "frame/LightOptions.h"
 #include "frame/startup/Startup.h"
 
 #include <benchmark/benchmark.h>
@@ -55,11 +59,12 @@ void Label(benchmark::State &bench, int kind, int count)
     bench.SetLabel(std::string(KindName(kind)) + (count == 1 ? " single" : " 5x5"));
 }
 
-void TimePattern(benchmark::State &bench, std::uint8_t patternKind)
+void TimePattern(benchmark::State &bench, std::uint8_t patternKind, const LightOptions &light = {})
 {
     const int kind = static_cast<int>(bench.range(0));
     const int count = static_cast<int>(bench.range(1));
     SimulationState state = Settings(kind, count, patternKind);
+    ApplyWavelengths(state, light);
     RandomSource random;
     const PatternRaster black(kWidth, kHeight);
     PatternRaster raster = black;
@@ -67,7 +72,7 @@ void TimePattern(benchmark::State &bench, std::uint8_t patternKind)
         bench.PauseTiming();
         raster = black; // MAKE hands the engine a black raster
         bench.ResumeTiming();
-        MakePattern(state, raster, random, Tables());
+        MakePattern(state, raster, random, Tables(), light);
         benchmark::DoNotOptimize(raster.bytes().data());
     }
     Label(bench, kind, count);
@@ -76,6 +81,20 @@ void TimePattern(benchmark::State &bench, std::uint8_t patternKind)
 void BM_Photo(benchmark::State &bench)
 {
     TimePattern(bench, kPhoto);
+}
+
+void BM_PhotoChosenWavelengths(benchmark::State &bench)
+{
+    LightOptions light;
+    light.wavelengthNm = { 633, 532, 450 };
+    TimePattern(bench, kPhoto, light);
+}
+
+void BM_PhotoWhiteLight(benchmark::State &bench)
+{
+    LightOptions light;
+    light.whiteLight = true;
+    TimePattern(bench, kPhoto, light);
 }
 
 void BM_Dot(benchmark::State &bench)
@@ -182,5 +201,7 @@ void Shapes(benchmark::internal::Benchmark *b)
 } // namespace
 
 BENCHMARK(BM_Photo)->Apply(Shapes);
+BENCHMARK(BM_PhotoChosenWavelengths)->Apply(Shapes);
+BENCHMARK(BM_PhotoWhiteLight)->Apply(Shapes);
 BENCHMARK(BM_Dot)->Apply(Shapes);
 BENCHMARK(BM_DotFloor)->Apply(Shapes);

@@ -45,7 +45,7 @@ void BM_LensFree(benchmark::State &bench)
         SimulationState state = Settings(kind, magnification);
         PatternRaster raster(kWidth, kHeight);
         RandomSource random;
-        MakeBenchPattern(state, raster, random, j1, BenchSettings { distance, false });
+        MakeBenchPattern(state, raster, random, j1, LightOptions {}, BenchSettings { distance, false });
         benchmark::DoNotOptimize(raster.bytes().data());
     }
     const char *name = kind == kSlit ? "slits" : kind == kCircle ? "circles" : "rectangles";

@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the program as a pattern file would: the records are decoded, applied to a
-// freshly started state, the pattern of that state is made at the normal or the big picture size, the
-// caption is formed and the state is encoded again. A foreign or damaged file must never crash, hang or reach undefined
+// freshly started state, the pattern of that state is made at the normal or the big picture size with the
+// teaching aids drawn over it, the caption is formed and the state is encoded again. A foreign or damaged file must never crash, hang or reach undefined
 // behaviour.
+#include "engine/AidsOverlay.h"
 #include "engine/Patterns.h"
 #include "frame/startup/Startup.h"
 #include "pattern_window/Caption.h"
@@ -29,6 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     ondix::PatternRaster raster(big ? 470 : 336, big ? 416 : 297);
     ondix::RandomSource random;
     ondix::MakePattern(state, raster, random, j1);
+    // The teaching aids drawn over it: the marks and the ruler of a foreign state, faint light lifted.
+    ondix::TeachingAids aids;
+    aids.theoryMarks = aids.ruler = true;
+    aids.displayGamma = (last & 4) != 0 ? 0.2 : 1.0;
+    ondix::DrawTeachingAids(raster, state, aids);
 
     const auto caption = ondix::CaptionLines(state);
     const auto bytes = ondix::EncodePatternFile(state);

@@ -42,8 +42,8 @@ QuadrantExtent QuadrantWalk(const SimulationState &state);
 /// earlier), for the centre column cx of the raster.
 std::vector<Rgb> SlitColumnValues(const SimulationState &state, int cx);
 
-/// Paints the slit's column pairs cx ± i from their channel values, i = 0, 1, …, around the PatternCentreX
-/// held in the state: full-height lines in PHOTO, the columns' dots in DOT, nothing for other picture types.
+/// Paints the slit's columns as MakeSlitPattern does, around the centre column PatternCentreX: in PHOTO
+/// each column i and its mirror image in columns[i], in DOT the dots of each column pair.
 void PaintSlitColumns(
     const SimulationState &state, PatternRaster &raster, RandomSource &random, const std::vector<Rgb> &columns);
 
@@ -107,6 +107,31 @@ void RectangleQuadrantRows(const SimulationState &state, QuadrantRows &rows);
 /// The rows of the circle's pixel path (arrays of circles and DOT pictures) over the quadrant of the
 /// pattern centre held in the state, with the radius CircleRadius.
 void CircleQuadrantRows(const SimulationState &state, const J1Tables &j1, QuadrantRows &rows);
+
+/// Once the radial angle reaches this, the loop over the single circle's discs ends (beyond any raster at
+/// the usual scales).
+inline constexpr double kRingAngleLimit = 1.22;
+
+/// Round(1.41 × PatternCentreX): the radius of the first disc of the single circle's PHOTO picture, which
+/// covers the whole raster.
+int FirstRingRadius(const SimulationState &state);
+
+/// Paints the concentric discs of the single circle's PHOTO picture around the pattern centre: the disc of
+/// radius r (1 ≤ r < colour.size()) in colour[r] where drawn[r] is not 0, a smaller disc over the middle of
+/// a larger one.
+void PaintRingDiscs(const SimulationState &state, PatternRaster &raster, const std::vector<Rgb> &colour,
+    const std::vector<std::uint8_t> &drawn);
+
+/// Round(sqrt(x)) for a whole number x ≥ 0, found upwards from `from`: the smallest n with x ≤ n² + n.
+/// (The square root of a whole number never lies halfway between two integers: n + ½ would need
+/// x = n² + n + ¼.)
+inline int RoundedRoot(std::int64_t x, int from)
+{
+    std::int64_t n = from;
+    while (n * n + n < x)
+        ++n;
+    return static_cast<int>(n);
+}
 
 /// The same rows collected into one table.
 QuadrantValues RectangleQuadrantValues(const SimulationState &state);

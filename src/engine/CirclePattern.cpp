@@ -16,8 +16,6 @@ namespace {
 
 // J1Value is defined by its tables only up to this argument; rings and pixels beyond it stay undrawn.
 constexpr double kLargestArgument = 16.1;
-// Once the radial angle reaches this, the ring loop ends (beyond any raster at the usual scales).
-constexpr double kRingAngleLimit = 1.22;
 
 /// Airy arguments u_c = k_c R sin ψ of the three lights at the radial angle psi.
 void airyArguments(const SimulationState &state, double radius, double psi, double (&u)[3])
@@ -36,18 +34,12 @@ double airyFactor(const J1Tables &j1, double u)
 /// Concentric filled discs, one per integer radius from Round(1.41 cx) − 1 down to 1, each in the colour of
 /// I = 4π R² 25 000 000 (J1(u) / u)² at its radius; a smaller disc paints over the middle of the larger,
 /// and discs whose blue argument exceeds 16.1 are not drawn.
-///
-/// Painting the discs one over the other would touch every pixel many times. The picture is the same if
-/// every pixel takes at once the colour of the smallest drawn disc that covers it: the disc of radius r
-/// covers (x, y) when (x + ½ − cx)² + (y + ½ − cy)² ≤ r², as PatternRaster::fillDisc draws it.
 void drawRingPattern(const SimulationState &state, PatternRaster &raster, const J1Tables &j1)
 {
-    const int cx = state.PatternCentreX;
-    const int cy = state.PatternCentreY;
     const double radius = state.CircleRadius;
     if (raster.width() == 0 || raster.height() == 0)
         return;
-    const int firstRadius = RoundSmall(cx * 1.41); // so that the first disc covers the whole raster
+    const int firstRadius = FirstRingRadius(state);
 
     // colour[r] and drawn[r] of every disc the loop paints.
     std::vector<Rgb> colour(static_cast<std::size_t>(firstRadius) + 1);
@@ -73,6 +65,27 @@ void drawRingPattern(const SimulationState &state, PatternRaster &raster, const 
         if (psi >= kRingAngleLimit)
             break;
     }
+    PaintRingDiscs(state, raster, colour, drawn);
+}
+
+} // namespace
+
+int FirstRingRadius(const SimulationState &state)
+{
+    return RoundSmall(state.PatternCentreX * 1.41); // so that the first disc covers the whole raster
+}
+
+// Painting the discs one over the other would touch every pixel many times. The picture is the same if
+// every pixel takes at once the colour of the smallest drawn disc that covers it: the disc of radius r
+// covers (x, y) when (x + ½ − cx)² + (y + ½ − cy)² ≤ r², as PatternRaster::fillDisc draws it.
+void PaintRingDiscs(const SimulationState &state, PatternRaster &raster, const std::vector<Rgb> &colour,
+    const std::vector<std::uint8_t> &drawn)
+{
+    const int cx = state.PatternCentreX;
+    const int cy = state.PatternCentreY;
+    const int firstRadius = static_cast<int>(colour.size()) - 1;
+    if (firstRadius < 1)
+        return;
 
     // smallest[r]: the smallest drawn radius of at least r, or 0 when no disc that large was drawn.
     std::vector<int> smallest(colour.size() + 1, 0);
@@ -106,19 +119,6 @@ void drawRingPattern(const SimulationState &state, PatternRaster &raster, const 
     }
 }
 
-/// Round(sqrt(x)) for a whole number x ≥ 0, found upwards from `from`: the smallest n with x ≤ n² + n.
-/// (The square root of a whole number never lies halfway between two integers: n + ½ would need
-/// x = n² + n + ¼.)
-int roundedRoot(std::int64_t x, int from)
-{
-    std::int64_t n = from;
-    while (n * n + n < x)
-        ++n;
-    return static_cast<int>(n);
-}
-
-} // namespace
-
 void CircleQuadrantRows(const SimulationState &state, const J1Tables &j1, QuadrantRows &rows)
 {
     const auto [columnCount, rowCount] = QuadrantWalk(state);
@@ -139,7 +139,7 @@ void CircleQuadrantRows(const SimulationState &state, const J1Tables &j1, Quadra
     // factor (J1(u) / u)² of each light.
     const std::int64_t lastI = columnCount - 1;
     const std::int64_t lastJ = rowCount - 1;
-    const int rhoCount = roundedRoot(lastI * lastI + lastJ * lastJ, 0) + 1;
+    const int rhoCount = RoundedRoot(lastI * lastI + lastJ * lastJ, 0) + 1;
     std::vector<std::uint8_t> rhoDrawn(static_cast<std::size_t>(rhoCount), 0);
     std::vector<double> rhoAiry(static_cast<std::size_t>(rhoCount) * 3, 0.0);
     for (int rho = 1; rho < rhoCount; ++rho) {
@@ -196,7 +196,7 @@ void CircleQuadrantRows(const SimulationState &state, const J1Tables &j1, Quadra
         const std::size_t row = static_cast<std::size_t>(j);
         int rho = j;
         for (std::size_t i = 0; i < columns; ++i) {
-            rho = roundedRoot(static_cast<std::int64_t>(i * i) + static_cast<std::int64_t>(j) * j, rho);
+            rho = RoundedRoot(static_cast<std::int64_t>(i * i) + static_cast<std::int64_t>(j) * j, rho);
             rhoOfColumn[i] = rho;
         }
         for (int c = 0; c < 3; ++c) {

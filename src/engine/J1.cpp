@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <numbers>
 #include <optional>
 #include <string_view>
 
@@ -162,6 +164,21 @@ double J1Value(const J1Tables &tables, double u)
     const std::int64_t n = Trunc(10.0 * u);
     const int index = static_cast<int>(std::clamp<std::int64_t>(n, J1Tables::kFirst, J1Tables::kLast - 1));
     return tables.valueAt(index) + tables.slopeAt(index) * (u - 0.1 * index);
+}
+
+double J1FullRange(const J1Tables &tables, double u)
+{
+    if (u <= kJ1TableLimit)
+        return J1Value(tables, u);
+    // J1(u) = sqrt(2 / (π u)) (P cos χ − Q sin χ), χ = u − 3π/4, with the first terms of P and Q for order 1
+    // (μ = 4): P = 1 + 15 / (128 u²) − 14175 / (98304 u⁴) + 127702575 / (188743680 u⁶),
+    // Q = 3 / (8 u) − 315 / (3072 u³) + 1091475 / (3932160 u⁵).
+    const double w = 1.0 / u;
+    const double w2 = w * w;
+    const double p = 1.0 + w2 * (15.0 / 128.0 - w2 * (14175.0 / 98304.0 - w2 * (127702575.0 / 188743680.0)));
+    const double q = w * (3.0 / 8.0 - w2 * (315.0 / 3072.0 - w2 * (1091475.0 / 3932160.0)));
+    const double chi = u - 0.75 * std::numbers::pi;
+    return std::sqrt(2.0 / (std::numbers::pi * u)) * (p * std::cos(chi) - q * std::sin(chi));
 }
 
 } // namespace ondix

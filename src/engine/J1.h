@@ -50,4 +50,12 @@ J1Tables J1TablesInMemory();
 /// input never reads outside them.
 double J1Value(const J1Tables &tables, double u);
 
+/// The largest argument up to which the pictures use J1Value; beyond it the designed circle patterns stay
+/// black.
+inline constexpr double kJ1TableLimit = 16.1;
+
+/// J1(u) for any u ≥ 0: J1Value up to kJ1TableLimit, so that the pictures there stay as they are, and
+/// Hankel's asymptotic expansion beyond, within 2e-8 of J1 from 16 on.
+double J1FullRange(const J1Tables &tables, double u);
+
 } // namespace ondix

@@ -3,6 +3,7 @@
 #include "engine/J1.h"
 #include "engine/PatternRaster.h"
 #include "engine/RandomSource.h"
+#include "frame/LightOptions.h"
 #include "frame/SimulationState.h"
 
 namespace ondix {
@@ -29,5 +30,14 @@ void MakeCirclePattern(SimulationState &state, PatternRaster &raster, RandomSour
 /// noise, up to 4.3e10 dots per light, fills the whole noise area with the noise colours in the usual
 /// order (the last light with noise ends on top), after which the pattern's dots mix over it.
 void MakePattern(SimulationState &state, PatternRaster &raster, RandomSource &random, const J1Tables &j1);
+
+/// The same picture with the light chosen in `options`; the wavelengths are those the state carries
+/// (ApplyWavelengths puts the chosen ones there). While options.PaintsAsDesigned() this is the designed
+/// routine above. Otherwise the lights of PictureLights are summed in each channel, with the brightness of
+/// CentreIntensity and, with full range, circles drawn over the whole picture; with true colours or white
+/// light the channels are sRGB-encoded after exposure and saturation. DOT pictures scatter dots by the
+/// summed channels.
+void MakePattern(SimulationState &state, PatternRaster &raster, RandomSource &random, const J1Tables &j1,
+    const LightOptions &options);
 
 } // namespace ondix

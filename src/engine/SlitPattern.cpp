@@ -90,19 +90,11 @@ std::vector<Rgb> SlitColumnValues(const SimulationState &state, int cx)
     return values;
 }
 
-void MakeSlitPattern(SimulationState &state, PatternRaster &raster, RandomSource &random)
-{
-    const int cx = CentreOf(raster.width());
-    state.PatternCentreX = cx;
-    PaintSlitColumns(state, raster, random, SlitColumnValues(state, cx));
-}
-
 void PaintSlitColumns(
     const SimulationState &state, PatternRaster &raster, RandomSource &random, const std::vector<Rgb> &columns)
 {
     const int cx = state.PatternCentreX;
     const int height = raster.height();
-
     if (state.PatternKind == kPhoto) {
         for (std::size_t i = 0; i < columns.size(); ++i) {
             // At i = 0 both lines are the centre column; at an even width the last right column lies just
@@ -117,6 +109,13 @@ void PaintSlitColumns(
     std::vector<std::uint8_t> marks(static_cast<std::size_t>(height) + 1, 0);
     for (std::size_t i = 0; i < columns.size(); ++i)
         drawDotColumns(raster, random, marks, cx - static_cast<int>(i), cx + static_cast<int>(i), columns[i]);
+}
+
+void MakeSlitPattern(SimulationState &state, PatternRaster &raster, RandomSource &random)
+{
+    const int cx = CentreOf(raster.width());
+    state.PatternCentreX = cx;
+    PaintSlitColumns(state, raster, random, SlitColumnValues(state, cx));
 }
 
 } // namespace ondix

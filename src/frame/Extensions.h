@@ -3,6 +3,8 @@
 // What the user switched on beyond the designed program. Everything here is off (at its designed value) when
 // the program starts; while it is off, every picture, caption and file is exactly the designed one.
 
+#include "frame/LightOptions.h"
+
 namespace ondix {
 
 /// The teaching aids of the pattern window.
@@ -37,9 +39,10 @@ struct BenchSettings {
 /// Every extension's settings, saved together beside a pattern file.
 struct ExtensionSettings {
     TeachingAids aids;
+    LightOptions light;
     BenchSettings bench;
 
-    bool anyOn() const { return aids.anyOn() || bench.anyOn(); }
+    bool anyOn() const { return aids.anyOn() || !light.IsDesigned() || bench.anyOn(); }
     friend bool operator==(const ExtensionSettings &, const ExtensionSettings &) = default;
 };
 

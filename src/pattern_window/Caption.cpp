@@ -82,6 +82,29 @@ std::string BenchCaptionText(const BenchSettings &bench)
     return "screen " + distance + " m away without a lens: the light that arrives there";
 }
 
+std::vector<CaptionLine> LightCaptionLines(const LightOptions &options, int offset)
+{
+    std::vector<std::string> texts;
+    const auto nm
+        = [&](int light) { return std::to_string(options.wavelengthNm[static_cast<std::size_t>(light)]) + " nm"; };
+    if (options.whiteLight)
+        texts.push_back("white light 380-780 nm, " + std::to_string(options.whiteLightPercent) + " %");
+    else if (options.wavelengthNm != LightOptions::kDesignedWavelengthsNm)
+        texts.push_back("wavelengths: red " + nm(0) + ", green " + nm(1) + ", blue " + nm(2));
+    if (options.trueColour)
+        texts.push_back("true colours (CIE 1931 2 deg); light outside 380-780 nm is invisible");
+    if (options.physicalBrightness)
+        texts.push_back("physical brightness: centre as (N x area)^2 / wavelength^2");
+    if (options.fullRange)
+        texts.push_back("full range: circles drawn beyond the J1 argument 16.1");
+    std::vector<CaptionLine> lines;
+    for (const std::string &text : texts) {
+        lines.push_back({ offset, text });
+        offset += 60;
+    }
+    return lines;
+}
+
 std::vector<CaptionLine> ExtensionCaptionLines(const ExtensionSettings &settings)
 {
     const TeachingAids &aids = settings.aids;
@@ -92,14 +115,16 @@ std::vector<CaptionLine> ExtensionCaptionLines(const ExtensionSettings &settings
         texts.push_back("theory marks: short ticks and circles dark, long ticks principal maxima, crossed missing");
     if (aids.ruler)
         texts.push_back("ruler: millimetres of the observation plane from the centre");
-    if (settings.bench.anyOn())
-        texts.push_back(BenchCaptionText(settings.bench));
     std::vector<CaptionLine> lines;
     int offset = 300;
     for (std::string &text : texts) {
         lines.push_back({ offset, std::move(text) });
         offset += 60;
     }
+    for (CaptionLine &line : LightCaptionLines(settings.light, offset))
+        lines.push_back(std::move(line));
+    if (settings.bench.anyOn())
+        lines.push_back({ lines.empty() ? offset : lines.back().offset + 60, BenchCaptionText(settings.bench) });
     return lines;
 }
 

@@ -32,10 +32,15 @@ CaptionLine DisplayGammaCaptionLine(double gamma);
 /// the light that arrives there", the distance in its shortest form.
 std::string BenchCaptionText(const BenchSettings &bench);
 
-/// The lines under the five that name what the printed picture shows beyond the design, one for each aid that
-/// is on, 300, 360, 420 printer pixels below the picture: the display gamma (as DisplayGammaCaptionLine says it),
-/// the theory marks, the ruler and the bench (BenchCaptionText) when it is not the designed one. None when they
-/// are off.
+/// The extra lines that say which chosen light made the picture, one for each option that is on (chosen
+/// wavelengths, true colours, white light, physical brightness, full range), the first `offset` printer
+/// pixels below the picture and each next one 60 further; none while the light is the designed one.
+std::vector<CaptionLine> LightCaptionLines(const LightOptions &options, int offset);
+
+/// The lines under the five that name what the printed picture shows beyond the design, 300, 360, 420, …
+/// printer pixels below the picture: one for each aid that is on (the display gamma as DisplayGammaCaptionLine
+/// says it, the theory marks, the ruler), then the chosen light's (LightCaptionLines), then the bench's (BenchCaptionText) when it is not the designed
+/// one. None when all are off.
 std::vector<CaptionLine> ExtensionCaptionLines(const ExtensionSettings &settings);
 
 } // namespace ondix

@@ -3,7 +3,9 @@
 #include "engine/DisplayGamma.h"
 #include "pattern_window/PatternFile.h"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <system_error>
 
 namespace ondix {
@@ -56,6 +58,54 @@ bool readDistance(std::string_view value, double &target)
     return true;
 }
 
+bool readWavelengths(std::string_view value, std::array<int, 3> &target)
+{
+    std::array<int, 3> wavelengths {};
+    const char *at = value.data();
+    const char *const end = value.data() + value.size();
+    for (std::size_t i = 0; i < wavelengths.size(); ++i) {
+        if (i > 0 && (at == end || *at++ != ','))
+            return false;
+        const auto [next, error] = std::from_chars(at, end, wavelengths[i]);
+        if (error != std::errc() || !IsWavelengthInRange(wavelengths[i]))
+            return false;
+        at = next;
+    }
+    if (at != end)
+        return false;
+    target = wavelengths;
+    return true;
+}
+
+bool readPercent(std::string_view value, std::int32_t &target)
+{
+    std::int32_t percent = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), percent);
+    if (error != std::errc() || end != value.data() + value.size() || percent < 0 || percent > 100)
+        return false;
+    target = percent;
+    return true;
+}
+
+bool applyLightSetting(std::string_view key, std::string_view value, LightOptions &light)
+{
+    if (key == "wavelengths")
+        return readWavelengths(value, light.wavelengthNm);
+    if (key == "true-colour")
+        return readSwitch(value, light.trueColour);
+    if (key == "white-light") {
+        if (!readPercent(value, light.whiteLightPercent))
+            return false;
+        light.whiteLight = true;
+        return true;
+    }
+    if (key == "physical-brightness")
+        return readSwitch(value, light.physicalBrightness);
+    if (key == "full-range")
+        return readSwitch(value, light.fullRange);
+    return true;
+}
+
 /// Stores one known key's value; false when the value is not one the key takes. Unknown keys are accepted.
 bool applySetting(std::string_view key, std::string_view value, ExtensionSettings &settings)
 {
@@ -74,7 +124,24 @@ bool applySetting(std::string_view key, std::string_view value, ExtensionSetting
         return readDistance(value, settings.bench.screenDistance);
     if (key == "lens")
         return readSwitch(value, settings.bench.lens);
-    return true;
+    return applyLightSetting(key, value, settings.light);
+}
+
+std::string lightLines(const LightOptions &light)
+{
+    std::string text;
+    const auto &nm = light.wavelengthNm;
+    if (nm != LightOptions::kDesignedWavelengthsNm)
+        text += "wavelengths = " + std::to_string(nm[0]) + "," + std::to_string(nm[1]) + "," + std::to_string(nm[2]) + "\n";
+    if (light.trueColour)
+        text += "true-colour = on\n";
+    if (light.whiteLight)
+        text += "white-light = " + std::to_string(light.whiteLightPercent) + "\n";
+    if (light.physicalBrightness)
+        text += "physical-brightness = on\n";
+    if (light.fullRange)
+        text += "full-range = on\n";
+    return text;
 }
 
 } // namespace
@@ -102,7 +169,7 @@ std::string EncodeExtensionSettings(const ExtensionSettings &settings)
         text += "screen-distance = " + gammaText(settings.bench.screenDistance) + "\n";
     if (!settings.bench.lens)
         text += "lens = off\n";
-    return text;
+    return text + lightLines(settings.light);
 }
 
 ExtensionSettingsDecoded DecodeExtensionSettings(std::string_view text)

@@ -20,7 +20,9 @@ inline constexpr std::size_t kExtensionSettingsMaxBytes = 16 * 1024;
 /// The settings file's name for the name chosen in the dialog: the pattern file's name with ".settings" added.
 std::string ExtensionSettingsFileName(const std::string &chosen);
 
-/// The text of the settings file: a comment line, then one line for each extension that is on, in a fixed order.
+/// The text of the settings file: a comment line, then one line for each extension that is on, in a fixed order:
+/// the aids (theory-marks, ruler, measuring, display-gamma, live-pattern), then the chosen light (wavelengths =
+/// R,G,B in nm, true-colour, white-light = percent, physical-brightness, full-range).
 std::string EncodeExtensionSettings(const ExtensionSettings &settings);
 
 /// What a settings text holds: the settings it names (the rest designed) and, in words, each line it could not

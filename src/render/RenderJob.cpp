@@ -3,6 +3,7 @@
 #include "engine/AidsOverlay.h"
 #include "engine/Patterns.h"
 #include "engine/TheoryMarks.h"
+#include "engine/TrueColour.h"
 #include "engine/nearfield/Bench.h"
 #include "frame/Rounding.h"
 #include "frame/SafeFile.h"
@@ -19,6 +20,7 @@
 
 #include <QString>
 
+#include <iostream>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -44,26 +46,40 @@ void checkOutputNames(const RenderOptions &options)
         throw UsageError("-o " + *options.output + ": the picture must end in .bmp, .png or .ppm");
 }
 
-// The teaching aids the options ask for; a gamma of 1 shows the picture as computed, so it changes neither the
-// picture nor the page.
+// The teaching aids and the chosen light the options ask for; a gamma of 1 shows the picture as computed, so it
+// changes neither the picture nor the page.
 ExtensionSettings extensionsOf(const RenderOptions &options)
 {
     ExtensionSettings settings;
     settings.aids.displayGamma = options.displayGamma.value_or(1.0);
     settings.aids.theoryMarks = options.marks;
     settings.aids.ruler = options.ruler;
+    settings.light = LightOptionsOf(options);
     settings.bench = { options.screenDistance.value_or(1.0), !options.noLens };
     return settings;
 }
 
-PatternRaster makePattern(Simulation &simulation, bool bigSize, const BenchSettings &bench)
+PatternRaster makePattern(Simulation &simulation, bool bigSize, const ExtensionSettings &extensions)
 {
     const SimulationState &state = simulation.state;
     const int width = bigSize ? static_cast<int>(Round(state.NormalPatternWidth * 1.4)) : state.NormalPatternWidth;
     const int height = bigSize ? static_cast<int>(Round(state.NormalPatternHeight * 1.4)) : state.NormalPatternHeight;
     PatternRaster raster(width, height);
-    MakeBenchPattern(simulation.state, raster, simulation.random, simulation.j1, bench);
+    MakeBenchPattern(simulation.state, raster, simulation.random, simulation.j1, extensions.light, extensions.bench);
     return raster;
+}
+
+// True colours paint light the eye cannot see black; say so, so that a dark picture is not taken for a fault.
+void warnOfInvisibleLight(const LightOptions &light, const SimulationState &state)
+{
+    if (!light.trueColour || light.whiteLight)
+        return;
+    for (Light colour : kLights) {
+        const int nm = light.wavelengthNm[static_cast<std::size_t>(colour)];
+        if (PercentField(state, colour) > 0 && !IsVisibleWavelength(nm))
+            std::cerr << "ondix-render: note: the " << NameOf(colour) << " light of " << nm
+                      << " nm lies outside the visible range 380-780 nm and is painted black\n";
+    }
 }
 
 /// One file the run writes, complete in memory.
@@ -115,7 +131,8 @@ Output marksCsv(const std::string &fileName, const SimulationState &state, const
     return { fileName, QByteArray::fromStdString(table.str()) };
 }
 
-// The designed caption, and a line more for each aid the picture is shown with.
+// The designed caption, and a line more for each aid the picture is shown with and each option of the chosen
+// light that is on.
 std::vector<CaptionLine> captionOf(const RenderOptions &options, const SimulationState &state)
 {
     std::vector<CaptionLine> caption = CaptionLines(state);
@@ -188,8 +205,10 @@ void RunRender(const RenderOptions &options)
         applyPatternFile(*options.patternFile, simulation.state);
     ApplyRenderOptions(options, simulation.state);
 
-    PatternRaster raster = makePattern(simulation, options.bigSize, extensionsOf(options).bench);
-    DrawTeachingAids(raster, simulation.state, extensionsOf(options).aids);
+    const ExtensionSettings extensions = extensionsOf(options);
+    warnOfInvisibleLight(extensions.light, simulation.state);
+    PatternRaster raster = makePattern(simulation, options.bigSize, extensions);
+    DrawTeachingAids(raster, simulation.state, extensions.aids);
     writeAllOrNothing(makeOutputs(options, simulation, ToImage(raster)));
 }
 

@@ -64,6 +64,23 @@ double parseDistance(const std::string &option, const std::string &text)
     return value;
 }
 
+std::array<int, 3> parseWavelengths(const std::string &option, const std::string &text)
+{
+    std::array<int, 3> nanometres {};
+    std::size_t start = 0;
+    for (std::size_t light = 0; light < nanometres.size(); ++light) {
+        const std::size_t comma = text.find(',', start);
+        const bool last = light + 1 == nanometres.size();
+        if (last != (comma == std::string::npos))
+            throw UsageError(option + " needs three wavelengths R,G,B in nanometres, such as 633,532,450, not \"" +
+                             text + "\"");
+        nanometres[light] = parseInteger(option, text.substr(start, last ? std::string::npos : comma - start),
+                                         LightOptions::kShortestWavelengthNm, LightOptions::kLongestWavelengthNm);
+        start = comma + 1;
+    }
+    return nanometres;
+}
+
 void parseSection(const std::string &text, RenderOptions &options)
 {
     const auto comma = text.find(',');
@@ -133,6 +150,11 @@ const std::map<std::string, ValueHandler> &optionsWithValue()
              options.screenDistance = parseDistance(option, value);
          }},
         {"--marks-csv", textInto(&RenderOptions::marksCsvFile)},
+        {"--wavelengths",
+         [](const std::string &option, const std::string &value, RenderOptions &options) {
+             options.wavelengthsNm = parseWavelengths(option, value);
+         }},
+        {"--white-light", integerInto(&RenderOptions::whiteLightPercent, 0, 100)},
         {"--pdf", textInto(&RenderOptions::pdfFile)},
         {"--print-size",
          [](const std::string &option, const std::string &value, RenderOptions &options) {
@@ -151,6 +173,9 @@ const std::map<std::string, bool RenderOptions::*> &switches()
         { "--noise-filter", &RenderOptions::noiseFilter },
         { "--marks", &RenderOptions::marks },
         { "--ruler", &RenderOptions::ruler },
+        { "--true-colour", &RenderOptions::trueColour },
+        { "--physical-brightness", &RenderOptions::physicalBrightness },
+        { "--full-range", &RenderOptions::fullRange },
         { "--no-lens", &RenderOptions::noLens },
     };
     return fields;
@@ -217,8 +242,15 @@ void checkConsistency(const RenderOptions &options)
     if (options.graphKind && options.noLens)
         throw UsageError("--curves draws the far-field curves, which a screen without a lens does not show: "
                          "leave out --no-lens or --curves");
+    if (options.noLens && (options.whiteLightPercent || options.trueColour || options.physicalBrightness))
+        throw UsageError("--no-lens paints the three lights as designed (at any --wavelengths): leave out "
+                         "--white-light, --true-colour and --physical-brightness");
     if ((options.csvFile || options.graphsPrefix || options.pdfFile) && options.bigSize)
         throw UsageError("graphs and printing work on the normal-size picture: leave out --big");
+    if (options.whiteLightPercent && options.wavelengthsNm)
+        throw UsageError("--white-light replaces the three lights: leave out --wavelengths");
+    if (options.whiteLightPercent && (options.graphKind || options.marks || options.marksCsvFile))
+        throw UsageError("the graphs and the theory marks are those of the three lights: leave out --white-light");
 }
 
 } // namespace
@@ -286,6 +318,23 @@ void ApplyRenderOptions(const RenderOptions &options, SimulationState &state)
     state.RedGraphOn = state.RedPercent > 0 ? 1 : -1;
     state.GreenGraphOn = state.GreenPercent > 0 ? 1 : -1;
     state.BlueGraphOn = state.BluePercent > 0 ? 1 : -1;
+    if (options.wavelengthsNm)
+        ApplyWavelengths(state, LightOptionsOf(options));
+}
+
+LightOptions LightOptionsOf(const RenderOptions &options)
+{
+    LightOptions light;
+    if (options.wavelengthsNm)
+        light.wavelengthNm = *options.wavelengthsNm;
+    light.trueColour = options.trueColour;
+    if (options.whiteLightPercent) {
+        light.whiteLight = true;
+        light.whiteLightPercent = *options.whiteLightPercent;
+    }
+    light.physicalBrightness = options.physicalBrightness;
+    light.fullRange = options.fullRange;
+    return light;
 }
 
 std::string RenderUsage()
@@ -312,6 +361,7 @@ Apertures
 Light and picture
   --red P, --green P, --blue P
                          intensity of the 800 nm, 500 nm and 400 nm light in percent (0 to 100)
+                         (other wavelengths with --wavelengths)
   --magnification M      magnification of the picture (1 to 10)
   --exposure T           relative exposure time (1 to 10)
   --type TYPE            photo (continuous colour) or dot (grain of coloured dots)
@@ -319,6 +369,21 @@ Light and picture
   --gamma G              show faint light brighter (display only): every channel value c of the picture
                          becomes 255 x (c / 255)^G, G from 0.2 to 1 (1: as computed); the printed page
                          names it in an extra caption line
+
+Chosen light (all off unless given)
+  --wavelengths R,G,B    the wavelengths of the red, green and blue lights in whole nanometres, 380 to 800
+                         (designed: 800,500,400); the pattern, --curves, --csv, --marks and --marks-csv
+                         follow them
+  --true-colour          paint each light in the colour a person sees (CIE 1931 2 degree observer, sRGB);
+                         light outside 380-780 nm is invisible and painted black
+  --white-light P        replace the three lights by white light of P percent (0 to 100): 81 wavelengths
+                         from 380 to 780 nm at equal power, each in its true colour; not with --wavelengths,
+                         the graphs or the marks
+  --physical-brightness  centre intensity as a detector sees it: (apertures x area)^2 / wavelength^2, the
+                         same rule for every kind, so two holes are four times as bright (a slit counts as
+                         a strip 100 um long)
+  --full-range           draw circles beyond the designed limit (J1 argument 16.1) with an accurate J1
+  The printed page names each of these that is on in an extra caption line.
 
 Bench (a screen at another distance, with or without a lens)
   --distance M           the screen's distance from the apertures in metres, 0.05 to 100 (default 1); with

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "frame/LightOptions.h"
 #include "frame/SimulationState.h"
 
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -51,6 +53,13 @@ struct RenderOptions {
     // Where theory puts the fringes, for the picture size in use.
     std::optional<std::string> marksCsvFile;
 
+    // Chosen light; off unless asked for, which leaves every output as designed.
+    std::optional<std::array<int, 3>> wavelengthsNm; ///< red, green, blue, whole nanometres 380..800
+    bool trueColour = false;
+    std::optional<int> whiteLightPercent; ///< white light replacing the three lights, 0..100 %
+    bool physicalBrightness = false;
+    bool fullRange = false;
+
     // Printing and saving.
     std::optional<std::string> pdfFile;
     int printSize = 8;
@@ -66,6 +75,9 @@ RenderOptions ParseRenderOptions(const std::vector<std::string> &arguments);
 /// (micrometres / 1 000 000), PixelsPerMetre with the magnification, the section point and graph scale; a
 /// colour's graph switch is on exactly when its percentage is above 0.
 void ApplyRenderOptions(const RenderOptions &options, SimulationState &state);
+
+/// The light the options choose: the designed one unless an option of the chosen light was given.
+LightOptions LightOptionsOf(const RenderOptions &options);
 
 /// The text of --help.
 std::string RenderUsage();

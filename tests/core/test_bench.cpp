@@ -241,7 +241,7 @@ PatternRaster benchPicture(SimulationState state, const BenchSettings &bench, bo
 {
     PatternRaster raster(big ? test::kBigWidth : test::kNormalWidth, big ? test::kBigHeight : test::kNormalHeight);
     RandomSource random;
-    MakeBenchPattern(state, raster, random, test::Tables(), bench);
+    MakeBenchPattern(state, raster, random, test::Tables(), LightOptions {}, bench);
     return raster;
 }
 

@@ -100,5 +100,28 @@ TEST(Caption, SizesAreRoundedToWholeMicrometresTiesToEven)
     EXPECT_EQ(CaptionLines(state)[3].text, "radius =18um");
 }
 
+TEST(Caption, ChosenLightAddsOneLineForEachOptionThatIsOn)
+{
+    EXPECT_TRUE(LightCaptionLines(LightOptions {}, 300).empty());
+    LightOptions options;
+    options.wavelengthNm = { 633, 532, 450 };
+    options.trueColour = true;
+    options.physicalBrightness = true;
+    options.fullRange = true;
+    const std::vector<CaptionLine> lines = LightCaptionLines(options, 360);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], (CaptionLine { 360, "wavelengths: red 633 nm, green 532 nm, blue 450 nm" }));
+    EXPECT_EQ(lines[1].text, "true colours (CIE 1931 2 deg); light outside 380-780 nm is invisible");
+    EXPECT_EQ(lines[2].text, "physical brightness: centre as (N x area)^2 / wavelength^2");
+    EXPECT_EQ(lines[3], (CaptionLine { 540, "full range: circles drawn beyond the J1 argument 16.1" }));
+
+    // White light replaces the three lights, so their wavelengths are not named.
+    options = LightOptions {};
+    options.whiteLight = true;
+    options.whiteLightPercent = 40;
+    options.wavelengthNm = { 633, 532, 450 };
+    EXPECT_EQ(LightCaptionLines(options, 300), (std::vector<CaptionLine> { { 300, "white light 380-780 nm, 40 %" } }));
+}
+
 } // namespace
 } // namespace ondix

@@ -204,6 +204,12 @@ ExtensionSettings everyAidOn()
 {
     ExtensionSettings settings;
     settings.aids = { true, true, true, 0.35, true };
+    settings.light.wavelengthNm = { 633, 532, 450 };
+    settings.light.trueColour = true;
+    settings.light.whiteLight = true;
+    settings.light.whiteLightPercent = 40;
+    settings.light.physicalBrightness = true;
+    settings.light.fullRange = true;
     return settings;
 }
 
@@ -217,6 +223,10 @@ TEST(ExtensionsFile, EveryAidRoundTripsAndTheFileNamesOnlyWhatIsOn)
     EXPECT_EQ(text.find("marks"), std::string::npos);
     EXPECT_EQ(text.find("gamma"), std::string::npos);
     EXPECT_EQ(ExtensionSettingsFileName("/tmp/LU2.BPE"), "/tmp/LU2.BPE.settings");
+    ExtensionSettings laser;
+    laser.light.wavelengthNm = { 633, 500, 400 };
+    EXPECT_TRUE(laser.anyOn());
+    EXPECT_NE(EncodeExtensionSettings(laser).find("wavelengths = 633,500,400\n"), std::string::npos);
 }
 
 TEST(ExtensionsFile, TheBenchRoundTripsAndIsWrittenOnlyWhereItDiffers)
@@ -256,6 +266,12 @@ TEST(ExtensionsFile, BadLinesAreNamedAndSkippedUnknownKeysIgnored)
     EXPECT_FALSE(decoded.settings.aids.theoryMarks);
     EXPECT_EQ(decoded.settings.aids.displayGamma, 1.0);
     ASSERT_EQ(decoded.problems.size(), 4U);
+    for (const char *bad : { "wavelengths = 633,532", "wavelengths = 633,532,450,400", "wavelengths = 379,500,400",
+             "wavelengths = 633;532;450", "white-light = 101", "white-light = -1", "true-colour = 1" }) {
+        const auto light = DecodeExtensionSettings(bad);
+        EXPECT_EQ(light.problems.size(), 1U) << bad;
+        EXPECT_FALSE(light.settings.anyOn()) << bad;
+    }
     EXPECT_NE(decoded.problems[0].find("line 4"), std::string::npos);
     EXPECT_NE(decoded.problems[2].find("line 7 (no equals sign)"), std::string::npos);
 }

@@ -1,7 +1,8 @@
 // Developer tool for the pictures in docs/: builds the windows as the program does, sets up a coloured
 // circle array through the controls, makes its pattern and leaves the chosen window on screen until it
 // is closed, for a screen grab (`import -window root`), or saves the window's designed area to a picture.
-// Usage: screenshot_tour plane|pattern [picture.png] | screenshot_tour timing
+// "aids" shows the pattern window with every teaching aid on and one measured drag.
+// Usage: screenshot_tour plane|pattern|aids [picture.png] | screenshot_tour timing
 #include "WindowFixture.h"
 
 #include <QCheckBox>
@@ -66,6 +67,15 @@ int main(int argc, char *argv[])
     p.BitBtn10->click(); // intensity graphs through the fixed point
     if (std::strcmp(stage, "plane") == 0)
         p.BitBtn1->click();
+    if (std::strcmp(stage, "aids") == 0) {
+        for (QAction *item : { p.aids().TheoryMarksItem, p.aids().RulerItem, p.aids().MeasuringItem,
+                 p.aids().FaintLightItem })
+            item->trigger();
+        SendMouse(p.Image1, QEvent::MouseButtonPress, QPoint(168, 148));
+        SendMouse(p.Image1, QEvent::MouseMove, QPoint(248, 148));
+        SendMouse(p.Image1, QEvent::MouseButtonRelease, QPoint(248, 148));
+        SendMouse(p.Image1, QEvent::MouseMove, QPoint(230, 100));
+    }
     if (argc > 2) {
         // Save the window's designed area as a picture and end.
         const QString file = QString::fromLocal8Bit(argv[2]);

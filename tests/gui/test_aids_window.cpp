@@ -191,22 +191,33 @@ private slots:
     void theLivePatternFollowsEveryControl_data()
     {
         QTest::addColumn<QString>("bar");
-        for (const char *bar : { "ScrollBar1", "ScrollBar3", "ScrollBar5", "ScrollBar7", "ScrollBar8", "ScrollBar9",
-                 "ScrollBar10", "ScrollBar11" })
-            QTest::addRow("%s", bar) << QString::fromLatin1(bar);
+        QTest::addColumn<QString>("button");
+        for (const char *bar : { "ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar4", "ScrollBar5", "ScrollBar6",
+                 "ScrollBar7", "ScrollBar8", "ScrollBar9", "ScrollBar10", "ScrollBar11" })
+            QTest::addRow("%s", bar) << QString::fromLatin1(bar) << QString();
+        // The aperture kinds, each after rectangles so that choosing it is a change.
+        for (const char *button : { "BitBtn6", "BitBtn8" })
+            QTest::addRow("%s", button) << QString() << QString::fromLatin1(button);
     }
     void theLivePatternFollowsEveryControl()
     {
         QFETCH(QString, bar);
+        QFETCH(QString, button);
         makeRedSlit();
         w->form1.ScrollBar8->setValue(60);
         w->form1.ScrollBar10->setValue(30);
+        if (!button.isEmpty())
+            w->form1.BitBtn7->click(); // rectangles
         w->form3.BitBtn14->click();
         aids().LivePatternItem->trigger();
-        auto *scrollBar = w->form1.findChild<QScrollBar *>(bar);
-        QVERIFY(scrollBar);
-        scrollBar->setValue(
-            scrollBar->value() == scrollBar->minimum() ? scrollBar->minimum() + 1 : scrollBar->minimum());
+        if (button.isEmpty()) {
+            auto *scrollBar = w->form1.findChild<QScrollBar *>(bar);
+            QVERIFY(scrollBar);
+            scrollBar->setValue(
+                scrollBar->value() == scrollBar->minimum() ? scrollBar->minimum() + 1 : scrollBar->minimum());
+        } else {
+            w->form1.findChild<QPushButton *>(button)->click();
+        }
         QVERIFY(w->form3.Image1->isVisible());
         const QImage live = w->form3.Image1->image();
         w->form3.BitBtn14->click(); // what MAKE gives for the new settings (PHOTO: no randomness)

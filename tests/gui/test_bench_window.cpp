@@ -1,6 +1,6 @@
-// The bench in the windows: "Bench…" at the end of the main window's "Light" menu, its dialog, the lens-free
-// picture that MAKE then makes, the read-out of the Fresnel number beside the pattern window, and the designed
-// picture as long as the bench is the designed one.
+// The bench in the windows: "Bench…" at the end of the main window's "Diffraction pattern" menu, its dialog, the
+// lens-free picture that MAKE then makes, the read-out of the Fresnel number beside the pattern window, and the
+// designed picture as long as the bench is the designed one.
 #include "WindowFixture.h"
 
 #include "engine/nearfield/Bench.h"
@@ -43,7 +43,7 @@ class BenchWindowTest : public QObject {
         SimulationState state = w->sim.state;
         RandomSource random = w->sim.random;
         PatternRaster raster(336, 297);
-        MakeBenchPattern(state, raster, random, w->sim.j1, bench);
+        MakeBenchPattern(state, raster, random, w->sim.j1, w->model.lightOptions(), bench);
         return ToImage(raster).convertToFormat(QImage::Format_RGB32);
     }
 
@@ -74,9 +74,9 @@ private slots:
     }
     void cleanup() { w.reset(); }
 
-    void benchItemEndsTheLightMenuAndStartsDesigned()
+    void benchItemEndsTheDiffractionPatternMenuAndStartsDesigned()
     {
-        const QList<QAction *> items = w->form1.Svetloba1->actions();
+        const QList<QAction *> items = w->form1.Uklon1->actions();
         QCOMPARE(items.last()->objectName(), QStringLiteral("BenchItem"));
         QCOMPARE(w->model.extensions().bench, BenchSettings {});
         QVERIFY(w->form3.bench().isHidden());
@@ -125,6 +125,12 @@ private slots:
         QVERIFY(w->form3.bench().isVisible());
         QCOMPARE(w->form3.bench().BenchSetting->text(),
             QStringLiteral("screen 1 m away without a lens: the light that arrives there"));
+        QVERIFY(!w->form3.bench().GraphsNote->text().contains(QStringLiteral("white light")));
+        LightOptions white;
+        white.whiteLight = true;
+        w->model.setLightOptions(white); // the lens-free picture does not follow it, and says so
+        QVERIFY(w->form3.bench().GraphsNote->text().contains(QStringLiteral("white light")));
+        w->model.setLightOptions({});
         setBench(1.0, true);
         QVERIFY(w->form3.bench().isHidden());
         lightStartUpGrating();

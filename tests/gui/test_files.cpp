@@ -123,6 +123,7 @@ private slots:
     void unreadablePictureIsExplained();
     void aidsSettingsTravelBesideThePatternFile();
     void aDamagedSettingsFileIsReportedAndThePatternStillLoads();
+    void chosenLightTravelsBesideThePatternFile();
 };
 
 void TestFiles::savingTheStartUpStateWritesTheKnownBytesAndThePicture()
@@ -633,6 +634,26 @@ void TestFiles::aDamagedSettingsFileIsReportedAndThePatternStillLoads()
     QMessageBox *box = fileError(w);
     QVERIFY(box);
     QVERIFY2(box->text().contains(QStringLiteral("line 1 (ruler = maybe)")), qPrintable(box->text()));
+}
+
+// The chosen light comes back with the pattern, its wavelengths in the state for the engine and the graphs.
+void TestFiles::chosenLightTravelsBesideThePatternFile()
+{
+    QTemporaryDir dir;
+    FileTestWindows w;
+    ondix::LightOptions laser;
+    laser.wavelengthNm = { 633, 532, 450 };
+    laser.trueColour = true;
+    w.model.setLightOptions(laser);
+    const QString pattern = dir.filePath(QStringLiteral("LASER.BPE"));
+    save(w, pattern);
+    QVERIFY(readFile(pattern + QStringLiteral(".settings")).contains("wavelengths = 633,532,450\ntrue-colour = on\n"));
+
+    w.model.setLightOptions({});
+    QCOMPARE(double(w.sim.state.WavenumberRed), ondix::WavenumberOfWavelength(800));
+    load(w, pattern);
+    QCOMPARE(w.model.lightOptions(), laser);
+    QCOMPARE(double(w.sim.state.WavenumberRed), ondix::WavenumberOfWavelength(633));
 }
 
 QTEST_MAIN(TestFiles)

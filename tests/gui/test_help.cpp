@@ -63,6 +63,17 @@ void TestHelp::everyContextHasItsOwnTopic_data()
     QTest::addRow("pattern type") << 111 << "Pattern type: PHOTO or DOT" << QStringList { "PHOTO", "DOT", "noise" };
     QTest::addRow("Nhor") << 888 << "Nhor – number of apertures in X" << QStringList { "N − 2" };
     QTest::addRow("Nver") << 999 << "Nver – number of apertures in Y" << QStringList { "Dver" };
+    QTest::addRow("aids") << 200 << "Teaching aids" << QStringList { "off when Ondix starts", "LU2.BPE.settings" };
+    QTest::addRow("marks") << 201 << "Theory marks"
+                           << QStringList { "d sin θ = m λ", "3.8317", "slits and rectangles", "not missing" };
+    QTest::addRow("ruler") << 202 << "Ruler and read-out" << QStringList { "6.666", "mrad", "I / I(centre)" };
+    QTest::addRow("measuring") << 203 << "Measuring by dragging" << QStringList { "1.6 mm", "800 nm" };
+    QTest::addRow("faint light") << 204 << "Faint light" << QStringList { "0.2 to 1", "only the display" };
+    QTest::addRow("live") << 205 << "Live pattern" << QStringList { "at once", "DOT" };
+    QTest::addRow("chosen light") << 1300
+                                  << "Chosen light: wavelengths, true colours, white light, brightness, full range"
+                                  << QStringList { "380 to 800", "126.6", "CIE 1931", "380–780", "equal power per nanometre",
+                                         "violet inside and red outside", "(N × A)²", "four times", "16.1", "off" };
     QTest::addRow("bench") << 210 << "The bench: screen distance, lens or no lens"
                            << QStringList { "focal plane", "Fresnel number", "W²/(λz)", "near field", "0.4",
                                   "Talbot", "2D²/λ", "5.5", "1.6", "0.46", "Worked example" };

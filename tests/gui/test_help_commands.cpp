@@ -411,6 +411,10 @@ void TestHelpCommands::contentsOfThePatternWindow()
     QCOMPARE(w.form3.HelpViewer1->topic(), 100);
     QVERIFY(w.form3.HelpViewer1->errorString().isEmpty());
     QCOMPARE(w.model.helpFile(), inBase(w, "inhelp.html"));
+
+    w.form3.aids().AidsHelpItem->trigger(); // the View menu's own topic, in the same window
+    QCOMPARE(w.form3.HelpViewer1->topic(), 200);
+    QVERIFY(w.form3.HelpViewer1->errorString().isEmpty());
 }
 
 namespace {

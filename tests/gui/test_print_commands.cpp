@@ -55,6 +55,7 @@ class TestPrintCommands : public QObject {
     Q_OBJECT
 private slots:
     void everyCopyIsAJobWithPictureAndCaption();
+    void thePageShowsTheAidsAndNamesThem();
     void escapeAbortsTheJobAndTheCopiesNotBegun();
     void escapeWhileNothingPrintsDoesNothing();
     void cancellingThePrintDialogHidesThePrintSize();
@@ -89,6 +90,34 @@ void TestPrintCommands::everyCopyIsAJobWithPictureAndCaption()
     QVERIFY(text.contains(QStringLiteral("N hor = 3 (relativni)čas = 3 (t0)")));
     QVERIFY(text.contains(QStringLiteral("d hor =100um")));
     QVERIFY(text.contains(QStringLiteral("D hor =500um")));
+}
+
+// With faint light and the ruler on, the page holds the picture as shown and one line more for each.
+void TestPrintCommands::thePageShowsTheAidsAndNamesThem()
+{
+    QTemporaryDir dir;
+    FileTestWindows w;
+    QImage picture(337, 297, QImage::Format_RGB32);
+    picture.fill(qRgb(64, 0, 0));
+    w.form3.Image1->setImage(picture);
+    w.form3.Image1->show();
+    TeachingAids aids;
+    aids.ruler = true;
+    aids.displayGamma = 0.5;
+    aids.measuring = true; // nothing of it on paper
+    w.model.setTeachingAids(aids);
+    QCOMPARE(QColor(w.form3.view().pictureImage(true).pixel(100, 100)), QColor(qRgb(128, 0, 0))); // 255 (64/255)^0.5
+    QPrinter printer(QPrinter::HighResolution);
+    toPdf(printer, dir.filePath(QStringLiteral("page.pdf")));
+    QVERIFY(w.form3.print().PrintCopies(printer, 1));
+    const QString text = pdfText(dir.filePath(QStringLiteral("page.pdf")));
+    if (text.isEmpty())
+        QSKIP("pdftotext is not installed");
+    const qsizetype designed = text.indexOf(QStringLiteral("D hor =500um"));
+    const qsizetype gamma = text.indexOf(QStringLiteral("display gamma = 0.5"));
+    const qsizetype ruler = text.indexOf(QStringLiteral("ruler: millimetres"));
+    QVERIFY2(designed >= 0 && gamma > designed && ruler > gamma, qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("theory marks")));
 }
 
 // The key is posted while the page goes out and must be handled before the page is finished: the event loop

@@ -1,4 +1,4 @@
-#include "render/ManPage.h"
+#include "render/manual/ManPage.h"
 
 #include <gtest/gtest.h>
 

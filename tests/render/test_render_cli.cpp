@@ -563,6 +563,130 @@ TEST(RenderCli, TablesKeepTheirDecimalPointInAnyLocale)
     EXPECT_EQ(csvRows(contents(dir / "m.csv")).at(1).at(5), "159.989120");
 }
 
+// The chosen light's options left out and given at their designed values write the same files: pictures of
+// every kind, graph values and the marks table.
+TEST(RenderCli, DesignedLightGivesTheDesignedFilesByteForByte)
+{
+    TempDir dir;
+    const std::vector<std::vector<std::string>> settings = {
+        { "--red", "100", "--green", "40", "--nhor", "3" },
+        { "--aperture", "circle", "--red", "60", "--blue", "100", "--exposure", "10" },
+        { "--aperture", "circle", "--nhor", "2", "--nver", "2", "--green", "100", "--type", "dot" },
+        { "--aperture", "rectangle", "--red", "100", "--blue", "30", "--dver", "60" },
+    };
+    for (const auto &setting : settings) {
+        std::string trace;
+        for (const auto &argument : setting)
+            trace += argument + ' ';
+        SCOPED_TRACE(trace);
+        const auto run = [&](const std::string &stem, std::vector<std::string> extra) {
+            std::vector<std::string> arguments = setting;
+            arguments.insert(arguments.end(),
+                { "-o", (dir / (stem + ".ppm")).string(), "--curves", "intensity", "--section", "30,20", "--csv",
+                    (dir / (stem + ".csv")).string(), "--marks-csv", (dir / (stem + "-marks.csv")).string() });
+            arguments.insert(arguments.end(), extra.begin(), extra.end());
+            const RenderRun result = render(dir, arguments);
+            ASSERT_EQ(result.exitStatus, 0) << result.errors;
+            EXPECT_EQ(result.errors.find("note"), std::string::npos) << result.errors;
+        };
+        run("absent", {});
+        run("designed", { "--wavelengths", "800,500,400" });
+        for (const char *suffix : { ".ppm", ".csv", "-marks.csv" })
+            EXPECT_EQ(contents(dir / ("absent" + std::string(suffix))), contents(dir / ("designed" + std::string(suffix))))
+                << suffix;
+    }
+}
+
+// A 633 nm laser on one 100 µm slit at magnification 3: the first dark columns 126.6 pixels from the centre in
+// the picture, the marks table and the graph values alike.
+TEST(RenderCli, ChosenWavelengthMovesPictureGraphsAndMarks)
+{
+    TempDir dir;
+    const RenderRun run = render(dir,
+        { "--red", "100", "--exposure", "10", "--wavelengths", "633,500,400", "-o", (dir / "laser.ppm").string(),
+            "--curves", "intensity", "--csv", (dir / "v.csv").string(), "--marks-csv", (dir / "m.csv").string() });
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    const auto marks = csvRows(contents(dir / "m.csv"));
+    ASSERT_GE(marks.size(), 2u);
+    EXPECT_EQ(marks[1][0] + "," + marks[1][1] + "," + marks[1][2] + "," + marks[1][3], "red,633,dark,1");
+    EXPECT_NEAR(std::stod(marks[1][5]), 126.6, 0.05);
+
+    const Picture picture = readPpm(dir / "laser.ppm");
+    const int cx = 168;
+    EXPECT_EQ(picture.red(cx + 127, 5), 0);
+    EXPECT_EQ(picture.red(cx - 127, 5), 0);
+    EXPECT_GT(picture.red(cx + 100, 5), 0);
+    EXPECT_GT(picture.red(cx + 150, 5), 0);
+
+    // The red graph's lowest point between 100 and 150 pixels out lies at the same place.
+    int darkest = -1;
+    double lowest = 2.0;
+    for (const auto &row : csvRows(contents(dir / "v.csv"))) {
+        if (row.size() < 3 || row[0] != "x") // empty cells of the unlit colours end the row early
+            continue;
+        const int distance = std::stoi(row[1]);
+        if (distance >= 100 && distance <= 150 && std::stod(row[2]) < lowest) {
+            lowest = std::stod(row[2]);
+            darkest = distance;
+        }
+    }
+    EXPECT_NEAR(darkest, 126.6, 1.0);
+}
+
+// Each option of the chosen light that is on names itself in one more caption line of the printed page,
+// after the designed lines; none is there while the light is the designed one.
+TEST(RenderCli, PrintedPageNamesTheChosenLight)
+{
+    TempDir dir;
+    const std::string pdf = (dir / "page.pdf").string();
+    const std::string text = (dir / "page.txt").string();
+    if (std::system("command -v pdftotext > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const auto page = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.end(), { "--aperture", "circle", "--red", "100", "--pdf", pdf });
+        EXPECT_EQ(render(dir, arguments).exitStatus, 0);
+        EXPECT_EQ(std::system(("pdftotext -layout " + quoted(pdf) + " " + quoted(text)).c_str()), 0);
+        return contents(dir / "page.txt");
+    };
+    const char *lines[] = { "wavelengths: red 633 nm, green 532 nm, blue 450 nm", "true colours", "physical brightness",
+        "full range", "white light" };
+    const std::string designed = page({ "--wavelengths", "800,500,400" });
+    for (const char *line : lines)
+        EXPECT_EQ(designed.find(line), std::string::npos) << line;
+
+    const std::string chosen
+        = page({ "--wavelengths", "633,532,450", "--true-colour", "--physical-brightness", "--full-range" });
+    const std::size_t designedLine = chosen.find("illuminated with");
+    ASSERT_NE(designedLine, std::string::npos) << chosen;
+    for (const char *line : { lines[0], lines[1], lines[2], lines[3] })
+        EXPECT_GT(chosen.find(line), designedLine) << line << "\n" << chosen;
+    EXPECT_NE(page({ "--white-light", "40" }).find("white light 380-780 nm, 40 %"), std::string::npos);
+}
+
+TEST(RenderCli, InvisibleLightIsPaintedBlackWithANote)
+{
+    TempDir dir;
+    const RenderRun run = render(dir, { "--red", "100", "--true-colour", "-o", (dir / "dark.ppm").string() });
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    EXPECT_NE(run.errors.find("800 nm lies outside the visible range 380-780 nm"), std::string::npos) << run.errors;
+    const Picture dark = readPpm(dir / "dark.ppm");
+    EXPECT_EQ(dark.pixels, std::string(dark.pixels.size(), '\0'));
+}
+
+TEST(RenderCli, WhiteLightPaintsSpectraInTheOrders)
+{
+    TempDir dir;
+    const RenderRun run = render(dir, { "--nhor", "5", "--dhor", "20", "--Dhor", "100", "--white-light", "100",
+                                          "-o", (dir / "white.ppm").string() });
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    const Picture white = readPpm(dir / "white.ppm");
+    const int cx = 168;
+    EXPECT_EQ(white.red(cx, 0) + white.green(cx, 0) + white.blue(cx, 0), 3 * 255);
+    // Violet-blue inside the first order, red outside.
+    EXPECT_GT(white.blue(cx + 84, 0), white.red(cx + 84, 0));
+    EXPECT_GT(white.red(cx + 132, 0), white.blue(cx + 132, 0));
+}
+
 TEST(RenderCli, HelpSucceeds)
 {
     TempDir dir;

@@ -96,6 +96,9 @@ TEST(RenderOptions, RefusalsNameTheOptionAndTheRange)
         { { "--distance", "0.04", "-o", "a.png" }, "--distance must lie between 0.05 and 100 metres, not 0.04" },
         { { "--distance=101", "-o", "a.png" }, "--distance must lie between 0.05 and 100 metres, not 101" },
         { { "--distance", "1m", "-o", "a.png" }, "--distance needs a distance in metres such as 0.5, not \"1m\"" },
+        { { "--no-lens", "--white-light", "50", "-o", "a.png" },
+            "--no-lens paints the three lights as designed (at any --wavelengths): leave out --white-light, "
+            "--true-colour and --physical-brightness" },
         { { "--no-lens", "--curves", "form", "--csv", "c.csv" },
             "--curves draws the far-field curves, which a screen without a lens does not show: leave out --no-lens "
             "or --curves" },
@@ -111,6 +114,65 @@ TEST(RenderOptions, RefusalsNameTheOptionAndTheRange)
             EXPECT_EQ(std::string(error.what()), testCase.message);
         }
     }
+}
+
+TEST(RenderOptions, ChosenLightIsCheckedAndNamesWhatIsWrong)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        const char *message;
+    } cases[] = {
+        { { "--wavelengths", "633,532", "-o", "a.png" },
+            "--wavelengths needs three wavelengths R,G,B in nanometres, such as 633,532,450, not \"633,532\"" },
+        { { "--wavelengths", "633,532,450,400", "-o", "a.png" },
+            "--wavelengths needs three wavelengths R,G,B in nanometres, such as 633,532,450, not \"633,532,450,400\"" },
+        { { "--wavelengths", "633,5x2,450", "-o", "a.png" }, "--wavelengths needs a whole number, not \"5x2\"" },
+        { { "--wavelengths", "633,532,", "-o", "a.png" }, "--wavelengths needs a whole number, not \"\"" },
+        { { "--wavelengths", "633,532,379", "-o", "a.png" }, "--wavelengths must lie between 380 and 800, not 379" },
+        { { "--wavelengths=801,532,450", "-o", "a.png" }, "--wavelengths must lie between 380 and 800, not 801" },
+        { { "--white-light", "101", "-o", "a.png" }, "--white-light must lie between 0 and 100, not 101" },
+        { { "--white-light", "50", "--wavelengths", "633,532,450", "-o", "a.png" },
+            "--white-light replaces the three lights: leave out --wavelengths" },
+        { { "--white-light", "50", "--curves", "form", "--csv", "c.csv" },
+            "the graphs and the theory marks are those of the three lights: leave out --white-light" },
+        { { "--white-light", "50", "--marks-csv", "m.csv" },
+            "the graphs and the theory marks are those of the three lights: leave out --white-light" },
+        { { "--true-colour=yes", "-o", "a.png" }, "" }, // a switch takes no value
+    };
+    for (const auto &testCase : cases) {
+        try {
+            parse(testCase.arguments);
+            ADD_FAILURE() << "accepted: " << testCase.arguments.front() << ' ' << testCase.arguments[1];
+        } catch (const UsageError &error) {
+            if (*testCase.message != '\0')
+                EXPECT_EQ(std::string(error.what()), testCase.message);
+        }
+    }
+}
+
+TEST(RenderOptions, ChosenLightReachesTheLightOptionsAndTheStateWavenumbers)
+{
+    const RenderOptions plain = parse({ "-o", "a.png" });
+    EXPECT_TRUE(LightOptionsOf(plain).IsDesigned());
+    SimulationState designed;
+    InitialiseState(designed, StartupLayout {});
+    SimulationState state = designed;
+    ApplyRenderOptions(plain, state);
+    EXPECT_EQ(state.WavenumberRed.bytes(), designed.WavenumberRed.bytes());
+
+    const RenderOptions chosen = parse({ "--wavelengths=633,532,450", "--true-colour", "--physical-brightness",
+        "--full-range", "-o", "a.png" });
+    const LightOptions light = LightOptionsOf(chosen);
+    EXPECT_EQ(light.wavelengthNm, (std::array<int, 3> { 633, 532, 450 }));
+    EXPECT_TRUE(light.trueColour && light.physicalBrightness && light.fullRange && !light.whiteLight);
+    ApplyRenderOptions(chosen, state);
+    EXPECT_EQ(state.WavenumberGreen.bytes(), Real6(WavenumberOfWavelength(532)).bytes());
+
+    const LightOptions white = LightOptionsOf(parse({ "--white-light", "0", "-o", "a.png" }));
+    EXPECT_TRUE(white.whiteLight);
+    EXPECT_EQ(white.whiteLightPercent, 0);
+    // The designed wavelengths given explicitly are still the designed light.
+    EXPECT_TRUE(LightOptionsOf(parse({ "--wavelengths", "800,500,400", "-o", "a.png" })).IsDesigned());
 }
 
 TEST(RenderOptions, GammaTakesADecimalNumberFromOneFifthToOne)
@@ -169,7 +231,8 @@ TEST(RenderOptions, UsageExplainsEveryOption)
     for (const char *option : {"-o", "--big", "--aperture", "--nhor", "--nver", "--dhor", "--dver", "--Dhor", "--Dver",
                                "--red", "--green", "--blue", "--magnification", "--exposure", "--type",
                                "--noise-filter", "--curves", "--section", "--scale", "--csv", "--graphs", "--pdf",
-                               "--print-size", "--save-bpe", "--gamma", "--marks", "--ruler", "--distance", "--no-lens",
+                               "--print-size", "--save-bpe", "--gamma", "--marks", "--ruler", "--wavelengths", "--true-colour",
+                               "--white-light", "--physical-brightness", "--full-range", "--distance", "--no-lens",
                                "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

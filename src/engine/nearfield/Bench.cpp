@@ -227,12 +227,12 @@ std::vector<double> BenchIntensities(
     return intensity;
 }
 
-void MakeBenchPattern(
-    SimulationState &state, PatternRaster &raster, RandomSource &random, const J1Tables &j1, const BenchSettings &bench)
+void MakeBenchPattern(SimulationState &state, PatternRaster &raster, RandomSource &random, const J1Tables &j1,
+    const LightOptions &light, const BenchSettings &bench)
 {
     ApplyBench(state, bench);
     if (bench.lens) {
-        MakePattern(state, raster, random, j1);
+        MakePattern(state, raster, random, j1, light);
         return;
     }
     const double distance = state.ScreenDistance;

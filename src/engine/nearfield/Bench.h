@@ -46,10 +46,12 @@ void ApplyBench(SimulationState &state, const BenchSettings &bench);
 std::vector<double> BenchIntensities(
     const SimulationState &state, double wavenumber, double distance, int width, int height, int &columns, int &rows);
 
-/// The picture the bench shows, on a raster handed over black: with the lens the designed engine at the
-/// bench's distance (at 1 m the designed picture, byte for byte); without it the near-field picture, drawn
-/// as PHOTO or DOT the same way as the designed one. Applies the bench's distance to the state.
+/// The picture the bench shows, on a raster handed over black: with the lens the engine (with the chosen
+/// light) at the bench's distance, at 1 m the picture MakePattern gives, byte for byte; without it the
+/// near-field picture of the three lights at the wavelengths the state carries, drawn as PHOTO or DOT the
+/// same way as the designed one (the chosen light's colours, white light and brightness rule are not applied
+/// to it). Applies the bench's distance to the state.
 void MakeBenchPattern(SimulationState &state, PatternRaster &raster, RandomSource &random, const J1Tables &j1,
-    const BenchSettings &bench);
+    const LightOptions &light, const BenchSettings &bench);
 
 } // namespace ondix

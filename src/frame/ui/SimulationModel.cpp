@@ -46,6 +46,13 @@ void SimulationModel::setMagnification(int magnification)
     emit magnificationChanged();
 }
 
+void SimulationModel::setLightOptions(const LightOptions &options)
+{
+    ExtensionSettings settings = m_extensions;
+    settings.light = options;
+    setExtensions(settings);
+}
+
 void SimulationModel::applyPatternRecord(int index, std::uint16_t value)
 {
     ApplyPatternRecord(m_sim.state, index, value);
@@ -68,13 +75,20 @@ void SimulationModel::setExtensions(const ExtensionSettings &settings)
 {
     if (settings == m_extensions)
         return;
+    const bool lightChanged = !(settings.light == m_extensions.light);
     const bool benchMoved = !(settings.bench == m_extensions.bench);
     m_extensions = settings;
+    if (lightChanged) {
+        // The engine, the graphs and the marks take the wavelengths from the state.
+        ApplyWavelengths(m_sim.state, settings.light);
+        emit lightOptionsChanged();
+    }
     // The engine works at the bench's distance (with the lens, the read-outs' angles follow it too).
     m_sim.state.ScreenDistance = settings.bench.screenDistance;
     emit extensionsChanged();
-    if (benchMoved)
-        outdatePictures(); // a picture made on the old bench no longer shows what the screen shows
+    // A picture made with the old light or on the old bench no longer shows what the screen shows.
+    if (lightChanged || benchMoved)
+        outdatePictures();
 }
 
 } // namespace ondix

@@ -38,6 +38,12 @@ public:
     /// The magnification, with the pixel scale of the pattern plane that follows from it.
     void setMagnification(int magnification);
 
+    /// The chosen light the next pattern is made with (the designed light at start).
+    const LightOptions &lightOptions() const { return m_extensions.light; }
+    /// Chooses the light: its wavelengths go into the state, where the engine, the graphs and the theory marks
+    /// take them, and every picture made with the old light is out of date.
+    void setLightOptions(const LightOptions &options);
+
     /// Stores one value of a pattern file in the state (index 0..12, in the file's order); the windows then
     /// show it.
     void applyPatternRecord(int index, std::uint16_t value);
@@ -64,6 +70,8 @@ signals:
     /// A light's graph switch follows the light; its menu item is left as it is.
     void lightMarked(ondix::Light light, bool on);
     void magnificationChanged();
+    /// The chosen light changed (setLightOptions).
+    void lightOptionsChanged();
     void patternRecordApplied(int index);
     void patternFileApplied();
     void extensionsChanged();

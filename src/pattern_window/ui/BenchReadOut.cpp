@@ -27,7 +27,6 @@ BenchReadOut::BenchReadOut(SimulationModel &model, QWidget *window)
     FresnelNumberLabel->setObjectName(QStringLiteral("FresnelNumber"));
     NearFieldNote->setObjectName(QStringLiteral("NearFieldNote"));
     GraphsNote->setObjectName(QStringLiteral("GraphsNote"));
-    GraphsNote->setText(QStringLiteral("The graphs show the far-field curves, which the lens would give."));
     NearFieldNote->setStyleSheet(QStringLiteral("font-weight: bold"));
     setMaximumWidth(360);
 
@@ -48,6 +47,12 @@ void BenchReadOut::refresh()
     const QString sentence = QString::fromStdString(NearFieldSentence(state, bench));
     NearFieldNote->setText(sentence);
     NearFieldNote->setVisible(!sentence.isEmpty());
+    const LightOptions &light = m_model.extensions().light;
+    const bool lightAsDesigned = !light.whiteLight && !light.trueColour && !light.physicalBrightness;
+    GraphsNote->setText(QStringLiteral("The graphs show the far-field curves, which the lens would give.")
+        + (lightAsDesigned ? QString()
+                           : QStringLiteral(" Without a lens the three lights are painted as designed: white "
+                                            "light, true colours and physical brightness need the lens.")));
     GraphsNote->setVisible(!bench.lens);
     const bool shown = bench.anyOn() && m_window->isVisible();
     if (shown && !isVisible()) {

@@ -22,7 +22,7 @@ public:
     QLabel *BenchSetting = nullptr;
     QLabel *FresnelNumberLabel = nullptr;
     QLabel *NearFieldNote = nullptr;
-    QLabel *GraphsNote = nullptr; ///< without a lens: the graphs are those of the far field
+    QLabel *GraphsNote = nullptr; ///< without a lens: the graphs are those of the far field, the light as designed
 
     /// Shows what the model holds now.
     void refresh();

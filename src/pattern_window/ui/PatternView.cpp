@@ -195,7 +195,7 @@ QImage PatternView::makePatternImage()
     const bool slow = !bench.lens;
     if (slow)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    MakeBenchPattern(m_sim.state, raster, m_sim.random, m_sim.j1, bench);
+    MakeBenchPattern(m_sim.state, raster, m_sim.random, m_sim.j1, m_model.lightOptions(), bench);
     if (slow)
         QGuiApplication::restoreOverrideCursor();
     return ToImage(raster);

@@ -48,6 +48,16 @@ std::optional<double> crossingOf(const TheoryMark &mark, MarkAxis graphAxis, int
     return std::sqrt(mark.pixels * mark.pixels - double(across) * across);
 }
 
+/// A missing order's cross on its line, as on the picture.
+void drawCross(QPainter &painter, QPoint centre)
+{
+    painter.save();
+    painter.setPen(QPen(painter.pen().color(), 1));
+    painter.drawLine(centre + QPoint(-3, -3), centre + QPoint(3, 3));
+    painter.drawLine(centre + QPoint(-3, 3), centre + QPoint(3, -3));
+    painter.restore();
+}
+
 } // namespace
 
 TeachingAidsView::TeachingAidsView(SimulationModel &model, PatternView &view, GraphPanel &graphs, QWidget *window)
@@ -176,7 +186,17 @@ void TeachingAidsView::followExtensions()
     // The big picture follows the pointer only for the read-out.
     m_view.Image4->setMouseTracking(readsPointer());
     ReadOut->showMeasurement(std::nullopt);
-    ReadOut->setVisible(readsPointer());
+    showReadOut(readsPointer());
+}
+
+void TeachingAidsView::showReadOut(bool shown)
+{
+    if (shown && ReadOut->isHidden()) {
+        // Below the X graph, where the window shows nothing of its own, so it covers neither picture nor graphs.
+        PictureBox *graph = m_graphs.Image2;
+        ReadOut->move(graph->mapToGlobal(QPoint(0, graph->height() + 8)));
+    }
+    ReadOut->setVisible(shown);
 }
 
 QImage TeachingAidsView::patternWithAids(const QImage &picture) const
@@ -208,8 +228,8 @@ QImage TeachingAidsView::patternWithAids(const QImage &picture) const
 }
 
 // Each mark of the normal pattern area as a line across the graph where it crosses the section line, in its
-// light's curve colour: dotted for dark places, solid for principal maxima, dashed for missing ones, with its
-// order beside the line.
+// light's curve colour: dotted for dark places, solid for principal maxima, dashed and crossed for missing ones,
+// with its order beside the line.
 QImage TeachingAidsView::graphWithMarks(const QImage &graph, bool xGraph) const
 {
     const SimulationState &state = m_model.state();
@@ -229,6 +249,7 @@ QImage TeachingAidsView::graphWithMarks(const QImage &graph, bool xGraph) const
         const int offset = static_cast<int>(Round(*crossing));
         for (const int at : { centre - offset, centre + offset }) {
             const QString order = QString::number(mark.order);
+            const QPoint cross = xGraph ? QPoint(at, 16) : QPoint(shown.width() - 16, at);
             if (xGraph) {
                 painter.drawLine(at, 0, at, shown.height() - 1);
                 painter.drawText(at + 2, 10, order);
@@ -236,6 +257,8 @@ QImage TeachingAidsView::graphWithMarks(const QImage &graph, bool xGraph) const
                 painter.drawLine(0, at, shown.width() - 1, at);
                 painter.drawText(shown.width() - 12, at - 2, order);
             }
+            if (mark.feature == MarkFeature::Missing)
+                drawCross(painter, cross);
         }
     }
     return shown;

@@ -64,6 +64,7 @@ private:
     void pointerReleased(Qt::MouseButton button, int x, int y);
     void paintMeasurement(QPainter &painter) const;
     bool readsPointer() const;
+    void showReadOut(bool shown);
 
     SimulationModel &m_model;
     PatternView &m_view;

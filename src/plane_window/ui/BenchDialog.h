@@ -1,6 +1,6 @@
 #pragma once
 
-// The bench behind the apertures, set in a small dialog from the main window's "Light" menu: how far away the
+// The bench behind the apertures, set in a small dialog from the main window's "Diffraction pattern" menu: how far away the
 // screen stands (0.05 to 100 m, the designed 1 m at start) and whether a lens of that focal length is in front
 // of it (in at start). With the lens the pattern is the far-field one at that scale; without it, the light that
 // really arrives there.

@@ -221,7 +221,7 @@ void TForm1::createMenus()
     Svetloba1->setObjectName(QStringLiteral("Svetloba1"));
     Barve1 = makeAction(Svetloba1, "Barve1", QStringLiteral("Color"));
     Osvetlitev1 = makeAction(Svetloba1, "Osvetlitev1", QStringLiteral("Intensity"));
-    AddBenchItem(Svetloba1, m_model, this);
+    m_lightChoice = new ondix::LightChoiceMenu(m_model, Svetloba1, this);
 
     Uklon1 = bar->addMenu(QStringLiteral("&Diffraction pattern"));
     Uklon1->setObjectName(QStringLiteral("Uklon1"));
@@ -230,6 +230,8 @@ void TForm1::createMenus()
         Uklon1, "Uklonskaslika1", QStringLiteral("..Diff. patt. form"), QStringLiteral("make diffraction pattern"));
     Enobrazec1 = makeAction(
         Uklon1, "Enobrazec1", QStringLiteral("1 opened form"), QStringLiteral("only one form opened "), true, true);
+    Uklon1->addSeparator();
+    AddBenchItem(Uklon1, m_model, this);
 
     Pomoc1 = bar->addMenu(QStringLiteral("&Help"));
     Pomoc1->setObjectName(QStringLiteral("Pomoc1"));

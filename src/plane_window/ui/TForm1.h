@@ -11,6 +11,7 @@
 #include "plane_window/ui/DimensionsPanel.h"
 #include "plane_window/ui/DragPanel.h"
 #include "plane_window/ui/HelpController.h"
+#include "plane_window/ui/LightChoiceMenu.h"
 #include "plane_window/ui/LightPanel.h"
 #include "plane_window/ui/MediaPlayer.h"
 #include "shared_ui/Widgets.h"
@@ -54,6 +55,8 @@ public:
 
     /// The sound and text help.
     ondix::HelpController *help() const { return m_help; }
+    /// The items of the "&Light" menu that choose the light beyond the designed three.
+    ondix::LightChoiceMenu *lightChoice() const { return m_lightChoice; }
     /// The picture of the aperture plane with its warnings.
     ondix::AperturePlaneView *view() const { return m_view; }
     /// Closes the two pop-out groups of the button column.
@@ -207,6 +210,7 @@ private:
     ondix::Simulation &m_sim;
     ondix::AperturePlaneView *m_view = nullptr;
     ondix::HelpController *m_help = nullptr;
+    ondix::LightChoiceMenu *m_lightChoice = nullptr; ///< the chosen-light items at the end of "&Light"
     TForm3 *m_form3 = nullptr;
     TAboutBox *m_aboutBox = nullptr;
 };

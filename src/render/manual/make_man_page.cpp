@@ -1,7 +1,7 @@
 // Writes the manual page of ondix-render from the text of its --help, at build time, so that the two say the
 // same. Usage: make_man_page OUTPUT VERSION DATE
 
-#include "render/ManPage.h"
+#include "render/manual/ManPage.h"
 #include "render/RenderOptions.h"
 
 #include <fstream>

@@ -1,0 +1,442 @@
+// Pictures made with chosen light: true colours, white light, physical brightness and circles over the whole
+// picture. Every pattern here factorises: the slit's intensity depends on the column alone, the rectangle's
+// is a column factor times a row factor, and a circle array's a column factor times a row factor times a
+// factor of the distance from the centre. So each light's factors are worked out once per column, row and
+// distance, and a pixel only multiplies them and adds the lights up channel by channel; a white-light
+// picture of 81 wavelengths costs little more than 81 multiply-adds per pixel.
+
+#include "engine/LightPattern.h"
+#include "engine/ChannelValues.h"
+#include "engine/ColourRendering.h"
+#include "engine/Patterns.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace ondix {
+
+namespace {
+
+// The physical brightness is scaled so that a 100 µm square (1e-8 m²) lit at 500 nm keeps the designed
+// centre intensity of that square, 0.25; a slit counts as a strip 100 µm long.
+constexpr double kReferenceArea = 1.0e-8;
+constexpr double kReferenceCentre = 0.25;
+constexpr double kReferenceWavelength = 500.0e-9;
+constexpr double kSlitStripLength = 100.0e-6;
+
+bool usesRingPath(const SimulationState &state)
+{
+    return state.ApertureKind == kCircle && state.Nhor == 1 && state.Nver == 1 && state.PatternKind == kPhoto;
+}
+
+double apertureCount(const SimulationState &state)
+{
+    const double nhor = state.Nhor;
+    return state.ApertureKind == kSlit ? nhor : nhor * state.Nver;
+}
+
+double apertureArea(const SimulationState &state)
+{
+    switch (state.ApertureKind) {
+    case kSlit:
+        return state.dhor * kSlitStripLength;
+    case kCircle:
+        return std::numbers::pi * (0.5 * state.dhor) * (0.5 * state.dhor);
+    default:
+        return state.dhor * state.dver;
+    }
+}
+
+double designedCentreIntensity(const SimulationState &state)
+{
+    const double nhor = state.Nhor;
+    const double count = nhor * state.Nver;
+    const double radius = 0.5 * state.dhor;
+    switch (state.ApertureKind) {
+    case kSlit:
+        return 100.0 * 50.0 * state.dhor * (nhor * nhor);
+    case kCircle:
+        if (usesRingPath(state))
+            return std::numbers::pi * radius * radius * (100.0 * 100.0 * 50.0 * 50.0);
+        return (radius * 5000.0 * std::numbers::pi) * (radius * 5000.0 * std::numbers::pi) * (count * count);
+    default:
+        return state.dhor * state.dver * (100.0 * 100.0 * 50.0 * 50.0) * (count * count);
+    }
+}
+
+/// ((sin(N β) / (N sin β)) sin α / α)², α = ½ k d sin θ, β = ½ k D sin θ: the intensity of one direction
+/// relative to its centre, 1 at θ = 0. A size of 0 leaves out the single-aperture factor (circle arrays).
+double directionShape(double wavenumber, double size, double distance, std::int32_t count, double sinAngle)
+{
+    if (sinAngle == 0.0)
+        return 1.0;
+    const double beta = 0.5 * wavenumber * distance * sinAngle;
+    double quotient = Divide(Divide(std::sin(count * beta), std::sin(beta)), count);
+    if (size != 0.0) {
+        const double alpha = 0.5 * wavenumber * size * sinAngle;
+        quotient = Divide(quotient * std::sin(alpha), alpha);
+    }
+    return quotient * quotient;
+}
+
+/// (2 J1(u) / u)², the Airy pattern relative to its centre.
+double airyShape(const J1Tables &j1, double u, bool fullRange)
+{
+    if (u == 0.0)
+        return 1.0;
+    const double ratio = Divide(2.0 * (fullRange ? J1FullRange(j1, u) : J1Value(j1, u)), u);
+    return ratio * ratio;
+}
+
+/// Turns the channel sums of a pixel into its colour: saturated at 255 as film saturates, and sRGB-encoded
+/// when the picture shows true colours.
+class ChannelMixer {
+public:
+    explicit ChannelMixer(bool encode)
+    {
+        if (!encode)
+            return;
+        // Sixteen steps per channel unit are finer than the encoded bytes ever step.
+        m_encoded.resize(255 * kSteps + 1);
+        for (std::size_t n = 0; n < m_encoded.size(); ++n)
+            m_encoded[n] = static_cast<std::uint8_t>(RoundSmall(255.0 * EncodeSrgb(n / (255.0 * kSteps))));
+    }
+
+    std::uint8_t value(double sum) const
+    {
+        double clamped = 255.0 < sum ? 255.0 : sum;
+        clamped = clamped > 0.0 ? clamped : 0.0; // a NaN ends at 0, as in every picture
+        if (m_encoded.empty())
+            return static_cast<std::uint8_t>(RoundSmall(clamped));
+        return m_encoded[static_cast<std::size_t>(RoundSmall(clamped * kSteps))];
+    }
+
+    Rgb colour(const double (&sum)[3]) const { return { value(sum[0]), value(sum[1]), value(sum[2]) }; }
+
+private:
+    static constexpr int kSteps = 16;
+    std::vector<std::uint8_t> m_encoded;
+};
+
+/// What every light contributes at a point, before its shape: centre intensity × weight × exposure.
+std::vector<double> lightScales(
+    const SimulationState &state, const LightOptions &options, const std::vector<PictureLight> &lights)
+{
+    std::vector<double> scales;
+    for (const PictureLight &light : lights)
+        scales.push_back((CentreIntensity(state, options, light.wavenumber) * light.weight) * state.ExposureTime);
+    return scales;
+}
+
+std::vector<double> sinesOfAngles(const SimulationState &state, int count)
+{
+    std::vector<double> sines(static_cast<std::size_t>(count));
+    for (int n = 0; n < count; ++n)
+        sines[static_cast<std::size_t>(n)] = std::sin(PixelAngle(state, n));
+    return sines;
+}
+
+/// shape[l][n] of every light l over the distances n: directionShape along one axis.
+std::vector<std::vector<double>> axisShapes(const std::vector<PictureLight> &lights, const std::vector<double> &sines,
+    double size, double distance, std::int32_t count)
+{
+    std::vector<std::vector<double>> shapes(lights.size());
+    for (std::size_t l = 0; l < lights.size(); ++l)
+        for (double sine : sines)
+            shapes[l].push_back(directionShape(lights[l].wavenumber, size, distance, count, sine));
+    return shapes;
+}
+
+/// The Airy arguments k R sin ψ of the lights are beyond the J1 tables: the designed pictures leave the
+/// pixel black.
+bool beyondTables(const std::vector<PictureLight> &lights, double radius, double sinPsi)
+{
+    return std::any_of(lights.begin(), lights.end(),
+        [&](const PictureLight &light) { return light.wavenumber * radius * sinPsi > kJ1TableLimit; });
+}
+
+void makeSlit(SimulationState &state, PatternRaster &raster, RandomSource &random, const LightOptions &options,
+    const std::vector<PictureLight> &lights, const ChannelMixer &mixer)
+{
+    const int cx = CentreOf(raster.width());
+    state.PatternCentreX = cx;
+    const std::vector<double> sines = sinesOfAngles(state, WalkLength(state, cx + 1));
+    const auto shapes = axisShapes(lights, sines, state.dhor, state.Dhor, state.Nhor);
+    const std::vector<double> scales = lightScales(state, options, lights);
+    std::vector<Rgb> columns(sines.size());
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        double sum[3] = { 0.0, 0.0, 0.0 };
+        for (std::size_t l = 0; l < lights.size(); ++l)
+            for (int c = 0; c < 3; ++c)
+                sum[c] += scales[l] * shapes[l][i] * lights[l].colour[static_cast<std::size_t>(c)];
+        columns[i] = mixer.colour(sum);
+    }
+    PaintSlitColumns(state, raster, random, columns);
+}
+
+/// A row's channel sums, added up light by light over the whole row.
+class RowSums {
+public:
+    explicit RowSums(std::size_t columns)
+        : m_sum { std::vector<double>(columns), std::vector<double>(columns), std::vector<double>(columns) }
+    {
+    }
+    void clear()
+    {
+        for (auto &channel : m_sum)
+            std::fill(channel.begin(), channel.end(), 0.0);
+    }
+    /// Adds scale × shape[i] (× radial[i] when given) of a light of these colour shares to every column.
+    void add(double scale, const double *shape, const double *radial, const ColourShares &colour)
+    {
+        double *red = m_sum[0].data();
+        double *green = m_sum[1].data();
+        double *blue = m_sum[2].data();
+        const std::size_t columns = m_sum[0].size();
+        for (std::size_t i = 0; i < columns; ++i) {
+            const double t = radial ? scale * shape[i] * radial[i] : scale * shape[i];
+            red[i] += t * colour[0];
+            green[i] += t * colour[1];
+            blue[i] += t * colour[2];
+        }
+    }
+    void mix(const ChannelMixer &mixer, std::vector<Rgb> &out) const
+    {
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const double sum[3] = { m_sum[0][i], m_sum[1][i], m_sum[2][i] };
+            out[i] = mixer.colour(sum);
+        }
+    }
+
+private:
+    std::vector<double> m_sum[3];
+};
+
+void makeRectangle(const SimulationState &state, const LightOptions &options, const std::vector<PictureLight> &lights,
+    const ChannelMixer &mixer, QuadrantRows &rows)
+{
+    const auto [columnCount, rowCount] = QuadrantWalk(state);
+    if (columnCount == 0 || rowCount == 0)
+        return;
+    const auto xShapes = axisShapes(lights, sinesOfAngles(state, columnCount), state.dhor, state.Dhor, state.Nhor);
+    const auto yShapes = axisShapes(lights, sinesOfAngles(state, rowCount), state.dver, state.Dver, state.Nver);
+    const std::vector<double> scales = lightScales(state, options, lights);
+    const std::size_t columns = static_cast<std::size_t>(columnCount);
+    RowSums sums(columns);
+    std::vector<Rgb> values(columns);
+    const std::vector<std::uint8_t> drawn(columns, 1);
+    for (int j = 0; j < rowCount; ++j) {
+        sums.clear();
+        for (std::size_t l = 0; l < lights.size(); ++l)
+            sums.add(scales[l] * yShapes[l][static_cast<std::size_t>(j)], xShapes[l].data(), nullptr, lights[l].colour);
+        sums.mix(mixer, values);
+        rows.row(j, columnCount, values.data(), drawn.data());
+    }
+}
+
+/// The Airy shapes of every light by rounded distance from the centre, and which distances are drawn.
+struct RadialShapes {
+    std::vector<std::vector<double>> shape; ///< shape[l][rho]
+    std::vector<std::uint8_t> drawn; ///< drawn[rho]
+};
+
+RadialShapes radialShapes(const SimulationState &state, const J1Tables &j1, const LightOptions &options,
+    const std::vector<PictureLight> &lights, int count)
+{
+    const double radius = state.CircleRadius;
+    RadialShapes radial { std::vector<std::vector<double>>(lights.size()), std::vector<std::uint8_t>() };
+    const std::vector<double> sines = sinesOfAngles(state, count);
+    for (double sinPsi : sines)
+        radial.drawn.push_back(options.fullRange || !beyondTables(lights, radius, sinPsi));
+    for (std::size_t l = 0; l < lights.size(); ++l)
+        for (double sinPsi : sines)
+            radial.shape[l].push_back(airyShape(j1, lights[l].wavenumber * radius * sinPsi, options.fullRange));
+    return radial;
+}
+
+void makeCircleArray(const SimulationState &state, const J1Tables &j1, const LightOptions &options,
+    const std::vector<PictureLight> &lights, const ChannelMixer &mixer, QuadrantRows &rows)
+{
+    const auto [columnCount, rowCount] = QuadrantWalk(state);
+    if (columnCount == 0 || rowCount == 0)
+        return;
+    const auto xShapes = axisShapes(lights, sinesOfAngles(state, columnCount), 0.0, state.Dhor, state.Nhor);
+    const auto yShapes = axisShapes(lights, sinesOfAngles(state, rowCount), 0.0, state.Dver, state.Nver);
+    const std::int64_t lastI = columnCount - 1;
+    const std::int64_t lastJ = rowCount - 1;
+    const RadialShapes radial
+        = radialShapes(state, j1, options, lights, RoundedRoot(lastI * lastI + lastJ * lastJ, 0) + 1);
+    const std::vector<double> scales = lightScales(state, options, lights);
+
+    const std::size_t columns = static_cast<std::size_t>(columnCount);
+    RowSums sums(columns);
+    std::vector<Rgb> values(columns);
+    std::vector<std::uint8_t> drawn(columns);
+    std::vector<std::size_t> rhoOfColumn(columns);
+    std::vector<double> airy(columns);
+    for (int j = 0; j < rowCount; ++j) {
+        int rho = j;
+        for (std::size_t i = 0; i < columns; ++i) {
+            rho = RoundedRoot(static_cast<std::int64_t>(i * i) + static_cast<std::int64_t>(j) * j, rho);
+            rhoOfColumn[i] = static_cast<std::size_t>(rho);
+            drawn[i] = radial.drawn[rhoOfColumn[i]];
+        }
+        sums.clear();
+        for (std::size_t l = 0; l < lights.size(); ++l) {
+            const double *shape = radial.shape[l].data();
+            for (std::size_t i = 0; i < columns; ++i)
+                airy[i] = shape[rhoOfColumn[i]];
+            sums.add(
+                scales[l] * yShapes[l][static_cast<std::size_t>(j)], xShapes[l].data(), airy.data(), lights[l].colour);
+        }
+        sums.mix(mixer, values);
+        rows.row(j, columnCount, values.data(), drawn.data());
+    }
+}
+
+/// The single circle's PHOTO picture: one disc per whole radius as the designed rings, each in the colour of
+/// the lights' Airy patterns at that radius.
+void makeRings(const SimulationState &state, PatternRaster &raster, const J1Tables &j1, const LightOptions &options,
+    const std::vector<PictureLight> &lights, const ChannelMixer &mixer)
+{
+    if (raster.width() == 0 || raster.height() == 0)
+        return;
+    const int firstRadius = FirstRingRadius(state);
+    std::vector<Rgb> colour(static_cast<std::size_t>(std::max(firstRadius, 0)) + 1);
+    std::vector<std::uint8_t> drawn(colour.size(), 0);
+    const std::vector<double> scales = lightScales(state, options, lights);
+    const double radius = state.CircleRadius;
+    for (int r = firstRadius; r > 1;) {
+        --r;
+        const double psi = PixelAngle(state, r);
+        const double sinPsi = std::sin(psi);
+        if (options.fullRange || !beyondTables(lights, radius, sinPsi)) {
+            double sum[3] = { 0.0, 0.0, 0.0 };
+            for (std::size_t l = 0; l < lights.size(); ++l) {
+                const double t = scales[l] * airyShape(j1, lights[l].wavenumber * radius * sinPsi, options.fullRange);
+                for (int c = 0; c < 3; ++c)
+                    sum[c] += t * lights[l].colour[static_cast<std::size_t>(c)];
+            }
+            colour[static_cast<std::size_t>(r)] = mixer.colour(sum);
+            drawn[static_cast<std::size_t>(r)] = 1;
+        }
+        if (psi >= kRingAngleLimit)
+            break;
+    }
+    PaintRingDiscs(state, raster, colour, drawn);
+}
+
+ColourShares primary(Light light)
+{
+    ColourShares colour { 0.0, 0.0, 0.0 };
+    colour[static_cast<std::size_t>(light)] = 1.0;
+    return colour;
+}
+
+ColourShares brightestToOne(ColourShares colour)
+{
+    const double brightest = std::max({ colour[0], colour[1], colour[2] });
+    if (!(brightest > 0.0))
+        return { 0.0, 0.0, 0.0 };
+    for (double &share : colour)
+        share /= brightest;
+    return colour;
+}
+
+std::vector<PictureLight> whiteLight(const LightOptions &options)
+{
+    std::vector<PictureLight> lights;
+    ColourShares total { 0.0, 0.0, 0.0 };
+    for (int nm = kWhiteLightFirstNm; nm <= kWhiteLightLastNm; nm += kWhiteLightStepNm) {
+        const ColourShares colour = SpectralLinearRgb(nm);
+        for (int c = 0; c < 3; ++c)
+            total[static_cast<std::size_t>(c)] += colour[static_cast<std::size_t>(c)];
+        lights.push_back({ WavenumberOfWavelength(nm), static_cast<double>(options.whiteLightPercent), colour });
+    }
+    // Equal power per nanometre: every wavelength keeps its share of the eye's response, and the sum, the
+    // white of the pattern's centre, reaches 1 in its brightest channel.
+    const double brightest = std::max({ total[0], total[1], total[2] });
+    for (PictureLight &light : lights)
+        for (double &share : light.colour)
+            share /= brightest;
+    return lights;
+}
+
+} // namespace
+
+std::vector<PictureLight> PictureLights(const SimulationState &state, const LightOptions &options)
+{
+    if (options.whiteLight)
+        return whiteLight(options);
+    std::vector<PictureLight> lights;
+    for (Light light : kLights) {
+        const double wavenumber = Wavenumber(state, light);
+        const ColourShares colour = options.trueColour
+            ? brightestToOne(SpectralLinearRgb(2.0 * std::numbers::pi / wavenumber * 1.0e9))
+            : primary(light);
+        lights.push_back({ wavenumber, static_cast<double>(Percent(state, light)), colour });
+    }
+    return lights;
+}
+
+double CentreIntensity(const SimulationState &state, const LightOptions &options, double wavenumber)
+{
+    if (!options.physicalBrightness)
+        return designedCentreIntensity(state);
+    const double amplitude = apertureCount(state) * apertureArea(state) / kReferenceArea;
+    const double wavelengthRatio = kReferenceWavelength * wavenumber / (2.0 * std::numbers::pi);
+    return kReferenceCentre * (amplitude * amplitude) * (wavelengthRatio * wavelengthRatio);
+}
+
+namespace {
+
+/// The designed routines can draw the picture: nothing but the wavelengths is chosen, and a circle's blue light
+/// still has the largest wavenumber, for its argument alone decides where the designed single circle stops
+/// (a longer blue wave would let another light's argument run past the J1 tables).
+bool designedRoutineFits(const SimulationState &state, const LightOptions &options)
+{
+    if (!options.PaintsAsDesigned())
+        return false;
+    const double blue = Wavenumber(state, Light::Blue);
+    return state.ApertureKind != kCircle
+        || (Wavenumber(state, Light::Red) <= blue && Wavenumber(state, Light::Green) <= blue);
+}
+
+} // namespace
+
+void MakePattern(SimulationState &state, PatternRaster &raster, RandomSource &random, const J1Tables &j1,
+    const LightOptions &options)
+{
+    if (designedRoutineFits(state, options)) {
+        MakePattern(state, raster, random, j1);
+        return;
+    }
+    const std::vector<PictureLight> lights = PictureLights(state, options);
+    const ChannelMixer mixer(options.trueColour || options.whiteLight);
+    switch (state.ApertureKind) {
+    case kSlit:
+        makeSlit(state, raster, random, options, lights, mixer);
+        return;
+    case kCircle:
+    case kRectangle:
+        break;
+    default: // a kind no control produces: nothing is drawn
+        return;
+    }
+    StartQuadrantPattern(state, raster, random);
+    if (state.ApertureKind == kCircle) {
+        state.CircleRadius = state.dhor * 0.5;
+        if (usesRingPath(state)) {
+            makeRings(state, raster, j1, options, lights, mixer);
+            return;
+        }
+    }
+    QuadrantPainter painter(state, raster, random);
+    if (state.ApertureKind == kCircle)
+        makeCircleArray(state, j1, options, lights, mixer, painter);
+    else
+        makeRectangle(state, options, lights, mixer, painter);
+}
+
+} // namespace ondix

@@ -1,0 +1,131 @@
+// What the page tests share: the page served from build-web/site, the system's Chromium driven headless,
+// and the pictures ondix-render writes for the same settings.
+
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { startServer } from '../serve.mjs';
+
+const root = resolve(import.meta.dirname ?? new URL('.', import.meta.url).pathname, '..', '..');
+export const RENDERER = resolve(root, process.env.ONDIX_RENDER ?? 'build/src/render/ondix-render');
+const SITE = resolve(root, process.env.ONDIX_SITE ?? 'build-web/site');
+const CHROMIUM = process.env.ONDIX_CHROMIUM ?? '/usr/bin/chromium';
+const SWITCHES = new Set(['big', 'noise-filter', 'marks', 'ruler']);
+
+// The served page and a browser; close() ends both.
+export async function openBrowser() {
+  const server = await startServer(SITE);
+  const browser = await puppeteer.launch({
+    executablePath: CHROMIUM,
+    headless: true,
+    // Tests run as root in CI, where Chromium's sandbox cannot start.
+    args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage', '--force-device-scale-factor=1'],
+  });
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  return {
+    origin,
+    browser,
+    async close() {
+      await browser.close();
+      await new Promise((done) => server.close(done));
+    },
+  };
+}
+
+// A new tab on the page with the query; every address it asks for is kept in `requests`.
+export async function openPage(session, query = '') {
+  const page = await session.browser.newPage();
+  await page.setViewport({ width: 1280, height: 900 });
+  page.requests = [];
+  page.errors = [];
+  page.on('request', (request) => page.requests.push(request.url()));
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  await page.goto(`${session.origin}/${query}`);
+  page.ready = await page.evaluate(() => window.ondixReady);
+  return page;
+}
+
+// The renderer's command line for the page's settings: "red=100" is --red=100, "big=1" is --big.
+export function rendererArguments(query) {
+  const args = [];
+  for (const [name, value] of new URLSearchParams(query)) {
+    if (SWITCHES.has(name)) {
+      if (value !== '0') args.push(`--${name}`);
+    } else {
+      args.push(`--${name}=${value}`);
+    }
+  }
+  return args;
+}
+
+// The picture ondix-render writes for the settings, as width, height and RGB bytes.
+export function renderedPicture(query) {
+  const folder = mkdtempSync(join(tmpdir(), 'ondix-web-'));
+  try {
+    const file = join(folder, 'picture.ppm');
+    execFileSync(RENDERER, [...rendererArguments(query), '-o', file], { cwd: folder, stdio: ['ignore', 'pipe', 'pipe'] });
+    return readPpm(readFileSync(file));
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+function readPpm(bytes) {
+  // "P6", width, height, 255, one blank, then the pixels.
+  const fields = [];
+  let at = 0;
+  while (fields.length < 4) {
+    while (/\s/.test(String.fromCharCode(bytes[at]))) ++at;
+    const start = at;
+    while (!/\s/.test(String.fromCharCode(bytes[at]))) ++at;
+    fields.push(bytes.subarray(start, at).toString('latin1'));
+  }
+  const [magic, width, height] = fields;
+  if (magic !== 'P6') throw new Error(`not a binary PPM: ${magic}`);
+  return { width: Number(width), height: Number(height), rgb: bytes.subarray(at + 1) };
+}
+
+// Compares the canvas with a picture inside the page: its size, how many pixels differ and the first one.
+export async function compareCanvas(page, picture, canvasId = 'pattern') {
+  return page.evaluate(
+    (id, width, height, encoded) => {
+      const canvas = document.getElementById(id);
+      if (canvas.width !== width || canvas.height !== height)
+        return { size: `${canvas.width}x${canvas.height}`, differing: -1 };
+      const expected = Uint8Array.from(atob(encoded), (c) => c.charCodeAt(0));
+      const shown = canvas.getContext('2d').getImageData(0, 0, width, height).data;
+      let differing = 0;
+      let first = null;
+      for (let pixel = 0; pixel < width * height; ++pixel) {
+        const a = [shown[pixel * 4], shown[pixel * 4 + 1], shown[pixel * 4 + 2]];
+        const b = [expected[pixel * 3], expected[pixel * 3 + 1], expected[pixel * 3 + 2]];
+        if (a[0] !== b[0] || a[1] !== b[1] || a[2] !== b[2]) {
+          if (!first) first = { x: pixel % width, y: Math.floor(pixel / width), canvas: a, renderer: b };
+          ++differing;
+        }
+      }
+      return { size: `${width}x${height}`, differing, first };
+    },
+    canvasId,
+    picture.width,
+    picture.height,
+    Buffer.from(picture.rgb).toString('base64'),
+  );
+}
+
+// Counts the canvas pixels of one colour, [r, g, b].
+export async function countColour(page, canvasId, colour) {
+  return page.evaluate(
+    (id, [r, g, b]) => {
+      const canvas = document.getElementById(id);
+      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      let count = 0;
+      for (let i = 0; i < data.length; i += 4) if (data[i] === r && data[i + 1] === g && data[i + 2] === b) ++count;
+      return count;
+    },
+    canvasId,
+    colour,
+  );
+}

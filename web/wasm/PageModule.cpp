@@ -1,0 +1,185 @@
+// The engine's entry points for the web page. The page holds one simulation, as the desktop program does;
+// JavaScript sets it by name, asks for a picture and reads the pixels and the graph values out of the
+// module's memory.
+
+#include "PageSettings.h"
+
+#include "engine/AidsOverlay.h"
+#include "engine/Patterns.h"
+#include "frame/Rounding.h"
+#include "frame/startup/Simulation.h"
+#include "frame/startup/Startup.h"
+#include "graphs/SectionCurves.h"
+
+#include <emscripten/emscripten.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace ondix::web {
+namespace {
+
+struct Page {
+    PageSettings settings;
+    Simulation simulation;
+    std::string message; ///< the last refusal, handed to JavaScript as a C string
+    std::vector<std::uint8_t> pixels; ///< the last picture, four bytes (red, green, blue, 255) a pixel
+    int width = 0;
+    int height = 0;
+    std::vector<double> curves; ///< the last graph values, laid out as ondixCurves says
+};
+
+Page &page()
+{
+    static Page thePage;
+    return thePage;
+}
+
+// The state as ondix-render forms it: the start-up values, then the settings.
+void prepareState(Page &page)
+{
+    page.simulation.state = SimulationState {};
+    InitialiseState(page.simulation.state, StartupLayout {});
+    ApplyPageSettings(page.settings, page.simulation.state);
+}
+
+PatternRaster makePicture(Page &page)
+{
+    const SimulationState &state = page.simulation.state;
+    const bool big = page.settings.bigSize;
+    const int width = big ? static_cast<int>(Round(state.NormalPatternWidth * 1.4)) : state.NormalPatternWidth;
+    const int height = big ? static_cast<int>(Round(state.NormalPatternHeight * 1.4)) : state.NormalPatternHeight;
+    PatternRaster raster(width, height);
+    // Every picture is made as the first of a freshly started program (the random source from seed 0), so
+    // that a shared link shows the grain ondix-render draws for it.
+    page.simulation.random = RandomSource {};
+    MakePattern(page.simulation.state, raster, page.simulation.random, page.simulation.j1);
+    DrawTeachingAids(raster, page.simulation.state, TeachingAidsOf(page.settings));
+    return raster;
+}
+
+void storePixels(Page &page, const PatternRaster &raster)
+{
+    page.width = raster.width();
+    page.height = raster.height();
+    page.pixels.assign(static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height) * 4, 255);
+    const std::vector<std::uint8_t> &rgb = raster.bytes();
+    for (std::size_t pixel = 0; pixel * 3 < rgb.size(); ++pixel) {
+        page.pixels[pixel * 4] = rgb[pixel * 3];
+        page.pixels[pixel * 4 + 1] = rgb[pixel * 3 + 1];
+        page.pixels[pixel * 4 + 2] = rgb[pixel * 3 + 2];
+    }
+}
+
+// One sample's four plotted values (red, green, blue, average); NaN where that curve is not drawn.
+void appendSample(std::vector<double> &out, const SimulationState &state, const SectionSample &sample)
+{
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const std::int32_t kind = state.GraphKind;
+    for (int c = kRed; c <= kBlue; ++c) {
+        const bool drawn = kind != kAverageGraph && IsCurveDrawn(state, sample, kind, c);
+        out.push_back(drawn ? PlottedValue(state, sample, kind, c) : none);
+    }
+    const bool averageDrawn = kind == kAverageGraph && IsCurveDrawn(state, sample, kind, kRed);
+    out.push_back(averageDrawn ? PlottedValue(state, sample, kind, kRed) : none);
+}
+
+} // namespace
+} // namespace ondix::web
+
+using ondix::web::page;
+
+extern "C" {
+
+/// Back to the start-up settings; the J1 tables are formed once, in memory.
+EMSCRIPTEN_KEEPALIVE void ondixReset()
+{
+    static const ondix::J1Tables tables = ondix::J1TablesInMemory();
+    page().settings = {};
+    page().simulation.j1 = tables;
+}
+
+/// Takes one setting by its name; returns "" or why it was refused (the settings stay as they were).
+EMSCRIPTEN_KEEPALIVE const char *ondixSet(const char *name, const char *value)
+{
+    page().message = ondix::web::SetPageSetting(page().settings, name, value);
+    return page().message.c_str();
+}
+
+/// Makes the picture of the settings; returns where its width × height × 4 bytes lie.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t *ondixMake()
+{
+    ondix::web::prepareState(page());
+    ondix::web::storePixels(page(), ondix::web::makePicture(page()));
+    return page().pixels.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int ondixWidth()
+{
+    return page().width;
+}
+
+EMSCRIPTEN_KEEPALIVE int ondixHeight()
+{
+    return page().height;
+}
+
+/// The graph values of `kind` through the section point (x, y pixels from the centre) over the normal-size
+/// picture of the last ondixMake, with the scale in percent and the three colour switches (+1 / −1).
+/// Returns the number of doubles written, laid out as:
+///   [0] centre column, [1] centre row, [2] X samples, [3] Y samples, [4] 1 when the slit's single
+///   sample follows, [5] 1 when the Y line ended at the J1 table limit, [6] and [7] the half-width and
+///   half-height in tenths of a millimetre of the 1 m plane;
+///   then every X sample, every Y sample and the slit sample as five doubles: the distance in pixels
+///   from the centre and the plotted values of red, green, blue and the average (NaN where not drawn).
+/// The values lie in ondixCurveValues().
+EMSCRIPTEN_KEEPALIVE int ondixCurves(
+    int kind, int sectionX, int sectionY, int scalePercent, int red, int green, int blue)
+{
+    using namespace ondix;
+    SimulationState &state = page().simulation.state;
+    state.GraphKind = kind;
+    state.SectionX = sectionX;
+    state.SectionY = sectionY;
+    state.GraphScalePercent = scalePercent;
+    state.RedGraphOn = red;
+    state.GreenGraphOn = green;
+    state.BlueGraphOn = blue;
+    const SectionCurves curves
+        = ComputeSectionCurves(state, page().simulation.j1, state.NormalPatternWidth, state.NormalPatternHeight);
+    std::vector<double> &out = page().curves;
+    out.assign({ double(curves.centreX), double(curves.centreY), double(curves.XSamples.size()),
+        double(curves.YSamples.size()), curves.SlitSample ? 1.0 : 0.0, curves.EndedAtTableLimit ? 1.0 : 0.0,
+        double(Round(curves.centreX / double(state.PixelsPerMetre) * 10000)),
+        double(Round(curves.centreY / double(state.PixelsPerMetre) * 10000)) });
+    const auto append = [&](const SectionSample &sample) {
+        out.push_back(sample.distance);
+        web::appendSample(out, state, sample);
+    };
+    for (const SectionSample &sample : curves.XSamples)
+        append(sample);
+    for (const SectionSample &sample : curves.YSamples)
+        append(sample);
+    if (curves.SlitSample)
+        append(*curves.SlitSample);
+    return static_cast<int>(out.size());
+}
+
+EMSCRIPTEN_KEEPALIVE const double *ondixCurveValues()
+{
+    return page().curves.data();
+}
+
+/// The intensity of red, green and blue at x pixels right of and y pixels below the centre of the picture last
+/// made, each relative to the centre's; the three doubles lie where the result points.
+EMSCRIPTEN_KEEPALIVE const double *ondixIntensityAt(double x, double y)
+{
+    static std::array<double, 3> relative;
+    relative = ondix::RelativeIntensityAt(page().simulation.state, x, y);
+    return relative.data();
+}
+
+} // extern "C"
