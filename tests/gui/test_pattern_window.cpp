@@ -454,7 +454,8 @@ private slots:
             [&](QWidget *modal) {
                 auto *p = static_cast<TForm3 *>(modal);
                 QTest::keyClick(p, Qt::Key_U, Qt::AltModifier);
-                opened = QTest::qWaitFor([p] { return p->Grafi1->isVisible(); }, 2000);
+                // Ten seconds, for a sanitized build on a busy machine; it returns as soon as the menu shows.
+                opened = QTest::qWaitFor([p] { return p->Grafi1->isVisible(); }, 10000);
                 p->Grafi1->close();
                 p->BitBtn1->click();
             },
