@@ -2,6 +2,7 @@
 
 #include "engine/AidsOverlay.h"
 #include "engine/Patterns.h"
+#include "engine/Resolution.h"
 #include "engine/TheoryMarks.h"
 #include "engine/TrueColour.h"
 #include "frame/Rounding.h"
@@ -57,14 +58,13 @@ ExtensionSettings extensionsOf(const RenderOptions &options)
     return settings;
 }
 
-PatternRaster makePattern(Simulation &simulation, bool bigSize, const LightOptions &light)
+PatternRaster makePattern(Simulation &simulation, bool bigSize, int resolution, const LightOptions &light)
 {
     const SimulationState &state = simulation.state;
     const int width = bigSize ? static_cast<int>(Round(state.NormalPatternWidth * 1.4)) : state.NormalPatternWidth;
     const int height = bigSize ? static_cast<int>(Round(state.NormalPatternHeight * 1.4)) : state.NormalPatternHeight;
-    PatternRaster raster(width, height);
-    MakePattern(simulation.state, raster, simulation.random, simulation.j1, light);
-    return raster;
+    return MakePatternAtResolution(
+        simulation.state, width, height, resolution, simulation.random, simulation.j1, light);
 }
 
 // True colours paint light the eye cannot see black; say so, so that a dark picture is not taken for a fault.
@@ -121,11 +121,12 @@ void addGraphs(const RenderOptions &options, Simulation &simulation, std::vector
     }
 }
 
-// Where theory puts the fringes of every lit colour, within the picture just made (normal or big).
-Output marksCsv(const std::string &fileName, const SimulationState &state, const QImage &image)
+// Where theory puts the fringes of every lit colour, within the picture just made (normal or big), in its pixels
+// at its resolution.
+Output marksCsv(const std::string &fileName, const SimulationState &state, int resolution, const QImage &image)
 {
     std::ostringstream table;
-    WriteTheoryMarksCsv(table, ListTheoryMarks(state, image.width(), image.height()));
+    WriteTheoryMarksCsv(table, ListTheoryMarks(StateAtResolution(state, resolution), image.width(), image.height()));
     return { fileName, QByteArray::fromStdString(table.str()) };
 }
 
@@ -147,7 +148,7 @@ std::vector<Output> makeOutputs(const RenderOptions &options, Simulation &simula
             picture(image, *options.output, ImageFormatFor(QString::fromStdString(*options.output))->constData()));
     addGraphs(options, simulation, outputs);
     if (options.marksCsvFile)
-        outputs.push_back(marksCsv(*options.marksCsvFile, simulation.state, image));
+        outputs.push_back(marksCsv(*options.marksCsvFile, simulation.state, options.resolution, image));
     if (options.pdfFile) {
         // The page "Print" gives for the normal-size picture, with its caption.
         const QByteArray pdf = PatternPagePdf(image, captionOf(options, simulation.state), options.printSize);
@@ -205,8 +206,8 @@ void RunRender(const RenderOptions &options)
 
     const ExtensionSettings extensions = extensionsOf(options);
     warnOfInvisibleLight(extensions.light, simulation.state);
-    PatternRaster raster = makePattern(simulation, options.bigSize, extensions.light);
-    DrawTeachingAids(raster, simulation.state, extensions.aids);
+    PatternRaster raster = makePattern(simulation, options.bigSize, options.resolution, extensions.light);
+    DrawTeachingAids(raster, StateAtResolution(simulation.state, options.resolution), extensions.aids);
     writeAllOrNothing(makeOutputs(options, simulation, ToImage(raster)));
 }
 
