@@ -8,6 +8,7 @@
 #include "pattern_window/ui/GraphPanel.h"
 #include "pattern_window/ui/PatternFileActions.h"
 #include "pattern_window/ui/PatternView.h"
+#include "pattern_window/ui/PictureExport.h"
 #include "pattern_window/ui/PrintActions.h"
 #include "pattern_window/ui/TeachingAidsView.h"
 #include "shared_ui/Widgets.h"
@@ -110,6 +111,7 @@ public:
     ondix::PatternFileActions &files() { return *m_files; }
     ondix::PrintActions &print() { return *m_print; }
     ondix::TeachingAidsView &aids() { return *m_aids; }
+    ondix::PictureExport &pictureExport() { return *m_export; }
 
     // Non-owning pointers to the file and print actions' controls and menu items, under their names, for the
     // tests.
@@ -186,4 +188,5 @@ private:
     ondix::PatternFileActions *m_files = nullptr;
     ondix::PrintActions *m_print = nullptr;
     ondix::TeachingAidsView *m_aids = nullptr;
+    ondix::PictureExport *m_export = nullptr;
 };
