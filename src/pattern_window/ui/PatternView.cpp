@@ -93,6 +93,9 @@ void PatternView::createPictures(QWidget *client)
     Place(Image4, "Image4", QRect(0, 0, 472, 412), kBigAreaHint);
     Image4->setMouseTracking(false);
     Image4->hide();
+    // On a screen with more device pixels than logical ones the pictures show the pattern computed that much finer.
+    Image1->setSharpSource([this](int resolution) { return pictureAtResolution(true, resolution); });
+    Image4->setSharpSource([this](int resolution) { return pictureAtResolution(false, resolution); });
 
     Shape1 = new Shape(client, Qt::white, true);
     Place(Shape1, "Shape1", QRect(0, 0, 337, 3));
