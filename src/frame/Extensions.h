@@ -20,12 +20,23 @@ struct TeachingAids {
     friend bool operator==(const TeachingAids &, const TeachingAids &) = default;
 };
 
+/// How the printed page gets its picture.
+struct PrintOptions {
+    /// The picture computed at the printer's resolution (up to 8 times finer) instead of the picture shown
+    /// stretched over the page.
+    bool printerResolution = false;
+
+    bool IsDesigned() const { return !printerResolution; }
+    friend bool operator==(const PrintOptions &, const PrintOptions &) = default;
+};
+
 /// Every extension's settings, saved together beside a pattern file.
 struct ExtensionSettings {
     TeachingAids aids;
     LightOptions light;
+    PrintOptions print;
 
-    bool anyOn() const { return aids.anyOn() || !light.IsDesigned(); }
+    bool anyOn() const { return aids.anyOn() || !light.IsDesigned() || !print.IsDesigned(); }
     friend bool operator==(const ExtensionSettings &, const ExtensionSettings &) = default;
 };
 

@@ -109,6 +109,8 @@ bool applySetting(std::string_view key, std::string_view value, ExtensionSetting
         return readGamma(value, aids.displayGamma);
     if (key == "live-pattern")
         return readSwitch(value, aids.livePattern);
+    if (key == "printer-resolution")
+        return readSwitch(value, settings.print.printerResolution);
     return applyLightSetting(key, value, settings.light);
 }
 
@@ -150,6 +152,8 @@ std::string EncodeExtensionSettings(const ExtensionSettings &settings)
         text += "display-gamma = " + gammaText(aids.displayGamma) + "\n";
     if (aids.livePattern)
         text += "live-pattern = on\n";
+    if (settings.print.printerResolution)
+        text += "printer-resolution = on\n";
     return text + lightLines(settings.light);
 }
 

@@ -74,6 +74,8 @@ void TestHelp::everyContextHasItsOwnTopic_data()
                                   << "Chosen light: wavelengths, true colours, white light, brightness, full range"
                                   << QStringList { "380 to 800", "126.6", "CIE 1931", "380–780", "equal power per nanometre",
                                          "violet inside and red outside", "(N × A)²", "four times", "16.1", "off" };
+    QTest::addRow("sharp pictures") << 1500 << "Sharp pictures: screens, posters and paper"
+                                    << QStringList { "same angle", "640 pixels", "1 to 8", "Save picture as", "grain" };
 }
 
 void TestHelp::everyContextHasItsOwnTopic()

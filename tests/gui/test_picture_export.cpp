@@ -45,7 +45,10 @@ private slots:
 
     void itemEndsTheFileMenu()
     {
-        QCOMPARE(w->form3.Datoteka1->actions().last(), exporter().SavePictureAs1);
+        const QList<QAction *> items = w->form3.Datoteka1->actions();
+        QCOMPARE(items.at(items.size() - 2), exporter().SavePictureAs1);
+        QCOMPARE(items.last(), exporter().PrinterResolution1);
+        QVERIFY(exporter().PrinterResolution1->isCheckable() && !exporter().PrinterResolution1->isChecked());
         QCOMPARE(exporter().SavePictureAs1->objectName(), QStringLiteral("SavePictureAs1"));
     }
 

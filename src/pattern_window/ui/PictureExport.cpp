@@ -13,6 +13,7 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSignalBlocker>
 
 namespace ondix {
 
@@ -34,19 +35,38 @@ bool SavePicturePng(const QImage &picture, const QString &path, QString *error)
     return written.ok();
 }
 
-PictureExport::PictureExport(const PatternView &view, QWidget *window)
+PictureExport::PictureExport(SimulationModel &model, const PatternView &view, QWidget *window)
     : QObject(window)
+    , m_model(model)
     , m_view(view)
     , m_window(window)
 {
 }
 
-void PictureExport::addExportItem(QMenu *menu)
+void PictureExport::addExportItems(QMenu *menu)
 {
     SavePictureAs1 = new QAction(QStringLiteral("Save picture &as…"), menu);
     SavePictureAs1->setObjectName(QStringLiteral("SavePictureAs1"));
     menu->addAction(SavePictureAs1);
     connect(SavePictureAs1, &QAction::triggered, this, &PictureExport::SavePictureAs1Click);
+
+    PrinterResolution1 = new QAction(QStringLiteral("Print at printer &resolution"), menu);
+    PrinterResolution1->setObjectName(QStringLiteral("PrinterResolution1"));
+    PrinterResolution1->setCheckable(true);
+    menu->addAction(PrinterResolution1);
+    connect(PrinterResolution1, &QAction::toggled, this, [this](bool on) {
+        ExtensionSettings settings = m_model.extensions();
+        settings.print.printerResolution = on;
+        m_model.setExtensions(settings);
+    });
+    connect(&m_model, &SimulationModel::extensionsChanged, this, &PictureExport::showPrintOptions);
+    showPrintOptions();
+}
+
+void PictureExport::showPrintOptions()
+{
+    const QSignalBlocker quiet(PrinterResolution1);
+    PrinterResolution1->setChecked(m_model.extensions().print.printerResolution);
 }
 
 bool PictureExport::saveShownPicture(int resolution, const QString &path, QString *error) const
