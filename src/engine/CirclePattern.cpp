@@ -123,7 +123,10 @@ void PaintRingDiscs(const SimulationState &state, PatternRaster &raster, const s
 
 void CircleQuadrantRows(const SimulationState &state, const J1Tables &j1, QuadrantRows &rows, int threads)
 {
-    const auto [columnCount, rowCount] = QuadrantWalk(state);
+    // Plain names rather than a structured binding: the row blocks' lambda uses them, which older compilers refuse.
+    const QuadrantExtent walk = QuadrantWalk(state);
+    const int columnCount = walk.columns;
+    const int rowCount = walk.rows;
     if (columnCount == 0 || rowCount == 0)
         return;
 

@@ -27,7 +27,10 @@ double directionFactor(double wavenumber, double size, double distance, std::int
 
 void RectangleQuadrantRows(const SimulationState &state, QuadrantRows &rows, int threads)
 {
-    const auto [columnCount, rowCount] = QuadrantWalk(state);
+    // Plain names rather than a structured binding: the row blocks' lambda uses them, which older compilers refuse.
+    const QuadrantExtent walk = QuadrantWalk(state);
+    const int columnCount = walk.columns;
+    const int rowCount = walk.rows;
     if (columnCount == 0 || rowCount == 0)
         return;
 
