@@ -1,10 +1,13 @@
 // Engine speed at the big picture size (470 × 416), light 100/100/100 %, exposure 10, magnification 3,
-// 100 µm apertures, single and 5 × 5 arrays.
+// 100 µm apertures, single and 5 × 5 arrays, on one thread (the CPU time Google Benchmark reports is that of
+// the calling thread, so a picture split between threads would seem cheaper than it is; bench_resolution times
+// the threads by the wall clock).
 //
 //   BM_Photo     a whole PHOTO picture
 //   BM_Dot       a whole DOT picture, background noise included
-//   BM_DotFloor  only the random draws and pixel updates that the same DOT picture consists of, with the
-//                channel values worked out beforehand: what any DOT picture has to spend at least
+//   BM_DotFloor  a part of the same DOT picture's work alone: the same random draws, each dot a plain store of
+//                one colour (no read-back, no mixing, no marks), with the channel values worked out beforehand.
+//                Every step it takes the DOT picture takes too, so it is a lower bound of BM_Dot
 //   BM_PhotoChosenWavelengths  the PHOTO picture with the lights at 633, 532 and 450 nm: the same cost as
 //                BM_Photo
 //   BM_PhotoWhiteLight  the PHOTO picture in white light (81 wavelengths, each in its true colour)
@@ -72,7 +75,7 @@ void TimePattern(benchmark::State &bench, std::uint8_t patternKind, const LightO
         bench.PauseTiming();
         raster = black; // MAKE hands the engine a black raster
         bench.ResumeTiming();
-        MakePattern(state, raster, random, Tables(), light);
+        MakePattern(state, raster, random, Tables(), light, 1);
         benchmark::DoNotOptimize(raster.bytes().data());
     }
     Label(bench, kind, count);
@@ -102,19 +105,9 @@ void BM_Dot(benchmark::State &bench)
     TimePattern(bench, kDot);
 }
 
-// The floor: the draws and updates alone. Noise: two draws and one write per dot. Slit: two draws (one per
-// side) and one write per pass of each light. Rectangle and circle: per dot two draws and one read-and-
-// write of the pixel, with the new colour looked up from the old one.
-Rgb Mixed(Rgb now, int light)
-{
-    static const Rgb kLightColour[3] = { colours::Red, colours::Green, colours::Blue };
-    if (now == colours::Black)
-        return kLightColour[light];
-    Rgb next = now;
-    (light == 0 ? next.r : light == 1 ? next.g : next.b) = 255;
-    return next;
-}
-
+// The floor: the draws and one plain store per dot. Noise: two draws and one store per dot, as drawn. Slit: two
+// draws (one per side) and one store per pass of each light. Rectangle and circle: per dot two draws and one
+// store of the light's colour, where the picture reads the pixel back and mixes the light into it.
 void Noise(const SimulationState &state, PatternRaster &raster, RandomSource &random)
 {
     const int dots = 10 * state.ExposureTime * 100;
@@ -125,6 +118,8 @@ void Noise(const SimulationState &state, PatternRaster &raster, RandomSource &ra
             raster.setPixel(x, y, colours::Blue);
         }
 }
+
+const Rgb kLightColour[3] = { colours::Red, colours::Green, colours::Blue };
 
 void BM_DotFloor(benchmark::State &bench)
 {
@@ -178,7 +173,7 @@ void BM_DotFloor(benchmark::State &bench)
                                 const int dy = j + static_cast<int>(random.RandomBelow(j == 0 ? 2 : 3));
                                 const int x = q < 2 ? cx + dx : cx - dx;
                                 const int y = q % 2 == 0 ? cy + dy : cy - dy;
-                                raster.setPixel(x, y, Mixed(raster.pixel(x, y), light));
+                                raster.setPixel(x, y, kLightColour[light]);
                             }
                     }
                 }

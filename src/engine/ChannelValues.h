@@ -5,6 +5,7 @@
 #include "engine/J1.h"
 #include "engine/PatternRaster.h"
 #include "engine/RandomSource.h"
+#include "engine/RowBlocks.h"
 #include "frame/SimulationState.h"
 
 #include <cstdint>
@@ -43,11 +44,14 @@ QuadrantExtent QuadrantWalk(const SimulationState &state);
 std::vector<Rgb> SlitColumnValues(const SimulationState &state, int cx);
 
 /// Paints the slit's columns as MakeSlitPattern does, around the centre column PatternCentreX: in PHOTO
-/// each column i and its mirror image in columns[i], in DOT the dots of each column pair.
-void PaintSlitColumns(
-    const SimulationState &state, PatternRaster &raster, RandomSource &random, const std::vector<Rgb> &columns);
+/// each column i and its mirror image in columns[i] (the rows split between up to `threads` threads), in DOT
+/// the dots of each column pair.
+void PaintSlitColumns(const SimulationState &state, PatternRaster &raster, RandomSource &random,
+    const std::vector<Rgb> &columns, int threads = 1);
 
-/// Receives the channel values of a quadrant row by row, in walk order (rows from the centre outwards).
+/// Receives the channel values of a quadrant row by row, in walk order (rows from the centre outwards); with
+/// rows split between threads (the `threads` of the routines below), in any order and from several threads at
+/// once, which only a receiver that writes each row to its own place can take.
 class QuadrantRows {
 public:
     virtual ~QuadrantRows() = default;
@@ -102,11 +106,11 @@ private:
 void StartQuadrantPattern(SimulationState &state, PatternRaster &raster, RandomSource &random);
 
 /// The rows of the rectangle pattern over the quadrant of the pattern centre held in the state.
-void RectangleQuadrantRows(const SimulationState &state, QuadrantRows &rows);
+void RectangleQuadrantRows(const SimulationState &state, QuadrantRows &rows, int threads = 1);
 
 /// The rows of the circle's pixel path (arrays of circles and DOT pictures) over the quadrant of the
 /// pattern centre held in the state, with the radius CircleRadius.
-void CircleQuadrantRows(const SimulationState &state, const J1Tables &j1, QuadrantRows &rows);
+void CircleQuadrantRows(const SimulationState &state, const J1Tables &j1, QuadrantRows &rows, int threads = 1);
 
 /// Once the radial angle reaches this, the loop over the single circle's discs ends (beyond any raster at
 /// the usual scales).
@@ -118,9 +122,9 @@ int FirstRingRadius(const SimulationState &state);
 
 /// Paints the concentric discs of the single circle's PHOTO picture around the pattern centre: the disc of
 /// radius r (1 ≤ r < colour.size()) in colour[r] where drawn[r] is not 0, a smaller disc over the middle of
-/// a larger one.
+/// a larger one. The rows are split between up to `threads` threads.
 void PaintRingDiscs(const SimulationState &state, PatternRaster &raster, const std::vector<Rgb> &colour,
-    const std::vector<std::uint8_t> &drawn);
+    const std::vector<std::uint8_t> &drawn, int threads = 1);
 
 /// Round(sqrt(x)) for a whole number x ≥ 0, found upwards from `from`: the smallest n with x ≤ n² + n.
 /// (The square root of a whole number never lies halfway between two integers: n + ½ would need

@@ -34,7 +34,7 @@ double airyFactor(const J1Tables &j1, double u)
 /// Concentric filled discs, one per integer radius from Round(1.41 cx) − 1 down to 1, each in the colour of
 /// I = 4π R² 25 000 000 (J1(u) / u)² at its radius; a smaller disc paints over the middle of the larger,
 /// and discs whose blue argument exceeds 16.1 are not drawn.
-void drawRingPattern(const SimulationState &state, PatternRaster &raster, const J1Tables &j1)
+void drawRingPattern(const SimulationState &state, PatternRaster &raster, const J1Tables &j1, int threads)
 {
     const double radius = state.CircleRadius;
     if (raster.width() == 0 || raster.height() == 0)
@@ -65,7 +65,7 @@ void drawRingPattern(const SimulationState &state, PatternRaster &raster, const 
         if (psi >= kRingAngleLimit)
             break;
     }
-    PaintRingDiscs(state, raster, colour, drawn);
+    PaintRingDiscs(state, raster, colour, drawn, threads);
 }
 
 } // namespace
@@ -79,7 +79,7 @@ int FirstRingRadius(const SimulationState &state)
 // every pixel takes at once the colour of the smallest drawn disc that covers it: the disc of radius r
 // covers (x, y) when (x + ½ − cx)² + (y + ½ − cy)² ≤ r², as PatternRaster::fillDisc draws it.
 void PaintRingDiscs(const SimulationState &state, PatternRaster &raster, const std::vector<Rgb> &colour,
-    const std::vector<std::uint8_t> &drawn)
+    const std::vector<std::uint8_t> &drawn, int threads)
 {
     const int cx = state.PatternCentreX;
     const int cy = state.PatternCentreY;
@@ -98,30 +98,35 @@ void PaintRingDiscs(const SimulationState &state, PatternRaster &raster, const s
     const int width = raster.width();
     const int reach = std::max(cx, width - cx);
     const double largest = static_cast<double>(firstRadius) * firstRadius;
-    for (int y = 0; y < raster.height(); ++y) {
-        const double dy = y + 0.5 - cy;
-        const double dy2 = dy * dy;
-        int r = 0;
-        for (int k = 0; k < reach; ++k) {
-            const double dx = k + 0.5;
-            // Squares of half-integers are exact, so these comparisons decide coverage exactly.
-            const double d2 = dx * dx + dy2;
-            if (d2 > largest)
-                break;
-            while (static_cast<double>(r) * r < d2)
-                ++r;
-            const int disc = smallest[static_cast<std::size_t>(r)];
-            if (disc == 0)
-                continue;
-            raster.setPixel(cx + k, y, colour[static_cast<std::size_t>(disc)]);
-            raster.setPixel(cx - 1 - k, y, colour[static_cast<std::size_t>(disc)]);
+    ForRowBlocks(raster.height(), threads, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const double dy = y + 0.5 - cy;
+            const double dy2 = dy * dy;
+            int r = 0;
+            for (int k = 0; k < reach; ++k) {
+                const double dx = k + 0.5;
+                // Squares of half-integers are exact, so these comparisons decide coverage exactly.
+                const double d2 = dx * dx + dy2;
+                if (d2 > largest)
+                    break;
+                while (static_cast<double>(r) * r < d2)
+                    ++r;
+                const int disc = smallest[static_cast<std::size_t>(r)];
+                if (disc == 0)
+                    continue;
+                raster.setPixel(cx + k, y, colour[static_cast<std::size_t>(disc)]);
+                raster.setPixel(cx - 1 - k, y, colour[static_cast<std::size_t>(disc)]);
+            }
         }
-    }
+    });
 }
 
-void CircleQuadrantRows(const SimulationState &state, const J1Tables &j1, QuadrantRows &rows)
+void CircleQuadrantRows(const SimulationState &state, const J1Tables &j1, QuadrantRows &rows, int threads)
 {
-    const auto [columnCount, rowCount] = QuadrantWalk(state);
+    // Plain names rather than a structured binding: the row blocks' lambda uses them, which older compilers refuse.
+    const QuadrantExtent walk = QuadrantWalk(state);
+    const int columnCount = walk.columns;
+    const int rowCount = walk.rows;
     if (columnCount == 0 || rowCount == 0)
         return;
 
@@ -183,86 +188,89 @@ void CircleQuadrantRows(const SimulationState &state, const J1Tables &j1, Quadra
 
     // Row by row, each stage over the whole row so that the divisions and the channel rule run on vectors.
     const std::size_t columns = static_cast<std::size_t>(columnCount);
-    std::vector<int> rhoOfColumn(columns);
-    std::vector<double> airy(columns);
-    QuadrantRowWriter writer(state, rows, columnCount);
     const double rc2 = rc * rc;
     const double rcNhor2 = rcNhor * rcNhor;
     const double rcNver2 = rcNver * rcNver;
     const double centreCount = nhor * nver;
     const double centre = (centreAmplitude * centreAmplitude) * (centreCount * centreCount);
 
-    for (int j = 0; j < rowCount; ++j) {
-        const std::size_t row = static_cast<std::size_t>(j);
-        int rho = j;
-        for (std::size_t i = 0; i < columns; ++i) {
-            rho = RoundedRoot(static_cast<std::int64_t>(i * i) + static_cast<std::int64_t>(j) * j, rho);
-            rhoOfColumn[i] = rho;
-        }
-        for (int c = 0; c < 3; ++c) {
-            for (std::size_t i = 0; i < columns; ++i)
-                airy[i] = rhoAiry[static_cast<std::size_t>(rhoOfColumn[i]) * 3 + static_cast<std::size_t>(c)];
-            const double *sinNBeta = x.sinNBeta[c].data();
-            const double *sinBeta = x.sinBeta[c].data();
-            double *out = writer.intensity();
-            if (j > 0) {
-                const double sinNBetaY = y.sinNBeta[c][row];
-                const double sinBetaY = y.sinBeta[c][row];
-                if (sinBetaY != 0.0 && columnDivisorsNonZero[c]) {
-                    for (std::size_t i = 1; i < columns; ++i) {
-                        const double g = ((sinNBeta[i] * sinNBetaY) / sinBeta[i]) / sinBetaY;
-                        out[i] = rc2 * (g * g) * airy[i];
-                    }
-                } else {
-                    for (std::size_t i = 1; i < columns; ++i) {
-                        const double g = Divide(Divide(sinNBeta[i] * sinNBetaY, sinBeta[i]), sinBetaY);
-                        out[i] = rc2 * (g * g) * airy[i];
-                    }
-                }
-                // θ = 0: the X grating factor is Nhor².
-                const double g = Divide(sinNBetaY, sinBetaY);
-                out[0] = rcNhor2 * (g * g) * airy[0];
-            } else {
-                // φ = 0: the Y grating factor is Nver².
-                for (std::size_t i = 1; i < columns; ++i) {
-                    const double g = Divide(sinNBeta[i], sinBeta[i]);
-                    out[i] = rcNver2 * (g * g) * airy[i];
-                }
-                out[0] = centre; // the limit of both grating factors and of J1(u) / u → ½
+    ForRowBlocks(rowCount, threads, [&](int begin, int end) {
+        std::vector<int> rhoOfColumn(columns);
+        std::vector<double> airy(columns);
+        QuadrantRowWriter writer(state, rows, columnCount);
+        for (int j = begin; j < end; ++j) {
+            const std::size_t row = static_cast<std::size_t>(j);
+            int rho = j;
+            for (std::size_t i = 0; i < columns; ++i) {
+                rho = RoundedRoot(static_cast<std::int64_t>(i * i) + static_cast<std::int64_t>(j) * j, rho);
+                rhoOfColumn[i] = rho;
             }
-            writer.storeChannel(kLights[static_cast<std::size_t>(c)]);
+            for (int c = 0; c < 3; ++c) {
+                for (std::size_t i = 0; i < columns; ++i)
+                    airy[i] = rhoAiry[static_cast<std::size_t>(rhoOfColumn[i]) * 3 + static_cast<std::size_t>(c)];
+                const double *sinNBeta = x.sinNBeta[c].data();
+                const double *sinBeta = x.sinBeta[c].data();
+                double *out = writer.intensity();
+                if (j > 0) {
+                    const double sinNBetaY = y.sinNBeta[c][row];
+                    const double sinBetaY = y.sinBeta[c][row];
+                    if (sinBetaY != 0.0 && columnDivisorsNonZero[c]) {
+                        for (std::size_t i = 1; i < columns; ++i) {
+                            const double g = ((sinNBeta[i] * sinNBetaY) / sinBeta[i]) / sinBetaY;
+                            out[i] = rc2 * (g * g) * airy[i];
+                        }
+                    } else {
+                        for (std::size_t i = 1; i < columns; ++i) {
+                            const double g = Divide(Divide(sinNBeta[i] * sinNBetaY, sinBeta[i]), sinBetaY);
+                            out[i] = rc2 * (g * g) * airy[i];
+                        }
+                    }
+                    // θ = 0: the X grating factor is Nhor².
+                    const double g = Divide(sinNBetaY, sinBetaY);
+                    out[0] = rcNhor2 * (g * g) * airy[0];
+                } else {
+                    // φ = 0: the Y grating factor is Nver².
+                    for (std::size_t i = 1; i < columns; ++i) {
+                        const double g = Divide(sinNBeta[i], sinBeta[i]);
+                        out[i] = rcNver2 * (g * g) * airy[i];
+                    }
+                    out[0] = centre; // the limit of both grating factors and of J1(u) / u → ½
+                }
+                writer.storeChannel(kLights[static_cast<std::size_t>(c)]);
+            }
+            // Pixels whose argument lies beyond the J1 tables get no colour and no dots.
+            std::uint8_t *drawn = writer.drawn();
+            for (std::size_t i = 0; i < columns; ++i)
+                drawn[i] = rhoOfColumn[i] == 0 || rhoDrawn[static_cast<std::size_t>(rhoOfColumn[i])];
+            writer.write(j);
         }
-        // Pixels whose argument lies beyond the J1 tables get no colour and no dots.
-        std::uint8_t *drawn = writer.drawn();
-        for (std::size_t i = 0; i < columns; ++i)
-            drawn[i] = rhoOfColumn[i] == 0 || rhoDrawn[static_cast<std::size_t>(rhoOfColumn[i])];
-        writer.write(j);
-    }
+    });
 }
 
-void MakeCirclePattern(SimulationState &state, PatternRaster &raster, RandomSource &random, const J1Tables &j1)
+void MakeCirclePattern(
+    SimulationState &state, PatternRaster &raster, RandomSource &random, const J1Tables &j1, int threads)
 {
     StartQuadrantPattern(state, raster, random);
     state.CircleRadius = state.dhor * 0.5;
     if (state.Nhor == 1 && state.Nver == 1 && state.PatternKind == kPhoto) {
-        drawRingPattern(state, raster, j1);
+        drawRingPattern(state, raster, j1, threads);
         return;
     }
     QuadrantPainter painter(state, raster, random);
-    CircleQuadrantRows(state, j1, painter);
+    CircleQuadrantRows(state, j1, painter, state.PatternKind == kPhoto ? threads : 1);
 }
 
-void MakePattern(SimulationState &state, PatternRaster &raster, RandomSource &random, const J1Tables &j1)
+void MakePattern(SimulationState &state, PatternRaster &raster, RandomSource &random, const J1Tables &j1, int threads)
 {
     switch (state.ApertureKind) {
     case kSlit:
-        MakeSlitPattern(state, raster, random);
+        MakeSlitPattern(state, raster, random, threads);
         break;
     case kCircle:
-        MakeCirclePattern(state, raster, random, j1);
+        MakeCirclePattern(state, raster, random, j1, threads);
         break;
     case kRectangle:
-        MakeRectanglePattern(state, raster, random);
+        MakeRectanglePattern(state, raster, random, threads);
         break;
     default: // a kind no control produces: nothing is drawn
         break;

@@ -406,10 +406,10 @@ bool designedRoutineFits(const SimulationState &state, const LightOptions &optio
 } // namespace
 
 void MakePattern(SimulationState &state, PatternRaster &raster, RandomSource &random, const J1Tables &j1,
-    const LightOptions &options)
+    const LightOptions &options, int threads)
 {
     if (designedRoutineFits(state, options)) {
-        MakePattern(state, raster, random, j1);
+        MakePattern(state, raster, random, j1, threads);
         return;
     }
     const std::vector<PictureLight> lights = PictureLights(state, options);

@@ -2,14 +2,41 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace ondix {
+
+namespace {
+
+/// Asks the system to back a large fresh buffer with 2 MiB pages where it can. A poster-sized picture is tens of
+/// megabytes; in 4 KiB pages the first touch of each page costs more than computing its pixels. Only a hint:
+/// where the system has no such pages, or is not Linux, nothing changes.
+void adviseLargePages([[maybe_unused]] std::uint8_t *start, [[maybe_unused]] std::size_t size)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t kLargePage = std::uintptr_t { 2 } << 20;
+    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(start) + kLargePage - 1) & ~(kLargePage - 1);
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(start) + size) & ~(kLargePage - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+}
+
+} // namespace
 
 PatternRaster::PatternRaster(int width, int height)
     : m_width(std::max(width, 0))
     , m_height(std::max(height, 0))
-    , m_bytes(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) * 3, 0)
 {
+    // Reserved first and filled after the advice, so that the pages are first touched as large ones.
+    const std::size_t size = static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) * 3;
+    m_bytes.reserve(size);
+    adviseLargePages(m_bytes.data(), size);
+    m_bytes.resize(size, 0);
 }
 
 void PatternRaster::drawVerticalLine(int x, int y0, int y1, Rgb colour)

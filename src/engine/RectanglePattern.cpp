@@ -25,9 +25,12 @@ double directionFactor(double wavenumber, double size, double distance, std::int
 
 } // namespace
 
-void RectangleQuadrantRows(const SimulationState &state, QuadrantRows &rows)
+void RectangleQuadrantRows(const SimulationState &state, QuadrantRows &rows, int threads)
 {
-    const auto [columnCount, rowCount] = QuadrantWalk(state);
+    // Plain names rather than a structured binding: the row blocks' lambda uses them, which older compilers refuse.
+    const QuadrantExtent walk = QuadrantWalk(state);
+    const int columnCount = walk.columns;
+    const int rowCount = walk.rows;
     if (columnCount == 0 || rowCount == 0)
         return;
 
@@ -56,37 +59,39 @@ void RectangleQuadrantRows(const SimulationState &state, QuadrantRows &rows)
         }
     }
 
-    QuadrantRowWriter writer(state, rows, columnCount);
-    for (int j = 0; j < rowCount; ++j) {
-        double sinPhi = 0.0;
-        if (j > 0)
-            sinPhi = std::sin(PixelAngle(state, j));
-        for (int c = 0; c < 3; ++c) {
-            double *out = writer.intensity();
-            if (j > 0) {
-                const double v = directionFactor(
-                    Wavenumber(state, kLights[static_cast<std::size_t>(c)]), dver, state.Dver, state.Nver, sinPhi);
-                const double *part = columnPart[c].data();
-                for (std::size_t i = 1; i < columns; ++i)
-                    out[i] = part[i] * v;
-                out[0] = axisBase * (nhor * nhor) * v; // H → Nhor² at θ = 0
-            } else {
-                const double *h = columnFactor[c].data();
-                for (std::size_t i = 1; i < columns; ++i)
-                    out[i] = axisBase * (nver * nver) * h[i]; // V → Nver² at φ = 0
-                out[0] = axisBase * ((nhor * nver) * (nhor * nver)); // the limit of both factors
+    ForRowBlocks(rowCount, threads, [&](int begin, int end) {
+        QuadrantRowWriter writer(state, rows, columnCount);
+        for (int j = begin; j < end; ++j) {
+            double sinPhi = 0.0;
+            if (j > 0)
+                sinPhi = std::sin(PixelAngle(state, j));
+            for (int c = 0; c < 3; ++c) {
+                double *out = writer.intensity();
+                if (j > 0) {
+                    const double v = directionFactor(
+                        Wavenumber(state, kLights[static_cast<std::size_t>(c)]), dver, state.Dver, state.Nver, sinPhi);
+                    const double *part = columnPart[c].data();
+                    for (std::size_t i = 1; i < columns; ++i)
+                        out[i] = part[i] * v;
+                    out[0] = axisBase * (nhor * nhor) * v; // H → Nhor² at θ = 0
+                } else {
+                    const double *h = columnFactor[c].data();
+                    for (std::size_t i = 1; i < columns; ++i)
+                        out[i] = axisBase * (nver * nver) * h[i]; // V → Nver² at φ = 0
+                    out[0] = axisBase * ((nhor * nver) * (nhor * nver)); // the limit of both factors
+                }
+                writer.storeChannel(kLights[static_cast<std::size_t>(c)]);
             }
-            writer.storeChannel(kLights[static_cast<std::size_t>(c)]);
+            writer.write(j);
         }
-        writer.write(j);
-    }
+    });
 }
 
-void MakeRectanglePattern(SimulationState &state, PatternRaster &raster, RandomSource &random)
+void MakeRectanglePattern(SimulationState &state, PatternRaster &raster, RandomSource &random, int threads)
 {
     StartQuadrantPattern(state, raster, random);
     QuadrantPainter painter(state, raster, random);
-    RectangleQuadrantRows(state, painter);
+    RectangleQuadrantRows(state, painter, state.PatternKind == kPhoto ? threads : 1);
 }
 
 } // namespace ondix

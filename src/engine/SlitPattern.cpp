@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 namespace ondix {
 
@@ -90,18 +92,40 @@ std::vector<Rgb> SlitColumnValues(const SimulationState &state, int cx)
     return values;
 }
 
-void PaintSlitColumns(
-    const SimulationState &state, PatternRaster &raster, RandomSource &random, const std::vector<Rgb> &columns)
+namespace {
+
+/// The PHOTO picture: the row that every row of the raster repeats, built once from the columns' colours, then
+/// copied into each row. Columns cx − i and cx + i take columns[i]; the columns the walk does not reach (beyond
+/// 1.1 rad, or the last right column at an even width) keep what the raster held.
+void paintPhotoRows(const SimulationState &state, PatternRaster &raster, const std::vector<Rgb> &columns, int threads)
+{
+    const int cx = state.PatternCentreX;
+    const int reach = static_cast<int>(columns.size()) - 1;
+    const int first = std::max(cx - reach, 0);
+    const int last = std::min(cx + reach, raster.width() - 1);
+    if (reach < 0 || first > last)
+        return;
+    std::vector<Rgb> stretch(static_cast<std::size_t>(last - first + 1));
+    for (int x = first; x <= last; ++x)
+        stretch[static_cast<std::size_t>(x - first)] = columns[static_cast<std::size_t>(std::abs(x - cx))];
+    static_assert(sizeof(Rgb) == 3);
+    const std::size_t offset = static_cast<std::size_t>(first) * 3;
+    const std::size_t bytes = stretch.size() * 3;
+    ForRowBlocks(raster.height(), threads, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y)
+            std::memcpy(raster.row(y) + offset, stretch.data(), bytes);
+    });
+}
+
+} // namespace
+
+void PaintSlitColumns(const SimulationState &state, PatternRaster &raster, RandomSource &random,
+    const std::vector<Rgb> &columns, int threads)
 {
     const int cx = state.PatternCentreX;
     const int height = raster.height();
     if (state.PatternKind == kPhoto) {
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            // At i = 0 both lines are the centre column; at an even width the last right column lies just
-            // outside the raster.
-            raster.drawVerticalLine(cx - static_cast<int>(i), 0, height, columns[i]);
-            raster.drawVerticalLine(cx + static_cast<int>(i), 0, height, columns[i]);
-        }
+        paintPhotoRows(state, raster, columns, threads);
         return;
     }
     if (state.PatternKind != kDot)
@@ -111,11 +135,11 @@ void PaintSlitColumns(
         drawDotColumns(raster, random, marks, cx - static_cast<int>(i), cx + static_cast<int>(i), columns[i]);
 }
 
-void MakeSlitPattern(SimulationState &state, PatternRaster &raster, RandomSource &random)
+void MakeSlitPattern(SimulationState &state, PatternRaster &raster, RandomSource &random, int threads)
 {
     const int cx = CentreOf(raster.width());
     state.PatternCentreX = cx;
-    PaintSlitColumns(state, raster, random, SlitColumnValues(state, cx));
+    PaintSlitColumns(state, raster, random, SlitColumnValues(state, cx), threads);
 }
 
 } // namespace ondix

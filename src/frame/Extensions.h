@@ -36,13 +36,27 @@ struct BenchSettings {
     friend bool operator==(const BenchSettings &, const BenchSettings &) = default;
 };
 
+/// How the printed page gets its picture.
+struct PrintOptions {
+    /// The picture computed at the printer's resolution (up to 8 times finer) instead of the picture shown
+    /// stretched over the page.
+    bool printerResolution = false;
+
+    bool IsDesigned() const { return !printerResolution; }
+    friend bool operator==(const PrintOptions &, const PrintOptions &) = default;
+};
+
 /// Every extension's settings, saved together beside a pattern file.
 struct ExtensionSettings {
     TeachingAids aids;
     LightOptions light;
     BenchSettings bench;
+    PrintOptions print;
 
-    bool anyOn() const { return aids.anyOn() || !light.IsDesigned() || bench.anyOn(); }
+    bool anyOn() const
+    {
+        return aids.anyOn() || !light.IsDesigned() || bench.anyOn() || !print.IsDesigned();
+    }
     friend bool operator==(const ExtensionSettings &, const ExtensionSettings &) = default;
 };
 

@@ -124,6 +124,8 @@ bool applySetting(std::string_view key, std::string_view value, ExtensionSetting
         return readDistance(value, settings.bench.screenDistance);
     if (key == "lens")
         return readSwitch(value, settings.bench.lens);
+    if (key == "printer-resolution")
+        return readSwitch(value, settings.print.printerResolution);
     return applyLightSetting(key, value, settings.light);
 }
 
@@ -169,6 +171,8 @@ std::string EncodeExtensionSettings(const ExtensionSettings &settings)
         text += "screen-distance = " + gammaText(settings.bench.screenDistance) + "\n";
     if (!settings.bench.lens)
         text += "lens = off\n";
+    if (settings.print.printerResolution)
+        text += "printer-resolution = on\n";
     return text + lightLines(settings.light);
 }
 

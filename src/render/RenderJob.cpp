@@ -2,6 +2,7 @@
 
 #include "engine/AidsOverlay.h"
 #include "engine/Patterns.h"
+#include "engine/Resolution.h"
 #include "engine/TheoryMarks.h"
 #include "engine/TrueColour.h"
 #include "engine/nearfield/Bench.h"
@@ -59,14 +60,18 @@ ExtensionSettings extensionsOf(const RenderOptions &options)
     return settings;
 }
 
-PatternRaster makePattern(Simulation &simulation, bool bigSize, const ExtensionSettings &extensions)
+PatternRaster makePattern(Simulation &simulation, bool bigSize, int resolution, const ExtensionSettings &extensions)
 {
     const SimulationState &state = simulation.state;
     const int width = bigSize ? static_cast<int>(Round(state.NormalPatternWidth * 1.4)) : state.NormalPatternWidth;
     const int height = bigSize ? static_cast<int>(Round(state.NormalPatternHeight * 1.4)) : state.NormalPatternHeight;
+    if (extensions.bench.isDesigned())
+        return MakePatternAtResolution(
+            simulation.state, width, height, resolution, simulation.random, simulation.j1, extensions.light);
+    // The bench's picture is computed on the picture's own pixels; a finer resolution enlarges it.
     PatternRaster raster(width, height);
     MakeBenchPattern(simulation.state, raster, simulation.random, simulation.j1, extensions.light, extensions.bench);
-    return raster;
+    return Enlarged(raster, resolution);
 }
 
 // True colours paint light the eye cannot see black; say so, so that a dark picture is not taken for a fault.
@@ -123,11 +128,12 @@ void addGraphs(const RenderOptions &options, Simulation &simulation, std::vector
     }
 }
 
-// Where theory puts the fringes of every lit colour, within the picture just made (normal or big).
-Output marksCsv(const std::string &fileName, const SimulationState &state, const QImage &image)
+// Where theory puts the fringes of every lit colour, within the picture just made (normal or big), in its pixels
+// at its resolution.
+Output marksCsv(const std::string &fileName, const SimulationState &state, int resolution, const QImage &image)
 {
     std::ostringstream table;
-    WriteTheoryMarksCsv(table, ListTheoryMarks(state, image.width(), image.height()));
+    WriteTheoryMarksCsv(table, ListTheoryMarks(StateAtResolution(state, resolution), image.width(), image.height()));
     return { fileName, QByteArray::fromStdString(table.str()) };
 }
 
@@ -149,7 +155,7 @@ std::vector<Output> makeOutputs(const RenderOptions &options, Simulation &simula
             picture(image, *options.output, ImageFormatFor(QString::fromStdString(*options.output))->constData()));
     addGraphs(options, simulation, outputs);
     if (options.marksCsvFile)
-        outputs.push_back(marksCsv(*options.marksCsvFile, simulation.state, image));
+        outputs.push_back(marksCsv(*options.marksCsvFile, simulation.state, options.resolution, image));
     if (options.pdfFile) {
         // The page "Print" gives for the normal-size picture, with its caption.
         const QByteArray pdf = PatternPagePdf(image, captionOf(options, simulation.state), options.printSize);
@@ -207,8 +213,8 @@ void RunRender(const RenderOptions &options)
 
     const ExtensionSettings extensions = extensionsOf(options);
     warnOfInvisibleLight(extensions.light, simulation.state);
-    PatternRaster raster = makePattern(simulation, options.bigSize, extensions);
-    DrawTeachingAids(raster, simulation.state, extensions.aids);
+    PatternRaster raster = makePattern(simulation, options.bigSize, options.resolution, extensions);
+    DrawTeachingAids(raster, StateAtResolution(simulation.state, options.resolution), extensions.aids);
     writeAllOrNothing(makeOutputs(options, simulation, ToImage(raster)));
 }
 

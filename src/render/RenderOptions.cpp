@@ -2,6 +2,7 @@
 
 #include "engine/DisplayGamma.h"
 #include "frame/Extensions.h"
+#include "engine/Resolution.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -161,6 +162,10 @@ const std::map<std::string, ValueHandler> &optionsWithValue()
              options.printSize = parseInteger(option, value, 1, 10);
          }},
         {"--save-bpe", textInto(&RenderOptions::patternFileOut)},
+        {"--resolution",
+         [](const std::string &option, const std::string &value, RenderOptions &options) {
+             options.resolution = parseInteger(option, value, kDesignedResolution, kLargestResolution);
+         }},
     };
     return handlers;
 }
@@ -351,6 +356,9 @@ Example: ondix-render --aperture circle --nhor 2 --nver 2 --red 100 --green 50 -
 Output
   -o OUT                 the pattern picture; BMP, PNG or PPM by the extension of OUT
   --big                  the big picture (470 x 416) instead of the normal one (336 x 297)
+  --resolution N         compute the picture N times wider and higher, 1 to 8 (default 1): the same angles
+                         N times sharper, for posters, slides and print (--pdf, --marks and --marks-csv
+                         follow it); a DOT picture keeps its grain, each dot N x N pixels
 
 Apertures
   --aperture KIND        slit, rectangle or circle

@@ -24,6 +24,7 @@ struct RenderOptions {
     std::optional<std::string> patternFile; ///< a .BPE file whose thirteen values are applied first
     std::optional<std::string> output;      ///< the pattern picture: .bmp, .png or .ppm
     bool bigSize = false;
+    int resolution = 1; ///< the picture computed that many times wider and higher, 1 to 8
 
     std::optional<int> apertureKind;
     std::optional<int> nhor, nver;

@@ -1,7 +1,12 @@
 #include "shared_ui/Widgets.h"
 
+#include "engine/Resolution.h"
+
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace ondix {
 
@@ -40,7 +45,29 @@ void PictureBox::setBackground(const QColor &colour)
 void PictureBox::setView(View view)
 {
     m_view = std::move(view);
+    m_sharpResolution = 0; // what is drawn over the bitmap changed
     update();
+}
+
+void PictureBox::setSharpSource(Sharp sharp)
+{
+    m_sharp = std::move(sharp);
+    m_sharpResolution = 0;
+    update();
+}
+
+QImage PictureBox::shownImageAt(int resolution) const
+{
+    if (resolution <= 1 || m_image.isNull())
+        return shownImage();
+    if (m_sharpResolution != resolution || m_sharpKey != m_image.cacheKey()) {
+        m_sharpImage = m_sharp ? m_sharp(resolution)
+                               : shownImage().scaled(m_image.size() * resolution, Qt::IgnoreAspectRatio,
+                                   Qt::FastTransformation);
+        m_sharpKey = m_image.cacheKey();
+        m_sharpResolution = resolution;
+    }
+    return m_sharpImage;
 }
 
 QImage PictureBox::shownImage() const
@@ -58,7 +85,14 @@ void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), m_background);
-    if (!m_image.isNull())
+    // A ratio a hair above a whole number (rounding in the platform) does not ask for the next resolution.
+    const int resolution = std::clamp(
+        static_cast<int>(std::ceil(devicePixelRatioF() - 0.01)), kDesignedResolution, kLargestResolution);
+    if (!m_image.isNull() && m_sharp && resolution > 1) {
+        QImage sharp = shownImageAt(resolution);
+        sharp.setDevicePixelRatio(resolution); // shown at the bitmap's own size in logical pixels
+        painter.drawImage(QPointF(0, 0), sharp);
+    } else if (!m_image.isNull())
         painter.drawImage(0, 0, m_view ? m_view(m_image) : m_image);
     if (m_overlay)
         m_overlay(painter);

@@ -41,6 +41,14 @@ public:
     /// Drawn over the shown bitmap on the screen only (a line being measured, say), never into any image.
     using Overlay = std::function<void(QPainter &)>;
     void setOverlay(Overlay overlay);
+    /// What the control shows at a resolution: the shown bitmap that many times wider and higher, finer than
+    /// the bitmap where the source can compute it. On a screen with more device pixels than logical ones (a
+    /// device pixel ratio of 2, say) the control shows this at the ratio rounded up, so that it is sharp
+    /// rather than pixel-doubled; at ratio 1 it shows the bitmap as before.
+    using Sharp = std::function<QImage(int resolution)>;
+    void setSharpSource(Sharp sharp);
+    /// The shown image at a resolution (1: shownImage()); without a sharp source each pixel becomes a block.
+    QImage shownImageAt(int resolution) const;
 
 signals:
     void mouseMoved(int x, int y);
@@ -58,6 +66,11 @@ private:
     QColor m_background;
     View m_view;
     Overlay m_overlay;
+    Sharp m_sharp;
+    // The last sharp image painted, for the bitmap (by its cache key) and resolution it was made for.
+    mutable QImage m_sharpImage;
+    mutable qint64 m_sharpKey = 0;
+    mutable int m_sharpResolution = 0;
 };
 
 /// A shape control: a rectangle filled with a brush colour, or (dashed) a dashed line pattern along its

@@ -227,6 +227,12 @@ TEST(ExtensionsFile, EveryAidRoundTripsAndTheFileNamesOnlyWhatIsOn)
     laser.light.wavelengthNm = { 633, 500, 400 };
     EXPECT_TRUE(laser.anyOn());
     EXPECT_NE(EncodeExtensionSettings(laser).find("wavelengths = 633,500,400\n"), std::string::npos);
+    ExtensionSettings sharpPrint;
+    sharpPrint.print.printerResolution = true;
+    EXPECT_TRUE(sharpPrint.anyOn());
+    EXPECT_NE(EncodeExtensionSettings(sharpPrint).find("printer-resolution = on\n"), std::string::npos);
+    EXPECT_EQ(DecodeExtensionSettings(EncodeExtensionSettings(sharpPrint)).settings, sharpPrint);
+    EXPECT_EQ(EncodeExtensionSettings(rulerOnly).find("printer"), std::string::npos);
 }
 
 TEST(ExtensionsFile, TheBenchRoundTripsAndIsWrittenOnlyWhereItDiffers)

@@ -38,6 +38,26 @@ void toPdf(QPrinter &printer, const QString &file)
     printer.setResolution(300);
 }
 
+/// The width in pixels of each picture the PDF holds, as pdfimages lists them; empty without the tool.
+QList<int> pdfImageWidths(const QString &file)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+    if (tool.isEmpty())
+        return {};
+    QProcess process;
+    process.start(tool, { QStringLiteral("-list"), file });
+    process.waitForFinished(30000);
+    QList<int> widths;
+    // Two heading lines, then "page num type width height …" per picture.
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString &line : lines.mid(2)) {
+        const QStringList fields = line.simplified().split(QLatin1Char(' '));
+        if (fields.size() > 4)
+            widths.append(fields.at(3).toInt());
+    }
+    return widths;
+}
+
 QString pdfText(const QString &file)
 {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
@@ -56,6 +76,8 @@ class TestPrintCommands : public QObject {
 private slots:
     void everyCopyIsAJobWithPictureAndCaption();
     void thePageShowsTheAidsAndNamesThem();
+    void printerResolutionComputesAFinerPicture_data();
+    void printerResolutionComputesAFinerPicture();
     void escapeAbortsTheJobAndTheCopiesNotBegun();
     void escapeWhileNothingPrintsDoesNothing();
     void cancellingThePrintDialogHidesThePrintSize();
@@ -118,6 +140,45 @@ void TestPrintCommands::thePageShowsTheAidsAndNamesThem()
     const qsizetype ruler = text.indexOf(QStringLiteral("ruler: millimetres"));
     QVERIFY2(designed >= 0 && gamma > designed && ruler > gamma, qPrintable(text));
     QVERIFY(!text.contains(QStringLiteral("theory marks")));
+}
+
+void TestPrintCommands::printerResolutionComputesAFinerPicture_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<int>("printSize");
+    QTest::addColumn<int>("pictureWidth");
+    // The printed square is Round(printable width / print size) printer pixels: at 300 dpi on A4 about 2362 / 8
+    // = 295 (fewer than the picture's 337, so nothing finer is needed) and 2362 / 2 = 1181 (4 × 337 covers it).
+    QTest::addRow("off") << false << 2 << 337;
+    QTest::addRow("on, designed print size") << true << 8 << 337;
+    QTest::addRow("on, print size 2") << true << 2 << 4 * 337;
+}
+
+void TestPrintCommands::printerResolutionComputesAFinerPicture()
+{
+    QFETCH(bool, on);
+    QFETCH(int, printSize);
+    QFETCH(int, pictureWidth);
+    QTemporaryDir dir;
+    FileTestWindows w;
+    w.form3.show();
+    w.form1.ScrollBar7->setValue(100);
+    w.form3.BitBtn14->click();
+    QVERIFY(w.form3.Image1->isVisible());
+    if (on)
+        w.form3.pictureExport().PrinterResolution1->trigger();
+    QCOMPARE(w.model.extensions().print.printerResolution, on);
+    w.form3.print().ScrollBar1->setValue(printSize);
+    QPrinter printer(QPrinter::HighResolution);
+    toPdf(printer, dir.filePath(QStringLiteral("page.pdf")));
+    const QImage printed = w.form3.print().printedPicture(printer, true, QSize(), printSize);
+    QCOMPARE(printed.width(), pictureWidth);
+    QCOMPARE(printed, w.form3.view().pictureAtResolution(true, pictureWidth / 337));
+    QVERIFY(w.form3.print().PrintCopies(printer, 1));
+    const QList<int> widths = pdfImageWidths(dir.filePath(QStringLiteral("page.pdf")));
+    if (widths.isEmpty())
+        QSKIP("pdfimages is not installed");
+    QCOMPARE(widths, QList<int> { pictureWidth });
 }
 
 // The key is posted while the page goes out and must be handled before the page is finished: the event loop

@@ -597,6 +597,59 @@ TEST(RenderCli, DesignedLightGivesTheDesignedFilesByteForByte)
     }
 }
 
+// --resolution 1 is the designed run, byte for byte, in every file it writes.
+TEST(RenderCli, ResolutionOneGivesTheDesignedFilesByteForByte)
+{
+    TempDir dir;
+    const std::vector<std::vector<std::string>> settings = {
+        { "--red", "100", "--green", "40", "--nhor", "3", "--marks", "--ruler" },
+        { "--aperture", "circle", "--red", "60", "--blue", "100", "--exposure", "10", "--big" },
+        { "--aperture", "rectangle", "--nhor", "2", "--nver", "2", "--green", "100", "--type", "dot" },
+    };
+    for (const auto &setting : settings) {
+        std::string trace;
+        for (const auto &argument : setting)
+            trace += argument + ' ';
+        SCOPED_TRACE(trace);
+        const auto run = [&](const std::string &stem, std::vector<std::string> extra) {
+            std::vector<std::string> arguments = setting;
+            arguments.insert(arguments.end(),
+                { "-o", (dir / (stem + ".ppm")).string(), "--marks-csv", (dir / (stem + "-marks.csv")).string() });
+            arguments.insert(arguments.end(), extra.begin(), extra.end());
+            const RenderRun result = render(dir, arguments);
+            ASSERT_EQ(result.exitStatus, 0) << result.errors;
+        };
+        run("absent", {});
+        run("one", { "--resolution", "1" });
+        for (const char *suffix : { ".ppm", "-marks.csv" })
+            EXPECT_EQ(contents(dir / ("absent" + std::string(suffix))), contents(dir / ("one" + std::string(suffix))))
+                << suffix;
+    }
+}
+
+// At resolution 4 the normal picture is 1344 x 1188 and a red 100 um slit has its first dark columns 4 x 160
+// pixels either side of the centre column 672; the marks table lists them there.
+TEST(RenderCli, ResolutionFourPutsTheFringesFourTimesFurtherOut)
+{
+    TempDir dir;
+    const RenderRun run = render(dir,
+        { "--red", "100", "--resolution", "4", "-o", (dir / "fine.ppm").string(), "--marks-csv",
+            (dir / "m.csv").string() });
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    const Picture picture = readPpm(dir / "fine.ppm");
+    ASSERT_EQ(picture.width, 1344);
+    ASSERT_EQ(picture.height, 1188);
+    for (int y : { 0, 594, 1187 }) {
+        EXPECT_EQ(picture.red(672, y), 150);
+        EXPECT_EQ(picture.red(672 + 640, y), 0);
+        EXPECT_EQ(picture.red(672 - 640, y), 0);
+        EXPECT_GT(picture.red(672 + 600, y), 0);
+    }
+    const auto rows = csvRows(contents(dir / "m.csv"));
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[1], (std::vector<std::string> { "red", "800", "dark", "1", "x", "639.956479", "8.000256" }));
+}
+
 // A 633 nm laser on one 100 µm slit at magnification 3: the first dark columns 126.6 pixels from the centre in
 // the picture, the marks table and the graph values alike.
 TEST(RenderCli, ChosenWavelengthMovesPictureGraphsAndMarks)

@@ -90,6 +90,8 @@ TEST(RenderOptions, RefusalsNameTheOptionAndTheRange)
         { { "--red=65536", "-o", "a.png" }, "--red must lie between 0 and 65535, not 65536" },
         { { "--print-size=0", "--pdf", "p.pdf" }, "--print-size must lie between 1 and 10, not 0" },
         { { "--gamma=0.1", "-o", "a.png" }, "--gamma must lie between 0.2 and 1, not 0.1" },
+        { { "--resolution=0", "-o", "a.png" }, "--resolution must lie between 1 and 8, not 0" },
+        { { "--resolution", "9", "-o", "a.png" }, "--resolution must lie between 1 and 8, not 9" },
         { { "--gamma", "1.5", "-o", "a.png" }, "--gamma must lie between 0.2 and 1, not 1.5" },
         { { "--gamma", "nan", "-o", "a.png" }, "--gamma must lie between 0.2 and 1, not nan" },
         { { "--gamma", "0,5", "-o", "a.png" }, "--gamma needs a number such as 0.5, not \"0,5\"" },
@@ -233,7 +235,7 @@ TEST(RenderOptions, UsageExplainsEveryOption)
                                "--noise-filter", "--curves", "--section", "--scale", "--csv", "--graphs", "--pdf",
                                "--print-size", "--save-bpe", "--gamma", "--marks", "--ruler", "--wavelengths", "--true-colour",
                                "--white-light", "--physical-brightness", "--full-range", "--distance", "--no-lens",
-                               "--help"})
+                               "--resolution", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

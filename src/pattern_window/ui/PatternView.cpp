@@ -1,7 +1,9 @@
 // The pattern view: the pattern area, its pictures and section lines, MAKE, Negative and the pointer.
 #include "pattern_window/ui/PatternView.h"
 
+#include "engine/AidsOverlay.h"
 #include "engine/Patterns.h"
+#include "engine/Resolution.h"
 #include "engine/nearfield/Bench.h"
 #include "frame/Rounding.h"
 #include "pattern_window/ui/PanelControls.h"
@@ -16,6 +18,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 
 namespace ondix {
@@ -92,6 +95,9 @@ void PatternView::createPictures(QWidget *client)
     Place(Image4, "Image4", QRect(0, 0, 472, 412), kBigAreaHint);
     Image4->setMouseTracking(false);
     Image4->hide();
+    // On a screen with more device pixels than logical ones the pictures show the pattern computed that much finer.
+    Image1->setSharpSource([this](int resolution) { return pictureAtResolution(true, resolution); });
+    Image4->setSharpSource([this](int resolution) { return pictureAtResolution(false, resolution); });
 
     Shape1 = new Shape(client, Qt::white, true);
     Place(Shape1, "Shape1", QRect(0, 0, 337, 3));
@@ -198,7 +204,58 @@ QImage PatternView::makePatternImage()
     MakeBenchPattern(m_sim.state, raster, m_sim.random, m_sim.j1, m_model.lightOptions(), bench);
     if (slow)
         QGuiApplication::restoreOverrideCursor();
+    // Only the far-field PHOTO picture can be computed again at a finer resolution; the others are enlarged.
+    m_photoMadeHere = m_sim.state.PatternKind == kPhoto && bench.isDesigned();
+    m_negative = false;
     return ToImage(raster);
+}
+
+PatternRaster PatternView::computedAreaAtResolution(int resolution) const
+{
+    // A PHOTO picture draws no random numbers: computing it again leaves the DOT pictures to come as they were.
+    const QSize area = patternAreaSize();
+    SimulationState state = m_sim.state;
+    RandomSource unused;
+    PatternRaster fine = MakePatternAtResolution(
+        state, area.width(), area.height(), resolution, unused, m_sim.j1, m_model.lightOptions(), AllCores());
+    if (m_negative)
+        for (int y = 0; y < fine.height(); ++y) {
+            std::uint8_t *row = fine.row(y);
+            for (int i = 0; i < fine.width() * 3; ++i)
+                row[i] = static_cast<std::uint8_t>(255 - row[i]);
+        }
+    return fine;
+}
+
+QImage PatternView::pictureAtResolution(bool normal, int resolution) const
+{
+    const PictureBox *picture = normal ? Image1 : Image4;
+    if (resolution <= kDesignedResolution || picture->isEmpty())
+        return pictureImage(normal);
+    // The picture's own pixels as blocks; a PHOTO pattern made here computed again over them from the top-left
+    // corner, as MAKE copies the pattern area into the picture.
+    PatternRaster fine = Enlarged(ToRaster(picture->image()), resolution);
+    const QSize area = patternAreaSize() * resolution;
+    if (m_photoMadeHere) {
+        const PatternRaster computed = computedAreaAtResolution(resolution);
+        const int columns = std::min(computed.width(), fine.width());
+        for (int y = 0; y < std::min(computed.height(), fine.height()); ++y)
+            std::copy_n(computed.bytes().data() + static_cast<std::size_t>(y) * computed.width() * 3, columns * 3,
+                fine.row(y));
+    }
+    // As on the screen: the aids are drawn on the pattern area's raster, whose centre is the pattern's.
+    const TeachingAids &aids = m_model.extensions().aids;
+    if (aids.showsGamma() || aids.theoryMarks || aids.ruler) {
+        PatternRaster areaRaster(area.width(), area.height());
+        const int columns = std::min(area.width(), fine.width());
+        const int rows = std::min(area.height(), fine.height());
+        for (int y = 0; y < rows; ++y)
+            std::copy_n(fine.row(y), columns * 3, areaRaster.row(y));
+        DrawTeachingAids(areaRaster, StateAtResolution(m_sim.state, resolution), aids);
+        for (int y = 0; y < rows; ++y)
+            std::copy_n(areaRaster.row(y), columns * 3, fine.row(y));
+    }
+    return ToImage(fine);
 }
 
 void PatternView::remakeShownPattern()
@@ -220,6 +277,8 @@ void PatternView::showLoadedPicture(const QImage &image, bool big)
 {
     PictureBox *picture = big ? Image4 : Image1;
     picture->setImage(image);
+    m_photoMadeHere = false;
+    m_negative = false;
     ListBox1->hide();
     picture->show();
 }
@@ -256,6 +315,7 @@ void PatternView::BitBtn4Click()
     if (picture->isEmpty())
         return; // nothing was made or loaded yet
     picture->canvas().invertPixels(QImage::InvertRgb);
+    m_negative = !m_negative;
     picture->update();
 }
 

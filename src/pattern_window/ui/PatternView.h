@@ -3,6 +3,7 @@
 // The pattern view of the pattern window: the pattern area the engine paints, the normal and big pictures,
 // the section lines, the pointer read-out and fixed point, the pattern type, MAKE and Negative.
 
+#include "engine/PatternRaster.h"
 #include "frame/ui/SimulationModel.h"
 #include "shared_ui/Widgets.h"
 
@@ -45,6 +46,11 @@ public:
     bool normalPictureShown(const QWidget *window) const { return Image1->isVisibleTo(window); }
     /// What the normal or the big picture shows, with the teaching aids that are on.
     QImage pictureImage(bool normal) const { return (normal ? Image1 : Image4)->shownImage(); }
+    /// The same picture `resolution` times wider and higher (1 to 8), with the teaching aids that are on drawn
+    /// for that size. A PHOTO pattern made here is computed again at that resolution from the settings it was
+    /// made with; a DOT pattern keeps its grain and a picture loaded from a file has nothing finer to show, so
+    /// each of their pixels becomes a block. Resolution 1 is pictureImage(normal).
+    QImage pictureAtResolution(bool normal, int resolution) const;
 
     /// Big size: the larger pattern area and picture, without the read-out; normal size brings these back.
     void setBigSize(bool big);
@@ -93,9 +99,15 @@ public slots:
 private:
     void showChosenPatternKind(std::uint8_t kind);
     QImage makePatternImage();
+    /// The pattern area computed again at a resolution for the PHOTO pattern shown (negative if it is).
+    PatternRaster computedAreaAtResolution(int resolution) const;
 
     SimulationModel &m_model;
     Simulation &m_sim;
+    /// The picture shown is a PHOTO pattern MAKE computed from the present settings (not loaded from a file).
+    bool m_photoMadeHere = false;
+    /// The picture shown has been turned into its negative (an odd number of times).
+    bool m_negative = false;
 };
 
 } // namespace ondix

@@ -1,6 +1,7 @@
 // "Print", "Prn. setup", "Size of printing " and the Escape key that aborts a print job.
 #include "pattern_window/ui/PrintActions.h"
 
+#include "engine/Resolution.h"
 #include "pattern_window/ui/PanelControls.h"
 #include "pattern_window/ui/PatternView.h"
 #include "pattern_window/ui/PrintLayout.h"
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
 
 namespace ondix {
@@ -103,8 +105,8 @@ bool PrintActions::PrintCopies(QPrinter &target, int copies)
     // The normal picture when it is shown, otherwise the big one over the window's client area. The page is
     // taken as it is now: the window may change while the copies go out.
     const bool normal = m_view.normalPictureShown(m_window);
-    const QImage picture = m_view.pictureImage(normal);
     const QSize bigArea = normal ? QSize() : m_client->size();
+    const QImage picture = printedPicture(target, normal, bigArea, ScrollBar1->value());
     std::vector<CaptionLine> caption = CaptionLines(m_state);
     for (CaptionLine &line : ExtensionCaptionLines(m_model.extensions()))
         caption.push_back(std::move(line));
@@ -121,6 +123,19 @@ bool PrintActions::PrintCopies(QPrinter &target, int copies)
         }
     }
     return !m_printAborted;
+}
+
+QImage PrintActions::printedPicture(QPrinter &target, bool normal, QSize bigArea, int printSize) const
+{
+    if (!m_model.extensions().print.printerResolution)
+        return m_view.pictureImage(normal);
+    // As many times finer as the printer has pixels for it on the page (up to 8), so that it is printed sharp
+    // rather than stretched.
+    const int width = m_view.pictureImage(normal).width();
+    const int pageWidth = target.pageLayout().paintRectPixels(target.resolution()).width();
+    const int printedWidth = LayOutPage(pageWidth, printSize, bigArea).picture.width();
+    const int resolution = width > 0 ? (printedWidth + width - 1) / width : 1;
+    return m_view.pictureAtResolution(normal, std::clamp(resolution, kDesignedResolution, kLargestResolution));
 }
 
 bool PrintActions::PrintJob(

@@ -47,6 +47,9 @@ public:
     QPrinter *printer();
     /// Step 4 of "Print": one job of one page per copy; false when a job was aborted or failed.
     bool PrintCopies(QPrinter &printer, int copies);
+    /// The picture the page shows: the one shown in the window, or with "Print at printer resolution" on, the
+    /// same picture computed as many times finer as the printer has pixels for it on the page.
+    QImage printedPicture(QPrinter &target, bool normal, QSize bigArea, int printSize) const;
     /// True while a page is being printed; Escape aborts the job then.
     bool isPrinting() const { return m_printing; }
     /// True once Escape has aborted the print command that runs or ran last (safe to ask from any thread).

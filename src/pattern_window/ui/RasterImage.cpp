@@ -15,4 +15,20 @@ QImage ToImage(const PatternRaster &raster)
     return image;
 }
 
+PatternRaster ToRaster(const QImage &image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    PatternRaster raster(rgb.width(), rgb.height());
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        std::uint8_t *row = raster.row(y);
+        for (int x = 0; x < rgb.width(); ++x, row += 3) {
+            row[0] = static_cast<std::uint8_t>(qRed(line[x]));
+            row[1] = static_cast<std::uint8_t>(qGreen(line[x]));
+            row[2] = static_cast<std::uint8_t>(qBlue(line[x]));
+        }
+    }
+    return raster;
+}
+
 } // namespace ondix

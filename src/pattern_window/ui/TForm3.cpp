@@ -193,6 +193,8 @@ void TForm3::createMenus()
     m_files->addFileItems(Datoteka1);
     m_print->addPrintItems(Datoteka1);
     Nazaj1 = MakeAction(Datoteka1, "Nazaj1", QStringLiteral("Back to form 1"));
+    m_export = new PictureExport(m_model, *m_view, this);
+    m_export->addExportItems(Datoteka1);
 
     Uklon1 = MainMenu1->addMenu(QStringLiteral("&Diffraction pattern"));
     Uklon1->setObjectName(QStringLiteral("Uklon1"));

@@ -9,6 +9,7 @@
 #include "pattern_window/ui/GraphPanel.h"
 #include "pattern_window/ui/PatternFileActions.h"
 #include "pattern_window/ui/PatternView.h"
+#include "pattern_window/ui/PictureExport.h"
 #include "pattern_window/ui/PrintActions.h"
 #include "pattern_window/ui/TeachingAidsView.h"
 #include "shared_ui/Widgets.h"
@@ -112,6 +113,7 @@ public:
     ondix::PrintActions &print() { return *m_print; }
     ondix::TeachingAidsView &aids() { return *m_aids; }
     ondix::BenchReadOut &bench() { return *m_bench; }
+    ondix::PictureExport &pictureExport() { return *m_export; }
 
     // Non-owning pointers to the file and print actions' controls and menu items, under their names, for the
     // tests.
@@ -189,4 +191,5 @@ private:
     ondix::PrintActions *m_print = nullptr;
     ondix::TeachingAidsView *m_aids = nullptr;
     ondix::BenchReadOut *m_bench = nullptr; ///< screen distance, lens and Fresnel number, while the bench is on
+    ondix::PictureExport *m_export = nullptr;
 };

@@ -1,0 +1,73 @@
+// The pattern on a screen of device pixel ratio 2 (QT_SCALE_FACTOR=2): computed twice as fine, not pixel-doubled.
+#include "WindowFixture.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace ondix;
+
+class SharpPatternTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Windows> w;
+
+    void makePattern(int aperture)
+    {
+        w->form1.ScrollBar7->setValue(100);
+        w->form1.ScrollBar3->setValue(5);
+        if (aperture == kCircle)
+            w->form1.BitBtn8->click();
+        w->form3.BitBtn14->click();
+        QVERIFY(w->form3.Image1->isVisible());
+    }
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void init()
+    {
+        w = std::make_unique<Windows>();
+        w->form3.show();
+    }
+    void cleanup() { w.reset(); }
+
+    void screenHasTwiceTheDevicePixels() { QCOMPARE(w->form3.Image1->devicePixelRatioF(), 2.0); }
+
+    void patternShowsTwiceThePixelsInEachDirection_data()
+    {
+        QTest::addColumn<int>("aperture");
+        QTest::addRow("slit") << int(kSlit);
+        QTest::addRow("circle") << int(kCircle);
+    }
+    void patternShowsTwiceThePixelsInEachDirection()
+    {
+        QFETCH(int, aperture);
+        makePattern(aperture);
+        PictureBox *picture = w->form3.Image1;
+        const QImage kept = picture->image();
+        const QImage sharp = picture->shownImageAt(2);
+        QCOMPARE(sharp.size(), kept.size() * 2);
+        QCOMPARE(sharp, w->form3.view().pictureAtResolution(true, 2));
+        // What the screen gets is that picture, pixel for device pixel, not the kept one doubled.
+        const QImage screen = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(screen.size(), kept.size() * 2);
+        QImage doubled = kept.scaled(kept.size() * 2);
+        QVERIFY(screen != doubled.convertToFormat(QImage::Format_RGB32));
+        QImage expected = sharp.convertToFormat(QImage::Format_RGB32);
+        expected.setDevicePixelRatio(screen.devicePixelRatio());
+        QCOMPARE(screen, expected);
+        // The kept picture, which Save and Print use, stays the designed one.
+        QCOMPARE(kept.size(), QSize(337, 297));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    SharpPatternTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_sharp_pattern.moc"
