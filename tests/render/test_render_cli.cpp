@@ -522,6 +522,28 @@ TEST(RenderCli, TheRulerChangesOnlyTheTopAndLeftEdges)
                 << "pixel " << x << ", " << y;
 }
 
+// Without a lens the picture is computed on its own pixels, so a finer resolution shows each of them as a block.
+TEST(RenderCli, ABenchPictureAtAFinerResolutionIsEnlarged)
+{
+    TempDir dir;
+    const std::vector<std::string> bench = { "--nhor", "3", "--red", "100", "--no-lens", "-o" };
+    auto run = [&](const std::string &name, const std::vector<std::string> &extra) {
+        std::vector<std::string> arguments = bench;
+        arguments.push_back((dir / name).string());
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        ASSERT_EQ(render(dir, arguments).exitStatus, 0) << name;
+    };
+    run("one.ppm", {});
+    run("two.ppm", { "--resolution", "2" });
+    const Picture one = readPpm(dir / "one.ppm");
+    const Picture two = readPpm(dir / "two.ppm");
+    ASSERT_EQ(two.width, 2 * one.width);
+    ASSERT_EQ(two.height, 2 * one.height);
+    for (int y = 0; y < two.height; ++y)
+        for (int x = 0; x < two.width; ++x)
+            ASSERT_EQ(two.red(x, y), one.red(x / 2, y / 2)) << x << ", " << y;
+}
+
 TEST(RenderCli, NamesNearTheSystemLimitAreWritten)
 {
     TempDir dir;
