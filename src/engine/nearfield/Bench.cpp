@@ -3,6 +3,7 @@
 #include "engine/ChannelValues.h"
 #include "engine/ColourRendering.h"
 #include "engine/Patterns.h"
+#include "engine/TheoryMarks.h"
 #include "engine/nearfield/NearField.h"
 
 #include <algorithm>
@@ -50,19 +51,6 @@ std::string shortNumber(double value)
         return result;
     std::snprintf(text, sizeof text, "%.0f", value);
     return text;
-}
-
-const char *colourName(Light light)
-{
-    switch (light) {
-    case Light::Red:
-        return "red";
-    case Light::Green:
-        return "green";
-    case Light::Blue:
-        break;
-    }
-    return "blue";
 }
 
 /// How far the designed routine of the aperture kind walks on a raster of that size: the slit's cx + 1
@@ -160,7 +148,7 @@ std::string FresnelNumberText(const SimulationState &state, double distance)
         if (Percent(state, light) <= 0)
             continue;
         text += text.empty() ? "W²/λz = " : ", ";
-        text += shortNumber(FresnelNumber(state, Wavenumber(state, light), distance)) + " (" + colourName(light) + ")";
+        text += shortNumber(FresnelNumber(state, Wavenumber(state, light), distance)) + " (" + NameOf(light) + ")";
     }
     return text.empty() ? "W²/λz: no light" : text;
 }

@@ -1,5 +1,6 @@
 #include "pattern_window/ui/PointerReadOut.h"
 
+#include "engine/TheoryMarks.h"
 #include "graphs/SectionCurves.h"
 
 #include <QLabel>
@@ -31,11 +32,10 @@ QString intensityLine(const SimulationState &state, PlanePoint point)
     const auto relative = RelativeIntensityAt(state, point.x, point.y);
     QStringList parts;
     for (const Light light : kLights) {
-        static const char *const names[] = { "red", "green", "blue" };
-        const int c = static_cast<int>(light);
-        parts << (PercentField(state, light) > 0
-                ? QStringLiteral("%1 %2").arg(QLatin1String(names[c]), number(relative[static_cast<std::size_t>(c)], 3))
-                : QStringLiteral("%1 off").arg(QLatin1String(names[c])));
+        const QLatin1String name(NameOf(light));
+        const auto c = static_cast<std::size_t>(light);
+        parts << (PercentField(state, light) > 0 ? QStringLiteral("%1 %2").arg(name, number(relative[c], 3))
+                                                 : QStringLiteral("%1 off").arg(name));
     }
     return QStringLiteral("I / I(centre): ") + parts.join(QStringLiteral(", "));
 }
