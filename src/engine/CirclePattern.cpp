@@ -5,6 +5,7 @@
 #include "engine/ColourRendering.h"
 #include "engine/DotRendering.h"
 #include "engine/Patterns.h"
+#include "engine/RowKernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -215,10 +216,7 @@ void CircleQuadrantRows(const SimulationState &state, const J1Tables &j1, Quadra
                     const double sinNBetaY = y.sinNBeta[c][row];
                     const double sinBetaY = y.sinBeta[c][row];
                     if (sinBetaY != 0.0 && columnDivisorsNonZero[c]) {
-                        for (std::size_t i = 1; i < columns; ++i) {
-                            const double g = ((sinNBeta[i] * sinNBetaY) / sinBeta[i]) / sinBetaY;
-                            out[i] = rc2 * (g * g) * airy[i];
-                        }
+                        GratingAiryRow(sinNBeta, sinBeta, sinNBetaY, sinBetaY, rc2, airy.data(), columns, out);
                     } else {
                         for (std::size_t i = 1; i < columns; ++i) {
                             const double g = Divide(Divide(sinNBeta[i] * sinNBetaY, sinBeta[i]), sinBetaY);

@@ -4,6 +4,7 @@
 #include "engine/ChannelValues.h"
 #include "engine/ColourRendering.h"
 #include "engine/DotRendering.h"
+#include "engine/RowKernels.h"
 
 #include <algorithm>
 #include <cstring>
@@ -47,13 +48,8 @@ QuadrantRowWriter::QuadrantRowWriter(const SimulationState &state, QuadrantRows 
 
 void QuadrantRowWriter::storeChannel(Light light)
 {
-    const std::int32_t percent = Percent(m_state, light);
-    const std::int32_t exposure = m_state.ExposureTime;
-    const double *in = m_intensity.data();
-    std::uint8_t *out = m_channel[static_cast<int>(light)].data();
-    const std::size_t columns = m_intensity.size();
-    for (std::size_t i = 0; i < columns; ++i)
-        out[i] = static_cast<std::uint8_t>(ChannelValue(in[i], percent, exposure));
+    ChannelValues(m_intensity.data(), m_intensity.size(), Percent(m_state, light), m_state.ExposureTime,
+        m_channel[static_cast<int>(light)].data());
 }
 
 void QuadrantRowWriter::write(int j)
