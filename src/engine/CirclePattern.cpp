@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace ondix {
@@ -69,6 +70,22 @@ void drawRingPattern(const SimulationState &state, PatternRaster &raster, const 
     PaintRingDiscs(state, raster, colour, drawn, threads);
 }
 
+/// Writes line[k] to the pixels cx + k and cx − 1 − k of a row `width` pixels wide, for k < count, where
+/// they lie inside the row.
+void writeMirroredRow(std::uint8_t *row, int width, int cx, const Rgb *line, int count)
+{
+    static_assert(sizeof(Rgb) == 3);
+    const int right = std::clamp(std::min(count, width - cx), 0, count);
+    if (right > 0)
+        std::memcpy(row + static_cast<std::size_t>(cx) * 3, line, static_cast<std::size_t>(right) * 3);
+    const int left = std::clamp(std::min(count, cx), 0, count);
+    std::uint8_t *to = row + static_cast<std::size_t>(cx) * 3;
+    for (int k = 0; k < left; ++k) {
+        to -= 3;
+        std::memcpy(to, &line[k], 3);
+    }
+}
+
 } // namespace
 
 int FirstRingRadius(const SimulationState &state)
@@ -94,18 +111,25 @@ void PaintRingDiscs(const SimulationState &state, PatternRaster &raster, const s
         smallest[static_cast<std::size_t>(r)]
             = drawn[static_cast<std::size_t>(r)] ? r : smallest[static_cast<std::size_t>(r) + 1];
 
-    // Row by row, the pixels right of the centre point (cx + k) and their mirror images left of it
-    // (cx − 1 − k) both lie k + ½ across from it; the smallest radius that covers them grows with k.
+    // The rows cy + m and cy − 1 − m both lie m + ½ from the centre point and so are the same row; in each,
+    // the pixels right of the centre point (cx + k) and their mirror images left of it (cx − 1 − k) both lie
+    // k + ½ across from it, and the smallest radius that covers them grows with k.
     const int width = raster.width();
+    const int height = raster.height();
     const int reach = std::max(cx, width - cx);
+    const int distances = std::max(cy, height - cy);
     const double largest = static_cast<double>(firstRadius) * firstRadius;
-    ForRowBlocks(raster.height(), threads, [&](int begin, int end) {
-        for (int y = begin; y < end; ++y) {
-            const double dy = y + 0.5 - cy;
+    ForRowBlocks(distances, threads, [&](int begin, int end) {
+        std::vector<Rgb> line(static_cast<std::size_t>(std::max(reach, 0)));
+        std::vector<std::uint8_t> covered(line.size());
+        for (int m = begin; m < end; ++m) {
+            const double dy = m + 0.5;
             const double dy2 = dy * dy;
             int r = 0;
-            for (int k = 0; k < reach; ++k) {
-                const double dx = k + 0.5;
+            int count = 0; // the pixels k < count lie inside the first disc
+            bool allCovered = true;
+            for (; count < reach; ++count) {
+                const double dx = count + 0.5;
                 // Squares of half-integers are exact, so these comparisons decide coverage exactly.
                 const double d2 = dx * dx + dy2;
                 if (d2 > largest)
@@ -113,10 +137,23 @@ void PaintRingDiscs(const SimulationState &state, PatternRaster &raster, const s
                 while (static_cast<double>(r) * r < d2)
                     ++r;
                 const int disc = smallest[static_cast<std::size_t>(r)];
-                if (disc == 0)
+                line[static_cast<std::size_t>(count)] = colour[static_cast<std::size_t>(disc)];
+                covered[static_cast<std::size_t>(count)] = disc != 0;
+                allCovered = allCovered && disc != 0;
+            }
+            for (const int y : { cy - 1 - m, cy + m }) {
+                if (y < 0 || y >= height)
                     continue;
-                raster.setPixel(cx + k, y, colour[static_cast<std::size_t>(disc)]);
-                raster.setPixel(cx - 1 - k, y, colour[static_cast<std::size_t>(disc)]);
+                if (allCovered && cx >= 0 && cx <= width) {
+                    writeMirroredRow(raster.row(y), width, cx, line.data(), count);
+                    continue;
+                }
+                for (int k = 0; k < count; ++k) {
+                    if (!covered[static_cast<std::size_t>(k)])
+                        continue;
+                    raster.setPixel(cx + k, y, line[static_cast<std::size_t>(k)]);
+                    raster.setPixel(cx - 1 - k, y, line[static_cast<std::size_t>(k)]);
+                }
             }
         }
     });
