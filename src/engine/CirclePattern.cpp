@@ -86,6 +86,23 @@ void writeMirroredRow(std::uint8_t *row, int width, int cx, const Rgb *line, int
     }
 }
 
+/// rho[i] = Round(sqrt(i² + j²)) for the columns i of row j. Along the row i² + j² grows by 2i + 1 and the
+/// bound n² + n below which it rounds to n by 2n from n − 1 to n, so neither needs a multiplication.
+void roundedRadii(int j, std::vector<int> &rho)
+{
+    std::int64_t n = j; // Round(sqrt(j²)) at i = 0
+    std::int64_t bound = n * n + n;
+    std::int64_t square = n * n;
+    for (std::size_t i = 0; i < rho.size(); ++i) {
+        while (bound < square) {
+            ++n;
+            bound += 2 * n;
+        }
+        rho[i] = static_cast<int>(n);
+        square += 2 * static_cast<std::int64_t>(i) + 1;
+    }
+}
+
 } // namespace
 
 int FirstRingRadius(const SimulationState &state)
@@ -194,6 +211,14 @@ void CircleQuadrantRows(const SimulationState &state, const J1Tables &j1, Quadra
         for (int c = 0; c < 3; ++c)
             rhoAiry[static_cast<std::size_t>(rho) * 3 + static_cast<std::size_t>(c)] = airyFactor(j1, u[c]);
     }
+    // The arguments grow with rho, so the drawn radii are those below the first one that is not drawn, and
+    // along a row (where rho grows with i) the drawn pixels come first. Only a damaged setting could break
+    // that order; then the flags are looked up pixel by pixel.
+    int drawnLimit = 1;
+    while (drawnLimit < rhoCount && rhoDrawn[static_cast<std::size_t>(drawnLimit)])
+        ++drawnLimit;
+    const bool drawnRadiiComeFirst
+        = std::none_of(rhoDrawn.begin() + drawnLimit, rhoDrawn.end(), [](std::uint8_t flag) { return flag != 0; });
 
     // Grating amplitudes sin(N β) and sin β of each column (X) and row (Y), one array per light.
     struct Grating {
@@ -234,18 +259,21 @@ void CircleQuadrantRows(const SimulationState &state, const J1Tables &j1, Quadra
 
     ForRowBlocks(rowCount, threads, [&](int begin, int end) {
         std::vector<int> rhoOfColumn(columns);
-        std::vector<double> airy(columns);
+        std::vector<double> airyOf[3];
+        for (auto &airy : airyOf)
+            airy.resize(columns);
         QuadrantRowWriter writer(state, rows, columnCount);
         for (int j = begin; j < end; ++j) {
             const std::size_t row = static_cast<std::size_t>(j);
-            int rho = j;
+            roundedRadii(j, rhoOfColumn);
             for (std::size_t i = 0; i < columns; ++i) {
-                rho = RoundedRoot(static_cast<std::int64_t>(i * i) + static_cast<std::int64_t>(j) * j, rho);
-                rhoOfColumn[i] = rho;
+                const double *factors = &rhoAiry[static_cast<std::size_t>(rhoOfColumn[i]) * 3];
+                airyOf[0][i] = factors[0];
+                airyOf[1][i] = factors[1];
+                airyOf[2][i] = factors[2];
             }
             for (int c = 0; c < 3; ++c) {
-                for (std::size_t i = 0; i < columns; ++i)
-                    airy[i] = rhoAiry[static_cast<std::size_t>(rhoOfColumn[i]) * 3 + static_cast<std::size_t>(c)];
+                const std::vector<double> &airy = airyOf[c];
                 const double *sinNBeta = x.sinNBeta[c].data();
                 const double *sinBeta = x.sinBeta[c].data();
                 double *out = writer.intensity();
@@ -275,8 +303,15 @@ void CircleQuadrantRows(const SimulationState &state, const J1Tables &j1, Quadra
             }
             // Pixels whose argument lies beyond the J1 tables get no colour and no dots.
             std::uint8_t *drawn = writer.drawn();
-            for (std::size_t i = 0; i < columns; ++i)
-                drawn[i] = rhoOfColumn[i] == 0 || rhoDrawn[static_cast<std::size_t>(rhoOfColumn[i])];
+            if (drawnRadiiComeFirst) {
+                const auto firstUndrawn = std::lower_bound(rhoOfColumn.begin(), rhoOfColumn.end(), drawnLimit);
+                const std::size_t drawnCount = static_cast<std::size_t>(firstUndrawn - rhoOfColumn.begin());
+                std::fill(drawn, drawn + drawnCount, std::uint8_t { 1 });
+                std::fill(drawn + drawnCount, drawn + columns, std::uint8_t { 0 });
+            } else {
+                for (std::size_t i = 0; i < columns; ++i)
+                    drawn[i] = rhoOfColumn[i] == 0 || rhoDrawn[static_cast<std::size_t>(rhoOfColumn[i])];
+            }
             writer.write(j);
         }
     });

@@ -15,18 +15,20 @@ inline double roundChannel(double value)
 
 } // namespace
 
-ONDIX_ROW_KERNEL void ChannelValues(const double *intensity, std::size_t count, std::int32_t percent,
-    std::int32_t exposureTime, std::uint8_t *out)
+ONDIX_ROW_KERNEL void ChannelValues(
+    double *intensity, std::size_t count, std::int32_t percent, std::int32_t exposureTime, std::uint8_t *out)
 {
     const double weight = percent;
     const double exposure = exposureTime;
+    // As ChannelValue: a NaN or a product of 0 or less gives 0, saturated at 255. Two passes, because in one
+    // the compiler moves the choices past the conversion to bytes and the loop loses its vector form.
     for (std::size_t i = 0; i < count; ++i) {
         const double product = (intensity[i] * weight) * exposure;
-        // As ChannelValue: saturated at 255; a NaN or a product of 0 or less gives 0.
-        double clamped = 255.0 < product ? 255.0 : product;
-        clamped = clamped > 0.0 ? clamped : 0.0;
-        out[i] = static_cast<std::uint8_t>(static_cast<int>(roundChannel(clamped)));
+        const double positive = product > 0.0 ? product : 0.0;
+        intensity[i] = positive < 255.0 ? positive : 255.0;
     }
+    for (std::size_t i = 0; i < count; ++i)
+        out[i] = static_cast<std::uint8_t>(static_cast<int>(roundChannel(intensity[i])));
 }
 
 ONDIX_ROW_KERNEL void GratingAiryRow(const double *sinNBeta, const double *sinBeta, double sinNBetaY,

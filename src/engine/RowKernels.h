@@ -16,9 +16,9 @@
 
 namespace ondix {
 
-/// ChannelValue of each of `count` intensities, into bytes.
-void ChannelValues(const double *intensity, std::size_t count, std::int32_t percent, std::int32_t exposureTime,
-    std::uint8_t *out);
+/// ChannelValue of each of `count` intensities, into bytes; the intensities are used up (overwritten).
+void ChannelValues(
+    double *intensity, std::size_t count, std::int32_t percent, std::int32_t exposureTime, std::uint8_t *out);
 
 /// out[i] = scale × (g × g) × airy[i] with g = ((sinNBeta[i] × sinNBetaY) / sinBeta[i]) / sinBetaY, for
 /// i = 1 .. count − 1: the circle array's intensity where no divisor is zero.
