@@ -81,8 +81,11 @@ int createTemporary(const std::filesystem::path &file, std::filesystem::path &te
 
 bool writeAll(int descriptor, std::string_view bytes)
 {
+    // A large picture goes to the system in pieces of a few megabytes: each is copied while it is still in the
+    // processor's cache, and an interrupted write resumes where it stopped.
+    constexpr std::size_t kPiece = std::size_t { 4 } << 20;
     while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        const ssize_t written = ::write(descriptor, bytes.data(), std::min(bytes.size(), kPiece));
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
@@ -94,9 +97,10 @@ bool writeAll(int descriptor, std::string_view bytes)
 
 // Writes, flushes to the disk and closes; any failure (a full disk shows at the write or at the flush)
 // is reported with the system's reason.
-FileWriteResult fillAndClose(int descriptor, std::string_view bytes)
+FileWriteResult fillAndClose(int descriptor, std::span<const std::string_view> pieces)
 {
-    const bool written = writeAll(descriptor, bytes);
+    const bool written
+        = std::all_of(pieces.begin(), pieces.end(), [&](std::string_view piece) { return writeAll(descriptor, piece); });
     int error = written ? 0 : errno;
     if (written && ::fsync(descriptor) != 0 && errno != EINVAL)
         error = errno;
@@ -110,6 +114,12 @@ FileWriteResult fillAndClose(int descriptor, std::string_view bytes)
 } // namespace
 
 StagedFile::StagedFile(const std::filesystem::path &target, std::string_view bytes, LinkPolicy links)
+    : StagedFile(target, std::span(&bytes, 1), links)
+{
+}
+
+StagedFile::StagedFile(
+    const std::filesystem::path &target, std::span<const std::string_view> pieces, LinkPolicy links)
     : m_target(fileToReplace(target, links))
 {
     struct stat existing { };
@@ -126,7 +136,7 @@ StagedFile::StagedFile(const std::filesystem::path &target, std::string_view byt
     // A file that is replaced keeps its permissions; a new one gets those the user's umask allows.
     if (exists && S_ISREG(existing.st_mode))
         (void)::fchmod(descriptor, existing.st_mode & 07777);
-    m_result = fillAndClose(descriptor, bytes);
+    m_result = fillAndClose(descriptor, pieces);
     if (!m_result.ok()) {
         ::unlink(m_temporary.c_str());
         m_temporary.clear();

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,8 @@ struct FileWriteResult {
 class StagedFile {
 public:
     StagedFile(const std::filesystem::path &target, std::string_view bytes, LinkPolicy links);
+    /// The content made of pieces one after the other (a header and a large body kept elsewhere, say).
+    StagedFile(const std::filesystem::path &target, std::span<const std::string_view> pieces, LinkPolicy links);
     ~StagedFile();
     StagedFile(StagedFile &&other) noexcept;
     StagedFile(const StagedFile &) = delete;

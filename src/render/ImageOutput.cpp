@@ -12,4 +12,9 @@ std::optional<QByteArray> ImageFormatFor(const QString &fileName)
     return std::nullopt;
 }
 
+std::string PpmHeader(int width, int height)
+{
+    return "P6\n" + std::to_string(width) + ' ' + std::to_string(height) + "\n255\n";
+}
+
 } // namespace ondix::render

@@ -22,6 +22,8 @@
 #include <QString>
 
 #include <iostream>
+#include <optional>
+#include <span>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -87,11 +89,20 @@ void warnOfInvisibleLight(const LightOptions &light, const SimulationState &stat
     }
 }
 
-/// One file the run writes, complete in memory.
+/// One file the run writes, complete in memory: its bytes, and after them the bytes of `body` where it has one
+/// (a picture's pixels, which are not copied).
 struct Output {
     std::string fileName;
     QByteArray bytes;
+    std::string_view body {};
 };
+
+Output ppmPicture(const PatternRaster &raster, const std::string &fileName)
+{
+    const std::vector<std::uint8_t> &pixels = raster.bytes();
+    return { fileName, QByteArray::fromStdString(PpmHeader(raster.width(), raster.height())),
+        std::string_view(reinterpret_cast<const char *>(pixels.data()), pixels.size()) };
+}
 
 Output picture(const QImage &image, const std::string &fileName, const char *format)
 {
@@ -130,10 +141,11 @@ void addGraphs(const RenderOptions &options, Simulation &simulation, std::vector
 
 // Where theory puts the fringes of every lit colour, within the picture just made (normal or big), in its pixels
 // at its resolution.
-Output marksCsv(const std::string &fileName, const SimulationState &state, int resolution, const QImage &image)
+Output marksCsv(const std::string &fileName, const SimulationState &state, int resolution, const PatternRaster &raster)
 {
     std::ostringstream table;
-    WriteTheoryMarksCsv(table, ListTheoryMarks(StateAtResolution(state, resolution), image.width(), image.height()));
+    WriteTheoryMarksCsv(
+        table, ListTheoryMarks(StateAtResolution(state, resolution), raster.width(), raster.height()));
     return { fileName, QByteArray::fromStdString(table.str()) };
 }
 
@@ -147,18 +159,28 @@ std::vector<CaptionLine> captionOf(const RenderOptions &options, const Simulatio
     return caption;
 }
 
-std::vector<Output> makeOutputs(const RenderOptions &options, Simulation &simulation, const QImage &image)
+std::vector<Output> makeOutputs(const RenderOptions &options, Simulation &simulation, const PatternRaster &raster)
 {
+    // The picture as a Qt image only for the outputs Qt encodes: a PPM is written from the raster itself.
+    std::optional<QImage> image;
+    const auto imageOfRaster = [&]() -> const QImage & {
+        if (!image)
+            image = ToImage(raster);
+        return *image;
+    };
     std::vector<Output> outputs;
-    if (options.output)
-        outputs.push_back(
-            picture(image, *options.output, ImageFormatFor(QString::fromStdString(*options.output))->constData()));
+    if (options.output) {
+        const QByteArray format = *ImageFormatFor(QString::fromStdString(*options.output));
+        outputs.push_back(format == "PPM" ? ppmPicture(raster, *options.output)
+                                          : picture(imageOfRaster(), *options.output, format.constData()));
+    }
     addGraphs(options, simulation, outputs);
     if (options.marksCsvFile)
-        outputs.push_back(marksCsv(*options.marksCsvFile, simulation.state, options.resolution, image));
+        outputs.push_back(marksCsv(*options.marksCsvFile, simulation.state, options.resolution, raster));
     if (options.pdfFile) {
         // The page "Print" gives for the normal-size picture, with its caption.
-        const QByteArray pdf = PatternPagePdf(image, captionOf(options, simulation.state), options.printSize);
+        const QByteArray pdf
+            = PatternPagePdf(imageOfRaster(), captionOf(options, simulation.state), options.printSize);
         if (pdf.isEmpty())
             throw RenderError(*options.pdfFile + ": cannot be written: the PDF page cannot be made");
         outputs.push_back({ *options.pdfFile, pdf });
@@ -185,8 +207,9 @@ void writeAllOrNothing(const std::vector<Output> &outputs)
     std::vector<StagedFile> staged;
     staged.reserve(outputs.size());
     for (const Output &output : outputs) {
-        staged.emplace_back(
-            output.fileName, std::string_view(output.bytes.constData(), output.bytes.size()), LinkPolicy::WriteThrough);
+        const std::string_view pieces[] = { std::string_view(output.bytes.constData(), output.bytes.size()),
+            output.body };
+        staged.emplace_back(output.fileName, std::span<const std::string_view>(pieces), LinkPolicy::WriteThrough);
         if (!staged.back().result().ok())
             throw RenderError(failure(output.fileName, staged.back().result()));
     }
@@ -215,7 +238,7 @@ void RunRender(const RenderOptions &options)
     warnOfInvisibleLight(extensions.light, simulation.state);
     PatternRaster raster = makePattern(simulation, options.bigSize, options.resolution, extensions);
     DrawTeachingAids(raster, StateAtResolution(simulation.state, options.resolution), extensions.aids);
-    writeAllOrNothing(makeOutputs(options, simulation, ToImage(raster)));
+    writeAllOrNothing(makeOutputs(options, simulation, raster));
 }
 
 } // namespace ondix::render

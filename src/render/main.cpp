@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,10 +38,14 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    // Drawing text for graphs and pages needs a GUI application, but never a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    // Drawing text for graphs and pages needs a GUI application, but never a display. Pictures and tables
+    // need none, and a run that makes only those starts faster without one.
+    std::optional<QGuiApplication> application;
+    if (options.graphsPrefix || options.pdfFile) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application.emplace(argc, argv);
+    }
     try {
         RunRender(options);
     } catch (const UsageError &error) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImage>
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -670,6 +673,32 @@ TEST(RenderCli, ResolutionFourPutsTheFringesFourTimesFurtherOut)
     const auto rows = csvRows(contents(dir / "m.csv"));
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(rows[1], (std::vector<std::string> { "red", "800", "dark", "1", "x", "639.956479", "8.000256" }));
+}
+
+// The PPM is written straight from the picture's pixels; it must be the file Qt's own PPM writer makes of the
+// picture the other formats hold, also when it is large enough to be written in several pieces.
+TEST(RenderCli, APpmIsTheSamePictureAsThePngByteForByte)
+{
+    TempDir dir;
+    for (const char *resolution : { "1", "5" }) {
+        SCOPED_TRACE(resolution);
+        const std::vector<std::string> setting
+            = { "--aperture", "circle", "--nhor", "3", "--red", "100", "--blue", "70", "--exposure", "10", "--resolution",
+                  resolution };
+        for (const char *name : { "p.ppm", "p.png" }) {
+            std::vector<std::string> arguments = setting;
+            arguments.insert(arguments.end(), { "-o", (dir / name).string() });
+            const RenderRun run = render(dir, arguments);
+            ASSERT_EQ(run.exitStatus, 0) << run.errors;
+        }
+        const QImage png = QImage(QString::fromStdString((dir / "p.png").string())).convertToFormat(QImage::Format_RGB888);
+        ASSERT_FALSE(png.isNull());
+        QByteArray encoded;
+        QBuffer buffer(&encoded);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(png.save(&buffer, "PPM"));
+        EXPECT_TRUE(contents(dir / "p.ppm") == encoded.toStdString());
+    }
 }
 
 // A 633 nm laser on one 100 µm slit at magnification 3: the first dark columns 126.6 pixels from the centre in
