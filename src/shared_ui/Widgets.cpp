@@ -81,13 +81,18 @@ void PictureBox::setOverlay(Overlay overlay)
     update();
 }
 
+int SharpResolutionOf(const QWidget &widget)
+{
+    // A ratio a hair above a whole number (rounding in the platform) does not ask for the next resolution.
+    return std::clamp(
+        static_cast<int>(std::ceil(widget.devicePixelRatioF() - 0.01)), kDesignedResolution, kLargestResolution);
+}
+
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), m_background);
-    // A ratio a hair above a whole number (rounding in the platform) does not ask for the next resolution.
-    const int resolution = std::clamp(
-        static_cast<int>(std::ceil(devicePixelRatioF() - 0.01)), kDesignedResolution, kLargestResolution);
+    const int resolution = SharpResolutionOf(*this);
     if (!m_image.isNull() && m_sharp && resolution > 1) {
         QImage sharp = shownImageAt(resolution);
         sharp.setDevicePixelRatio(resolution); // shown at the bitmap's own size in logical pixels

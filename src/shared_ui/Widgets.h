@@ -73,6 +73,10 @@ private:
     mutable int m_sharpResolution = 0;
 };
 
+/// The resolution a widget's pictures are shown at to be sharp on its screen: the device pixel ratio rounded up,
+/// from 1 to the largest resolution a picture is computed at.
+int SharpResolutionOf(const QWidget &widget);
+
 /// A shape control: a rectangle filled with a brush colour, or (dashed) a dashed line pattern along its
 /// longer side. It lets the pointer through to what lies below.
 class Shape : public QWidget {

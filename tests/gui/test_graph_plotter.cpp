@@ -4,6 +4,7 @@
 #include "frame/startup/Startup.h"
 #include "graphs/ui/GraphPlotter.h"
 
+#include <QLine>
 #include <QTest>
 
 #include <set>
@@ -355,6 +356,37 @@ private slots:
         canvas.line(5, -(1LL << 62), 6, 1LL << 62);
         canvas.line(-(1LL << 62), 3, 1LL << 62, 3);
         QCOMPARE(Count(canvas.image(), graph_colours::kBlack), 10 + 19);
+    }
+
+    // For a screen with three device pixels per logical one: a line along an axis drawn on the canvas three
+    // times finer covers exactly the pixels of the same line drawn at scale 1, enlarged; its dashes and its
+    // bold width included, also where it runs off the canvas.
+    void aFinerCanvasDrawsAxisLinesAsTheirEnlargement_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QLine>("line");
+        const QLine lines[] = { QLine(2, 4, 17, 4), QLine(18, 6, -3, 6), QLine(7, 1, 7, 9), QLine(0, 12, 0, 0) };
+        for (PenStyle style : { PenStyle::Solid, PenStyle::Dash, PenStyle::Dot, PenStyle::DashDot })
+            for (int width : { 1, 2 })
+                for (const QLine &line : lines)
+                    QTest::addRow("style %d width %d (%d,%d)-(%d,%d)", int(style), width, line.x1(), line.y1(),
+                        line.x2(), line.y2())
+                        << int(style) << width << line;
+    }
+    void aFinerCanvasDrawsAxisLinesAsTheirEnlargement()
+    {
+        QFETCH(int, style);
+        QFETCH(int, width);
+        QFETCH(QLine, line);
+        constexpr int kScale = 3;
+        GraphCanvas designed(QSize(20, 10));
+        GraphCanvas fine(QSize(20, 10), kScale);
+        for (GraphCanvas *canvas : { &designed, &fine })
+            canvas->pen() = GraphPen { graph_colours::kRed, PenStyle(style), width };
+        designed.line(line.x1(), line.y1(), line.x2(), line.y2());
+        fine.line(kScale * line.x1(), kScale * line.y1(), kScale * line.x2(), kScale * line.y2());
+        QCOMPARE(fine.image(), designed.image().scaled(designed.image().size() * kScale));
     }
 
     void scaleLabels_data()

@@ -1,7 +1,9 @@
 // The pattern on a screen of device pixel ratio 2 (QT_SCALE_FACTOR=2): computed twice as fine, not pixel-doubled.
 #include "WindowFixture.h"
 
+#include <QAction>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 #include <memory>
@@ -59,6 +61,43 @@ private slots:
         QCOMPARE(screen, expected);
         // The kept picture, which Save and Print use, stays the designed one.
         QCOMPARE(kept.size(), QSize(337, 297));
+    }
+
+    // The graphs too: their curves drawn twice as fine, "+ new graph" keeping the earlier curves in the finer
+    // picture as in the kept one, and the theory marks drawn over it as finely. The kept graphs stay designed.
+    void graphsAreDrawnTwiceAsFine()
+    {
+        w->form1.ScrollBar9->setValue(3); // magnification 3: the slit's first dark places lie on the X graph
+        makePattern(kSlit);
+        GraphPanel &graphs = w->form3.graphs();
+        graphs.BitBtn10->click();
+        PictureBox *graph = graphs.Image2;
+        const QImage kept = graph->image();
+        QCOMPARE(kept.size(), QSize(337, 133));
+        const QImage first = graph->shownImageAt(2);
+        QCOMPARE(first.size(), kept.size() * 2);
+        QVERIFY(first != kept.scaled(kept.size() * 2));
+        QCOMPARE(graph->grab().toImage().size(), kept.size() * 2);
+
+        graphs.RadioButton7->click(); // "+ new graph" below
+        graphs.BitBtn11->click();
+        const QImage added = graph->shownImageAt(2);
+        QCOMPARE(graph->image().size(), QSize(337, 133));
+        int keptDark = 0;
+        for (int y = 0; y < first.height(); ++y)
+            for (int x = 0; x < first.width(); ++x) {
+                const QRgb before = first.pixel(x, y);
+                const QRgb after = added.pixel(x, y);
+                // ANDed: no channel gets brighter.
+                QVERIFY(qRed(after) <= qRed(before) && qGreen(after) <= qGreen(before) && qBlue(after) <= qBlue(before));
+                keptDark += before != qRgb(255, 255, 255) && after == before;
+            }
+        QVERIFY(keptDark > 100);
+
+        w->form3.aids().TheoryMarksItem->trigger();
+        const QImage marked = graph->shownImageAt(2);
+        QCOMPARE(marked.size(), added.size());
+        QVERIFY(marked != added);
     }
 };
 

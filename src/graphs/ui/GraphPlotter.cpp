@@ -38,24 +38,27 @@ bool PatternOn(PenStyle style, long long position)
 
 } // namespace
 
-GraphCanvas::GraphCanvas(QSize size)
-    : m_image(size, QImage::Format_RGB32)
+GraphCanvas::GraphCanvas(QSize size, int scale)
+    : m_image(size * scale, QImage::Format_RGB32)
+    , m_scale(scale)
 {
     m_image.fill(graph_colours::kSilver);
 }
 
-void GraphCanvas::plot(long long x, long long y)
+void GraphCanvas::plot(long long x, long long y, bool xMajor)
 {
-    auto set = [this](long long px, long long py) {
-        if (px >= 0 && py >= 0 && px < m_image.width() && py < m_image.height())
+    // The steps are fine pixels along the line; across it the line is `scale` pixels thick, so that a line at
+    // scale 1 enlarged and the same line drawn at the finer scale cover the same pixels. A bold pen reaches one
+    // pixel of scale 1 further up and to the left.
+    const long long reach = m_pen.width >= 2 ? m_scale : 0;
+    const long long across = m_scale - 1;
+    const long long left = std::max(x - reach, 0LL);
+    const long long top = std::max(y - reach, 0LL);
+    const long long right = std::min(x + (xMajor ? 0 : across) + 1, static_cast<long long>(m_image.width()));
+    const long long bottom = std::min(y + (xMajor ? across : 0) + 1, static_cast<long long>(m_image.height()));
+    for (long long py = top; py < bottom; ++py)
+        for (long long px = left; px < right; ++px)
             m_image.setPixel(int(px), int(py), m_pen.colour);
-    };
-    set(x, y);
-    if (m_pen.width >= 2) {
-        set(x - 1, y);
-        set(x, y - 1);
-        set(x - 1, y - 1);
-    }
 }
 
 void GraphCanvas::line(long long x0, long long y0, long long x1, long long y1)
@@ -80,24 +83,27 @@ void GraphCanvas::line(long long x0, long long y0, long long x1, long long y1, l
         return; // a line to its own start point draws nothing
     const long long minorLength = xMajor ? ady : adx;
 
-    // Only the steps whose major coordinate can touch the canvas are walked (a bold pixel reaches one back).
+    // A line that runs towards smaller coordinates starts at the last fine pixel of its first pixel at scale 1
+    // (shift), so that it covers what that line enlarged covers. Only the steps whose major coordinate can touch
+    // the canvas are walked (a bold pixel reaches `scale` back).
     const long long major0 = xMajor ? x0 : y0;
     const long long majorSign = xMajor ? sx : sy;
     const long long majorSize = xMajor ? m_image.width() : m_image.height();
+    const long long shift = majorSign > 0 ? 0 : m_scale - 1;
     long long first = majorSign > 0 ? -major0 : major0 - majorSize;
-    long long last = majorSign > 0 ? majorSize - major0 : major0;
+    long long last = majorSign > 0 ? majorSize - major0 + (m_scale - 1) : major0 + shift;
     first = std::max(first, 0LL);
     last = std::min(last, steps - 1);
 
     for (long long k = first; k <= last; ++k) {
-        if (!PatternOn(m_pen.style, patternPosition + k))
+        if (!PatternOn(m_pen.style, (patternPosition + k) / m_scale))
             continue;
         // The minor coordinate follows the ideal line, rounded half up: floor((2 k minor + steps) / (2 steps)).
         const long long offset = (2 * k * minorLength + steps) / (2 * steps);
         if (xMajor)
-            plot(x0 + sx * k, y0 + sy * offset);
+            plot(x0 + shift + sx * k, y0 + sy * offset, true);
         else
-            plot(x0 + sx * offset, y0 + sy * k);
+            plot(x0 + sx * offset, y0 + shift + sy * k, false);
     }
     patternPosition += steps;
 }
@@ -111,9 +117,10 @@ void GraphCanvas::clearWhite()
     line(0, 0, 0, m_image.height() + 2);
 }
 
-GraphPlotter::GraphPlotter()
-    : m_x(kXCanvasSize)
-    , m_y(kYCanvasSize)
+GraphPlotter::GraphPlotter(int scale)
+    : m_scale(scale)
+    , m_x(kXCanvasSize, scale)
+    , m_y(kYCanvasSize, scale)
 {
 }
 

@@ -42,9 +42,14 @@ struct GraphPen {
 /// point up to but not including the last, one pixel per step along the longer axis; styled pens switch
 /// on and off along those steps (dash 18/6, dot 3/3, dash-dot 9/6/3/6 pixels), and a width of 2 covers
 /// the pixel and its neighbours above and to the left. Everything outside the canvas is clipped.
+///
+/// A canvas at a finer scale (for a screen with several device pixels per logical one) is `scale` times
+/// wider and higher and takes coordinates in its own, finer pixels; its lines are `scale` times thicker and
+/// its style patterns `scale` times longer, so that a line at scale 1 enlarged and the same line drawn at
+/// the finer scale are the same, and only curves gain from the finer steps.
 class GraphCanvas {
 public:
-    explicit GraphCanvas(QSize size);
+    explicit GraphCanvas(QSize size, int scale = 1);
 
     const QImage &image() const { return m_image; }
     int width() const { return m_image.width(); }
@@ -63,10 +68,11 @@ public:
     void clearWhite();
 
 private:
-    void plot(long long x, long long y);
+    void plot(long long x, long long y, bool xMajor);
 
     QImage m_image;
     GraphPen m_pen;
+    int m_scale = 1;
 };
 
 /// The two graphs of the pattern window: their working canvases (X 337 × 129 below the pattern, Y
@@ -78,7 +84,10 @@ public:
     static constexpr QSize kXPictureSize { 337, 133 };
     static constexpr QSize kYPictureSize { 129, 297 };
 
-    GraphPlotter();
+    /// At a finer scale every canvas, coordinate and pen is `scale` times larger (see GraphCanvas); the
+    /// curves drawn on it must be computed for a pattern area that much finer.
+    explicit GraphPlotter(int scale = 1);
+    int scale() const { return m_scale; }
 
     GraphCanvas &canvas(GraphAxis axis) { return axis == GraphAxis::X ? m_x : m_y; }
     const GraphCanvas &canvas(GraphAxis axis) const { return axis == GraphAxis::X ? m_x : m_y; }
@@ -105,6 +114,7 @@ public:
 private:
     void plotStep(GraphCanvas &canvas, GraphAxis axis, GraphCurve curve, double value, int distance);
 
+    int m_scale = 1;
     GraphCanvas m_x;
     GraphCanvas m_y;
     int m_centreX = 168;

@@ -2,8 +2,10 @@
 // 10 %, delete).
 #include "pattern_window/ui/GraphPanel.h"
 
+#include "engine/Resolution.h"
 #include "frame/Rounding.h"
 #include "graphs/SectionCurves.h"
+#include "pattern_window/ui/GraphMarks.h"
 #include "pattern_window/ui/PanelControls.h"
 #include "shared_ui/WindowStyle.h"
 
@@ -106,6 +108,9 @@ void GraphPanel::createPictures(QWidget *client)
     Place(ListBox2, "ListBox2", QRect(0, 302, 337, 129));
     ListBox3 = new PictureBox(client, colours::kSilver);
     Place(ListBox3, "ListBox3", QRect(344, 0, 129, 297));
+    // On a screen with more device pixels than logical ones the graphs show curves drawn that much finer.
+    Image2->setSharpSource([this](int resolution) { return sharpGraph(GraphAxis::X, resolution); });
+    Image3->setSharpSource([this](int resolution) { return sharpGraph(GraphAxis::Y, resolution); });
 }
 
 // The scale labels grow with their text ("Xmax=8.4mm", "a=25.2mm"), so they are laid out wide enough for the
@@ -379,6 +384,7 @@ void GraphPanel::RunGraphCommand(std::int32_t kind, const QString &caption, QAct
     const bool rectangle = state.ApertureKind == kRectangle;
     if (rectangle)
         emit busy(true); // the rectangle's curves take longest
+    const Pens pensBefore = pens();
     const QSize area = m_patternArea();
     const SectionCurves curves = ComputeSectionCurves(state, m_sim.j1, area.width(), area.height());
     if (curves.computed) {
@@ -387,11 +393,16 @@ void GraphPanel::RunGraphCommand(std::int32_t kind, const QString &caption, QAct
     }
     m_graphPlotter.clearToBackground();
     m_graphPlotter.drawCurves(state, curves, kind);
+    drawSharpCurves(kind, pensBefore);
     if (rectangle)
         emit busy(false);
 
+    const QImage xBefore = Image2->image();
+    const QImage yBefore = Image3->image();
     ShowGraph(m_graphPlotter, GraphAxis::X, Image2, state.AddXGraph == 1);
     ShowGraph(m_graphPlotter, GraphAxis::Y, Image3, state.AddYGraph == 1);
+    showSharpGraph(GraphAxis::X, state.AddXGraph == 1, xBefore);
+    showSharpGraph(GraphAxis::Y, state.AddYGraph == 1, yBefore);
     ListBox2->hide();
     ListBox3->hide();
     // The half-widths of the pattern the graphs were drawn for, for every kind alike.
@@ -416,7 +427,9 @@ void GraphPanel::ClearGraphs(bool toggleScale)
     ListBox3->show();
     Image2->hide();
     Image3->hide();
+    const Pens pensBefore = pens();
     m_graphPlotter.clearWhite();
+    clearSharpGraphs(pensBefore);
     if (toggleScale) {
         // The caption names the scale the next press chooses; at start it is neither, and the first press
         // shows the lower tenth.
@@ -434,8 +447,87 @@ void GraphPanel::ClearGraphs(bool toggleScale)
     }
     ShowGraph(m_graphPlotter, GraphAxis::X, Image2, false);
     ShowGraph(m_graphPlotter, GraphAxis::Y, Image3, false);
+    showSharpGraph(GraphAxis::X, false, QImage());
+    showSharpGraph(GraphAxis::Y, false, QImage());
     ListBox2->hide();
     ListBox3->hide();
+}
+
+GraphPanel::Pens GraphPanel::pens() const
+{
+    return { m_graphPlotter.canvas(GraphAxis::X).pen(), m_graphPlotter.canvas(GraphAxis::Y).pen() };
+}
+
+GraphPlotter *GraphPanel::sharpPlotter(const Pens &pensBefore)
+{
+    const int resolution = SharpResolutionOf(*Image2);
+    if (resolution <= kDesignedResolution) {
+        m_sharp = {};
+        return nullptr;
+    }
+    if (!m_sharp.plotter || m_sharp.plotter->scale() != resolution)
+        m_sharp = { GraphPlotter(resolution), QImage(), QImage(), 0, 0 };
+    // The pens carry over from command to command (a bold width, the last colour drawn): the finer plotter
+    // starts each command with the designed plotter's.
+    m_sharp.plotter->canvas(GraphAxis::X).pen() = pensBefore.x;
+    m_sharp.plotter->canvas(GraphAxis::Y).pen() = pensBefore.y;
+    return &*m_sharp.plotter;
+}
+
+// The same command on the finer canvases, with the curves of a pattern area as many times finer: as many
+// samples as the screen shows pixels.
+void GraphPanel::drawSharpCurves(std::int32_t kind, const Pens &pensBefore)
+{
+    GraphPlotter *plotter = sharpPlotter(pensBefore);
+    if (!plotter)
+        return;
+    const int resolution = plotter->scale();
+    const SimulationState state = StateAtResolution(m_sim.state, resolution);
+    const QSize area = m_patternArea() * resolution;
+    const SectionCurves curves = ComputeSectionCurves(state, m_sim.j1, area.width(), area.height());
+    plotter->clearToBackground();
+    plotter->drawCurves(state, curves, kind);
+}
+
+void GraphPanel::clearSharpGraphs(const Pens &pensBefore)
+{
+    if (GraphPlotter *plotter = sharpPlotter(pensBefore))
+        plotter->clearWhite();
+}
+
+// The finer picture takes the finer canvas as the picture took its canvas. Added to a picture it has no finer
+// copy of (the first command on this screen), it starts from that picture's own pixels as blocks.
+void GraphPanel::showSharpGraph(GraphAxis axis, bool add, const QImage &before)
+{
+    if (!m_sharp.plotter)
+        return;
+    const bool x = axis == GraphAxis::X;
+    QImage &sharp = x ? m_sharp.x : m_sharp.y;
+    qint64 &belongsTo = x ? m_sharp.xBelongsTo : m_sharp.yBelongsTo;
+    const int resolution = m_sharp.plotter->scale();
+    if (add && (sharp.isNull() || belongsTo != before.cacheKey()))
+        sharp = before.isNull() ? QImage()
+                                : before.scaled(before.size() * resolution, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    m_sharp.plotter->copyInto(
+        axis, sharp, add, (x ? GraphPlotter::kXPictureSize : GraphPlotter::kYPictureSize) * resolution);
+    belongsTo = (x ? Image2 : Image3)->image().cacheKey();
+}
+
+// What a graph shows at a resolution: its finer copy while that belongs to the picture shown, otherwise the
+// picture's pixels as blocks; with the theory marks on, the marks drawn as finely.
+QImage GraphPanel::sharpGraph(GraphAxis axis, int resolution) const
+{
+    const bool x = axis == GraphAxis::X;
+    const QImage &picture = (x ? Image2 : Image3)->image();
+    const QImage &sharp = x ? m_sharp.x : m_sharp.y;
+    const bool current = m_sharp.plotter && m_sharp.plotter->scale() == resolution && !sharp.isNull()
+        && (x ? m_sharp.xBelongsTo : m_sharp.yBelongsTo) == picture.cacheKey();
+    const QImage shown = current
+        ? sharp
+        : picture.scaled(picture.size() * resolution, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (!m_model.extensions().aids.theoryMarks)
+        return shown;
+    return GraphWithTheoryMarks(shown, m_sim.state, axis, resolution);
 }
 
 void GraphPanel::BitBtn2Click()

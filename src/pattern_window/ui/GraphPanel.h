@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -146,14 +147,38 @@ public slots:
     void DebelerteY1Click(); ///< "Bold lines (Y graphs)"
 
 private:
+    /// The pens of both working canvases, as a command finds them.
+    struct Pens {
+        GraphPen x;
+        GraphPen y;
+    };
+    /// The graph pictures drawn again, command by command, as many times finer as the screen has device pixels
+    /// per logical one; shown instead of the pictures (which stay what Save and Print use) while they belong
+    /// to the pictures shown.
+    struct SharpGraphs {
+        std::optional<GraphPlotter> plotter;
+        QImage x;
+        QImage y;
+        qint64 xBelongsTo = 0; ///< the cache key of the X picture this is the finer copy of
+        qint64 yBelongsTo = 0;
+    };
+
     bool isBigSize() const;
     void showScaleOfPattern();
     void switchLightControls(Light light, bool on, bool menuItemToo);
+    Pens pens() const;
+    /// A plotter at the screen's resolution with the pens the designed one had, or none at resolution 1.
+    GraphPlotter *sharpPlotter(const Pens &pensBefore);
+    void drawSharpCurves(std::int32_t kind, const Pens &pensBefore);
+    void clearSharpGraphs(const Pens &pensBefore);
+    void showSharpGraph(GraphAxis axis, bool add, const QImage &before);
+    QImage sharpGraph(GraphAxis axis, int resolution) const;
 
     SimulationModel &m_model;
     Simulation &m_sim;
     std::function<QSize()> m_patternArea;
     GraphPlotter m_graphPlotter; ///< the graphs' working canvases and pens
+    SharpGraphs m_sharp;
 };
 
 } // namespace ondix

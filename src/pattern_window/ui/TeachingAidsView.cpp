@@ -4,7 +4,7 @@
 #include "engine/ColourRendering.h"
 #include "engine/TheoryMarks.h"
 #include "frame/Rounding.h"
-#include "graphs/ui/GraphPlotter.h"
+#include "pattern_window/ui/GraphMarks.h"
 #include "pattern_window/ui/PanelControls.h"
 
 #include <QInputDialog>
@@ -18,45 +18,6 @@ namespace ondix {
 namespace {
 
 constexpr int kLeastMeasuredDrag = 3; ///< pixels; a shorter drag is a click
-
-QColor graphColourOf(Light light)
-{
-    switch (light) {
-    case Light::Red:
-        return QColor::fromRgb(graph_colours::kRed);
-    case Light::Green:
-        return QColor::fromRgb(graph_colours::kGreen);
-    case Light::Blue:
-        break;
-    }
-    return QColor::fromRgb(graph_colours::kBlue);
-}
-
-Qt::PenStyle penStyleOf(MarkFeature feature)
-{
-    return feature == MarkFeature::Dark ? Qt::DotLine : feature == MarkFeature::Bright ? Qt::SolidLine : Qt::DashLine;
-}
-
-/// Where a mark crosses a graph's section line, as distances from the centre along it: an x mark crosses the
-/// X graph at its own distance, a ring crosses where it meets the line `across` pixels off the centre.
-std::optional<double> crossingOf(const TheoryMark &mark, MarkAxis graphAxis, int across)
-{
-    if (mark.axis == graphAxis)
-        return mark.pixels;
-    if (mark.axis != MarkAxis::Radial || mark.pixels <= std::abs(across))
-        return std::nullopt;
-    return std::sqrt(mark.pixels * mark.pixels - double(across) * across);
-}
-
-/// A missing order's cross on its line, as on the picture.
-void drawCross(QPainter &painter, QPoint centre)
-{
-    painter.save();
-    painter.setPen(QPen(painter.pen().color(), 1));
-    painter.drawLine(centre + QPoint(-3, -3), centre + QPoint(3, 3));
-    painter.drawLine(centre + QPoint(-3, 3), centre + QPoint(3, -3));
-    painter.restore();
-}
 
 } // namespace
 
@@ -174,10 +135,10 @@ void TeachingAidsView::followExtensions()
                 : PictureBox::Overlay());
     }
     m_graphs.Image2->setView(aids.theoryMarks
-            ? PictureBox::View([this](const QImage &graph) { return graphWithMarks(graph, true); })
+            ? PictureBox::View([this](const QImage &graph) { return GraphWithTheoryMarks(graph, m_model.state(), GraphAxis::X); })
             : PictureBox::View());
     m_graphs.Image3->setView(aids.theoryMarks
-            ? PictureBox::View([this](const QImage &graph) { return graphWithMarks(graph, false); })
+            ? PictureBox::View([this](const QImage &graph) { return GraphWithTheoryMarks(graph, m_model.state(), GraphAxis::Y); })
             : PictureBox::View());
     if (!aids.measuring) {
         m_measured.reset();
@@ -223,43 +184,6 @@ QImage TeachingAidsView::patternWithAids(const QImage &picture) const
         const std::uint8_t *row = raster.row(y);
         for (int x = 0; x < width; ++x, row += 3)
             line[x] = qRgb(row[0], row[1], row[2]);
-    }
-    return shown;
-}
-
-// Each mark of the normal pattern area as a line across the graph where it crosses the section line, in its
-// light's curve colour: dotted for dark places, solid for principal maxima, dashed and crossed for missing ones,
-// with its order beside the line.
-QImage TeachingAidsView::graphWithMarks(const QImage &graph, bool xGraph) const
-{
-    const SimulationState &state = m_model.state();
-    const int centre = CentreOf(xGraph ? state.NormalPatternWidth : state.NormalPatternHeight);
-    const MarkAxis axis = xGraph ? MarkAxis::X : MarkAxis::Y;
-    const int across = xGraph ? state.SectionY : state.SectionX;
-    QImage shown = graph.copy();
-    QPainter painter(&shown);
-    QFont small = painter.font();
-    small.setPixelSize(9);
-    painter.setFont(small);
-    for (const TheoryMark &mark : ListTheoryMarks(state, state.NormalPatternWidth, state.NormalPatternHeight)) {
-        const std::optional<double> crossing = crossingOf(mark, axis, across);
-        if (!crossing)
-            continue;
-        painter.setPen(QPen(graphColourOf(mark.light), 1, penStyleOf(mark.feature)));
-        const int offset = static_cast<int>(Round(*crossing));
-        for (const int at : { centre - offset, centre + offset }) {
-            const QString order = QString::number(mark.order);
-            const QPoint cross = xGraph ? QPoint(at, 16) : QPoint(shown.width() - 16, at);
-            if (xGraph) {
-                painter.drawLine(at, 0, at, shown.height() - 1);
-                painter.drawText(at + 2, 10, order);
-            } else {
-                painter.drawLine(0, at, shown.width() - 1, at);
-                painter.drawText(shown.width() - 12, at - 2, order);
-            }
-            if (mark.feature == MarkFeature::Missing)
-                drawCross(painter, cross);
-        }
     }
     return shown;
 }

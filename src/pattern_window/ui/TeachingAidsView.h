@@ -57,7 +57,6 @@ private:
     void switchAid(bool TeachingAids::*aid, bool on);
     void switchFaintLight(bool on);
     void watchPicture(PictureBox *picture);
-    QImage graphWithMarks(const QImage &graph, bool xGraph) const;
     PlanePoint planePoint(int x, int y) const;
     void pointerMoved(int x, int y);
     void pointerPressed(Qt::MouseButton button, int x, int y);
