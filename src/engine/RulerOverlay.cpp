@@ -90,7 +90,7 @@ void DrawRuler(PatternRaster &raster, double pixelsPerMetre, int resolution)
 {
     const double pixelsPerMillimetre = pixelsPerMetre / 1000.0;
     // Fewer than one designed pixel per millimetre would run the ticks into one another.
-    if (!(pixelsPerMillimetre >= resolution) || !std::isfinite(pixelsPerMillimetre))
+    if (resolution < 1 || !(pixelsPerMillimetre >= resolution) || !std::isfinite(pixelsPerMillimetre))
         return;
     const RulerScale scale { pixelsPerMillimetre, RulerLabelStep(pixelsPerMillimetre, resolution), { resolution } };
     drawTopRuler(raster, CentreOf(raster.width()), scale);

@@ -26,7 +26,8 @@ int RulerLabelStep(double pixelsPerMillimetre, int resolution);
 /// On a picture computed at a resolution above 1, pixelsPerMetre is the finer raster's, and every designed pixel
 /// of a tick or digit is drawn as a resolution × resolution block (AidPixels): ticks resolution pixels wide around
 /// their exact places, tick lengths, gaps, digits and the least label spacing resolution times larger, the same
-/// millimetres labelled as on the designed picture. At resolution 1 the ruler is as designed.
+/// millimetres labelled as on the designed picture. At resolution 1 the ruler is as designed; below 1 it is not
+/// drawn.
 void DrawRuler(PatternRaster &raster, double pixelsPerMetre, int resolution);
 
 } // namespace ondix

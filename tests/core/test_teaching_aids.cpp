@@ -81,10 +81,18 @@ TEST(Ruler, LabelsStayAtLeastTwentyFourDesignedPixelsApartAtEveryMagnificationAn
 
 TEST(Ruler, AScaleWithoutPixelsDrawsNothing)
 {
-    for (const double pixelsPerMetre : { 0.0, 999.0, std::nan(""), HUGE_VAL }) {
+    struct Row {
+        double pixelsPerMetre;
+        int resolution;
+    };
+    // Below one designed pixel per millimetre, also on a finer picture; a resolution below 1 is no picture's.
+    const Row rows[] = { { 0.0, 1 }, { 999.0, 1 }, { std::nan(""), 1 }, { HUGE_VAL, 1 }, { 3999.0, 4 }, { 0.0, 0 },
+        { 6000.0, 0 }, { 6000.0, -2 } };
+    for (const Row &row : rows) {
         PatternRaster raster(40, 30);
-        DrawRuler(raster, pixelsPerMetre, kDesignedResolution);
-        EXPECT_EQ(raster.bytes(), PatternRaster(40, 30).bytes()) << pixelsPerMetre;
+        DrawRuler(raster, row.pixelsPerMetre, row.resolution);
+        EXPECT_EQ(raster.bytes(), PatternRaster(40, 30).bytes())
+            << row.pixelsPerMetre << " px/m at resolution " << row.resolution;
     }
 }
 
