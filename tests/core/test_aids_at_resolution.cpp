@@ -18,6 +18,7 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,11 @@ const AidsPicture kPictures[] = {
         },
         { { 13, 0, 80, 13, true, false }, { 0, 14, 13, 32, false, true } } },
 };
+
+void PrintTo(const AidsPicture &aids, std::ostream *out)
+{
+    *out << aids.name;
+}
 
 class AidsPictures : public testing::TestWithParam<AidsPicture> { };
 
