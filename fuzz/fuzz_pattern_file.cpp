@@ -4,6 +4,7 @@
 // behaviour.
 #include "engine/AidsOverlay.h"
 #include "engine/Patterns.h"
+#include "engine/Resolution.h"
 #include "frame/startup/Startup.h"
 #include "pattern_window/Caption.h"
 #include "pattern_window/PatternFile.h"
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     ondix::TeachingAids aids;
     aids.theoryMarks = aids.ruler = true;
     aids.displayGamma = (last & 4) != 0 ? 0.2 : 1.0;
-    ondix::DrawTeachingAids(raster, state, aids);
+    ondix::DrawTeachingAids(raster, state, aids, ondix::kDesignedResolution);
 
     const auto caption = ondix::CaptionLines(state);
     const auto bytes = ondix::EncodePatternFile(state);

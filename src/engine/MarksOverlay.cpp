@@ -4,6 +4,7 @@
 
 #include "engine/MarksOverlay.h"
 
+#include "engine/AidPixels.h"
 #include "engine/ColourRendering.h"
 #include "engine/PixelFont.h"
 #include "frame/Rounding.h"
@@ -15,7 +16,7 @@
 namespace ondix {
 namespace {
 
-constexpr int kLabelGap = 2; ///< pixels between a tick's end and its label
+constexpr int kLabelGap = 2; ///< designed pixels between a tick's end and its label
 
 Rgb colourOf(Light light)
 {
@@ -30,12 +31,15 @@ Rgb colourOf(Light light)
     return {};
 }
 
-/// The two diagonals of the square of side 2 × half + 1 around (x, y).
-void drawCross(PatternRaster &raster, int x, int y, int half, Rgb colour)
+/// The two diagonals of the square of side 2 × half + 1 designed pixels whose centre block has its top-left
+/// corner at (x, y).
+void drawCross(PatternRaster &raster, int x, int y, int half, AidPixels pixels, Rgb colour)
 {
+    const int block = pixels.size;
     for (int step = -half; step <= half; ++step) {
-        raster.setPixel(x + step, y + step, colour);
-        raster.setPixel(x + step, y - step, colour);
+        const int left = x + pixels.scaled(step);
+        for (const int top : { y + pixels.scaled(step), y - pixels.scaled(step) })
+            raster.fillRectangle(left, top, left + block, top + block, colour);
     }
 }
 
@@ -45,63 +49,70 @@ int tickLength(const TheoryMark &mark)
 }
 
 /// A vertical tick at column x from the top and from the bottom edge, each labelled just inside its end.
-void drawColumnTicks(PatternRaster &raster, const TheoryMark &mark, int x, Rgb colour)
+void drawColumnTicks(PatternRaster &raster, const TheoryMark &mark, int x, AidPixels pixels, Rgb colour)
 {
-    const int length = tickLength(mark);
+    const int length = pixels.scaled(tickLength(mark));
     const int height = raster.height();
-    raster.drawVerticalLine(x, 0, length, colour);
-    raster.drawVerticalLine(x, height - length, height, colour);
+    const int left = pixels.bandStart(x);
+    const int right = left + pixels.size;
+    raster.fillRectangle(left, 0, right, length, colour);
+    raster.fillRectangle(left, height - length, right, height, colour);
     if (mark.feature == MarkFeature::Missing) {
-        drawCross(raster, x, length / 2, length / 2, colour);
-        drawCross(raster, x, height - 1 - length / 2, length / 2, colour);
+        const int half = tickLength(mark) / 2;
+        drawCross(raster, left, pixels.scaled(half), half, pixels, colour);
+        drawCross(raster, left, height - pixels.scaled(1 + half), half, pixels, colour);
     }
-    const int left = x - NumberWidth(mark.order) / 2;
-    DrawNumber(raster, mark.order, left, length + kLabelGap, colour);
-    DrawNumber(raster, mark.order, left, height - length - kLabelGap - kDigitHeight, colour);
-}
-
-void drawRow(PatternRaster &raster, int y, int x0, int x1, Rgb colour)
-{
-    for (int x = x0; x < x1; ++x)
-        raster.setPixel(x, y, colour);
+    const int labelLeft = left - pixels.scaled(NumberWidth(mark.order) / 2);
+    const int gap = pixels.scaled(kLabelGap);
+    DrawNumber(raster, mark.order, labelLeft, length + gap, colour, pixels.size);
+    DrawNumber(raster, mark.order, labelLeft, height - length - gap - pixels.scaled(kDigitHeight), colour, pixels.size);
 }
 
 /// A horizontal tick in row y from the left and from the right edge, each labelled just inside its end.
-void drawRowTicks(PatternRaster &raster, const TheoryMark &mark, int y, Rgb colour)
+void drawRowTicks(PatternRaster &raster, const TheoryMark &mark, int y, AidPixels pixels, Rgb colour)
 {
-    const int length = tickLength(mark);
+    const int length = pixels.scaled(tickLength(mark));
     const int width = raster.width();
-    drawRow(raster, y, 0, length, colour);
-    drawRow(raster, y, width - length, width, colour);
+    const int top = pixels.bandStart(y);
+    const int bottom = top + pixels.size;
+    raster.fillRectangle(0, top, length, bottom, colour);
+    raster.fillRectangle(width - length, top, width, bottom, colour);
     if (mark.feature == MarkFeature::Missing) {
-        drawCross(raster, length / 2, y, length / 2, colour);
-        drawCross(raster, width - 1 - length / 2, y, length / 2, colour);
+        const int half = tickLength(mark) / 2;
+        drawCross(raster, pixels.scaled(half), top, half, pixels, colour);
+        drawCross(raster, width - pixels.scaled(1 + half), top, half, pixels, colour);
     }
-    const int top = y - kDigitHeight / 2;
-    DrawNumber(raster, mark.order, length + kLabelGap, top, colour);
-    DrawNumber(raster, mark.order, width - length - kLabelGap - NumberWidth(mark.order), top, colour);
+    const int labelTop = top - pixels.scaled(kDigitHeight / 2);
+    const int gap = pixels.scaled(kLabelGap);
+    DrawNumber(raster, mark.order, length + gap, labelTop, colour, pixels.size);
+    DrawNumber(raster, mark.order, width - length - gap - pixels.scaled(NumberWidth(mark.order)), labelTop, colour,
+        pixels.size);
 }
 
-/// The pixels whose distance from the centre lies within half a pixel of the radius, and the label just
+/// The pixels whose distance from the centre lies within half a line width of the radius, and the label just
 /// outside the ring at its upper right.
-void drawRing(PatternRaster &raster, const TheoryMark &mark, int cx, int cy, Rgb colour)
+void drawRing(PatternRaster &raster, const TheoryMark &mark, int cx, int cy, AidPixels pixels, Rgb colour)
 {
+    const double halfWidth = 0.5 * pixels.size;
     // Only the ring's bounding square can hold such pixels.
-    const int reach = static_cast<int>(std::ceil(mark.pixels + 0.5));
+    const int reach = static_cast<int>(std::ceil(mark.pixels + halfWidth));
     const int top = std::max(0, cy - reach), bottom = std::min(raster.height() - 1, cy + reach);
     const int left = std::max(0, cx - reach), right = std::min(raster.width() - 1, cx + reach);
     for (int y = top; y <= bottom; ++y)
         for (int x = left; x <= right; ++x)
-            if (std::abs(std::hypot(x - cx, y - cy) - mark.pixels) <= 0.5)
+            if (std::abs(std::hypot(x - cx, y - cy) - mark.pixels) <= halfWidth)
                 raster.setPixel(x, y, colour);
     const int diagonal = static_cast<int>(Round(mark.pixels / std::numbers::sqrt2));
-    DrawNumber(raster, mark.order, cx + diagonal + kLabelGap, cy - diagonal - kLabelGap - kDigitHeight, colour);
+    const int gap = pixels.scaled(kLabelGap);
+    DrawNumber(raster, mark.order, cx + diagonal + gap, cy - diagonal - gap - pixels.scaled(kDigitHeight), colour,
+        pixels.size);
 }
 
 } // namespace
 
-void DrawTheoryMarks(PatternRaster &raster, const std::vector<TheoryMark> &marks)
+void DrawTheoryMarks(PatternRaster &raster, const std::vector<TheoryMark> &marks, int resolution)
 {
+    const AidPixels pixels { resolution };
     const int cx = CentreOf(raster.width());
     const int cy = CentreOf(raster.height());
     for (const TheoryMark &mark : marks) {
@@ -109,15 +120,15 @@ void DrawTheoryMarks(PatternRaster &raster, const std::vector<TheoryMark> &marks
         const int offset = static_cast<int>(Round(mark.pixels));
         switch (mark.axis) {
         case MarkAxis::X:
-            drawColumnTicks(raster, mark, cx - offset, colour);
-            drawColumnTicks(raster, mark, cx + offset, colour);
+            drawColumnTicks(raster, mark, cx - offset, pixels, colour);
+            drawColumnTicks(raster, mark, cx + offset, pixels, colour);
             break;
         case MarkAxis::Y:
-            drawRowTicks(raster, mark, cy - offset, colour);
-            drawRowTicks(raster, mark, cy + offset, colour);
+            drawRowTicks(raster, mark, cy - offset, pixels, colour);
+            drawRowTicks(raster, mark, cy + offset, pixels, colour);
             break;
         case MarkAxis::Radial:
-            drawRing(raster, mark, cx, cy, colour);
+            drawRing(raster, mark, cx, cy, pixels, colour);
             break;
         }
     }

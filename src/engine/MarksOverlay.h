@@ -7,7 +7,7 @@
 
 namespace ondix {
 
-/// Length of a dark fringe's tick and of a principal maximum's longer tick, in pixels from the edge.
+/// Length of a dark fringe's tick and of a principal maximum's longer tick, in designed pixels from the edge.
 inline constexpr int kDarkTickLength = 5;
 inline constexpr int kMaximumTickLength = 9;
 
@@ -18,6 +18,11 @@ inline constexpr int kMaximumTickLength = 9;
 /// long ones, and a missing maximum an x across its ticks. Each tick and ring is labelled with its order in
 /// digits three pixels wide and five high, beside the tick on the picture's side, at the ring's upper right.
 /// The centre is the pattern's: CentreOf(width), CentreOf(height). Only the pixels of the marks change.
-void DrawTheoryMarks(PatternRaster &raster, const std::vector<TheoryMark> &marks);
+///
+/// On a picture computed at a resolution above 1 the marks' distances are those of the finer raster (listed
+/// for its state and size), and every designed pixel of a tick, ring, cross or digit is drawn as a
+/// resolution × resolution block (AidPixels): ticks and rings resolution pixels wide around their exact
+/// places, tick lengths, gaps and digits resolution times larger. At resolution 1 the marks are as designed.
+void DrawTheoryMarks(PatternRaster &raster, const std::vector<TheoryMark> &marks, int resolution);
 
 } // namespace ondix

@@ -56,6 +56,19 @@ void PatternRaster::drawVerticalLine(int x, int y0, int y1, Rgb colour)
     }
 }
 
+void PatternRaster::fillRectangle(int x0, int y0, int x1, int y1, Rgb colour)
+{
+    const int left = std::max(x0, 0);
+    const int right = std::min(x1, m_width);
+    for (int y = std::max(y0, 0); y < std::min(y1, m_height); ++y)
+        for (int x = left; x < right; ++x) {
+            std::uint8_t *at = m_bytes.data() + offset(x, y);
+            at[0] = colour.r;
+            at[1] = colour.g;
+            at[2] = colour.b;
+        }
+}
+
 void PatternRaster::fillDisc(int cx, int cy, int r, Rgb colour)
 {
     const double radiusSquared = static_cast<double>(r) * r;

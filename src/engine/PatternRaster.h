@@ -50,6 +50,9 @@ public:
     /// The one-pixel vertical line at column x covering rows y0 .. y1 − 1 (the end point is not drawn).
     void drawVerticalLine(int x, int y0, int y1, Rgb colour);
 
+    /// The pixels of columns x0 .. x1 − 1 in rows y0 .. y1 − 1, as far as they lie inside the raster.
+    void fillRectangle(int x0, int y0, int x1, int y1, Rgb colour);
+
     /// The filled disc whose bounding square runs from (cx − r, cy − r) to (cx + r, cy + r): it covers
     /// pixel (x, y) exactly when (x + 0.5 − cx)² + (y + 0.5 − cy)² ≤ r².
     void fillDisc(int cx, int cy, int r, Rgb colour);

@@ -21,13 +21,16 @@ constexpr std::array<std::array<std::uint8_t, kDigitHeight>, 10> kDigits = { {
     { 7, 5, 7, 1, 7 }, // 9
 } };
 
-void drawDigit(PatternRaster &raster, int digit, int left, int top, Rgb colour)
+void drawDigit(PatternRaster &raster, int digit, int left, int top, Rgb colour, int blockSize)
 {
     const auto &rows = kDigits[static_cast<std::size_t>(digit)];
     for (int row = 0; row < kDigitHeight; ++row)
         for (int column = 0; column < kDigitWidth; ++column)
-            if ((rows[static_cast<std::size_t>(row)] >> (kDigitWidth - 1 - column)) & 1)
-                raster.setPixel(left + column, top + row, colour);
+            if ((rows[static_cast<std::size_t>(row)] >> (kDigitWidth - 1 - column)) & 1) {
+                const int x = left + column * blockSize;
+                const int y = top + row * blockSize;
+                raster.fillRectangle(x, y, x + blockSize, y + blockSize, colour);
+            }
 }
 
 } // namespace
@@ -38,12 +41,12 @@ int NumberWidth(int number)
     return characters * (kDigitWidth + 1) - 1;
 }
 
-void DrawNumber(PatternRaster &raster, int number, int left, int top, Rgb colour)
+void DrawNumber(PatternRaster &raster, int number, int left, int top, Rgb colour, int blockSize)
 {
     for (const char character : std::to_string(number)) {
         if (character >= '0' && character <= '9')
-            drawDigit(raster, character - '0', left, top, colour);
-        left += kDigitWidth + 1;
+            drawDigit(raster, character - '0', left, top, colour, blockSize);
+        left += (kDigitWidth + 1) * blockSize;
     }
 }
 

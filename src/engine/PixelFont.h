@@ -9,10 +9,11 @@ namespace ondix {
 inline constexpr int kDigitWidth = 3;
 inline constexpr int kDigitHeight = 5;
 
-/// Width in pixels of a whole number's digits (a sign takes the room of a digit).
+/// Width in pixels of the font of a whole number's digits (a sign takes the room of a digit).
 int NumberWidth(int number);
 
-/// The number's digits with their top-left corner at (left, top); a minus sign is left blank.
-void DrawNumber(PatternRaster &raster, int number, int left, int top, Rgb colour);
+/// The number's digits with their top-left corner at (left, top), each pixel of the font drawn as a
+/// blockSize × blockSize block (1 for the designed digits); a minus sign is left blank.
+void DrawNumber(PatternRaster &raster, int number, int left, int top, Rgb colour, int blockSize);
 
 } // namespace ondix

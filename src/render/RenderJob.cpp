@@ -237,7 +237,7 @@ void RunRender(const RenderOptions &options)
     const ExtensionSettings extensions = extensionsOf(options);
     warnOfInvisibleLight(extensions.light, simulation.state);
     PatternRaster raster = makePattern(simulation, options.bigSize, options.resolution, extensions);
-    DrawTeachingAids(raster, StateAtResolution(simulation.state, options.resolution), extensions.aids);
+    DrawTeachingAids(raster, simulation.state, extensions.aids, options.resolution);
     writeAllOrNothing(makeOutputs(options, simulation, raster));
 }
 

@@ -1,4 +1,5 @@
 #include "engine/MarksOverlay.h"
+#include "engine/Resolution.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ void expectBlackAwayFrom(const PatternRaster &raster, const std::function<bool(i
 TEST(MarksOverlay, DarkPlacesAlongXAreShortTicksAtTopAndBottomBothSidesOfTheCentre)
 {
     PatternRaster raster(kWidth, kHeight);
-    DrawTheoryMarks(raster, { mark(Light::Red, MarkFeature::Dark, 1, MarkAxis::X, 159.99) });
+    DrawTheoryMarks(raster, { mark(Light::Red, MarkFeature::Dark, 1, MarkAxis::X, 159.99) }, kDesignedResolution);
     for (const int x : { 8, 328 }) {
         for (int y = 0; y < kDarkTickLength; ++y) {
             EXPECT_EQ(raster.pixel(x, y), kRed) << x << ", " << y;
@@ -51,7 +52,8 @@ TEST(MarksOverlay, MaximaAlongYAreLongTicksAndAMissingOneIsCrossed)
     PatternRaster raster(kWidth, kHeight);
     DrawTheoryMarks(raster,
         { mark(Light::Blue, MarkFeature::Bright, 1, MarkAxis::Y, 40.2),
-            mark(Light::Blue, MarkFeature::Missing, 2, MarkAxis::Y, 80.0) });
+            mark(Light::Blue, MarkFeature::Missing, 2, MarkAxis::Y, 80.0) },
+        kDesignedResolution);
     for (const int y : { 108, 188, 68, 228 }) {
         for (int x = 0; x < kMaximumTickLength; ++x) {
             EXPECT_EQ(raster.pixel(x, y), kBlue) << x << ", " << y;
@@ -69,7 +71,7 @@ TEST(MarksOverlay, MaximaAlongYAreLongTicksAndAMissingOneIsCrossed)
 TEST(MarksOverlay, RingsAreCirclesAroundTheCentreWithTheirNumber)
 {
     PatternRaster raster(kWidth, kHeight);
-    DrawTheoryMarks(raster, { mark(Light::Red, MarkFeature::Dark, 1, MarkAxis::Radial, 100.3) });
+    DrawTheoryMarks(raster, { mark(Light::Red, MarkFeature::Dark, 1, MarkAxis::Radial, 100.3) }, kDesignedResolution);
     for (const auto &[x, y] : { std::pair { 268, 148 }, { 68, 148 }, { 168, 48 }, { 168, 248 } })
         EXPECT_EQ(raster.pixel(x, y), kRed) << x << ", " << y;
     EXPECT_EQ(raster.pixel(267, 148), kBlack);
@@ -85,8 +87,8 @@ TEST(MarksOverlay, OrdersAreWrittenInDigits)
 {
     PatternRaster one(kWidth, kHeight);
     PatternRaster twelve(kWidth, kHeight);
-    DrawTheoryMarks(one, { mark(Light::Red, MarkFeature::Dark, 1, MarkAxis::X, 100.0) });
-    DrawTheoryMarks(twelve, { mark(Light::Red, MarkFeature::Dark, 12, MarkAxis::X, 100.0) });
+    DrawTheoryMarks(one, { mark(Light::Red, MarkFeature::Dark, 1, MarkAxis::X, 100.0) }, kDesignedResolution);
+    DrawTheoryMarks(twelve, { mark(Light::Red, MarkFeature::Dark, 12, MarkAxis::X, 100.0) }, kDesignedResolution);
     const auto labelPixels = [](const PatternRaster &raster) {
         int count = 0;
         for (int y = kDarkTickLength; y < kDarkTickLength + 10; ++y)
@@ -98,7 +100,7 @@ TEST(MarksOverlay, OrdersAreWrittenInDigits)
     EXPECT_EQ(labelPixels(twelve), 8 + 11); // and the "2": 3 + 1 + 3 + 1 + 3
 
     PatternRaster negative(kWidth, kHeight); // no listed mark has one, but a caller's mistake draws no sign
-    DrawTheoryMarks(negative, { mark(Light::Red, MarkFeature::Dark, -1, MarkAxis::X, 100.0) });
+    DrawTheoryMarks(negative, { mark(Light::Red, MarkFeature::Dark, -1, MarkAxis::X, 100.0) }, kDesignedResolution);
     EXPECT_EQ(labelPixels(negative), 8);
 }
 

@@ -5,6 +5,7 @@
 #include "TempDir.h"
 
 #include "engine/AidsOverlay.h"
+#include "engine/Resolution.h"
 #include "engine/RulerOverlay.h"
 #include "engine/TheoryMarks.h"
 #include "graphs/SectionCurves.h"
@@ -36,7 +37,7 @@ TEST(Ruler, TicksEveryMillimetreFromTheCentreAlongTopAndLeft)
     // At magnification 3 a millimetre is 19.998 pixels: the ticks of 1, 5 and 10 mm lie 20, 100 and 200 pixels
     // from the centre (168, 148), with their lengths.
     PatternRaster raster(kNormalWidth, kNormalHeight);
-    DrawRuler(raster, PixelsPerMetreFor(3));
+    DrawRuler(raster, PixelsPerMetreFor(3), kDesignedResolution);
     struct Tick {
         int offset;
         int length;
@@ -60,22 +61,38 @@ TEST(Ruler, TicksEveryMillimetreFromTheCentreAlongTopAndLeft)
             ASSERT_EQ(raster.pixel(x, y), kBlack) << x << ", " << y;
 }
 
-TEST(Ruler, LabelsStayAtLeastTwentyFourPixelsApartAtEveryMagnification)
+TEST(Ruler, LabelsStayAtLeastTwentyFourDesignedPixelsApartAtEveryMagnificationAndResolution)
 {
-    const std::pair<int, int> expected[] = { { 1, 5 }, { 2, 2 }, { 3, 2 }, { 4, 1 }, { 10, 1 } };
-    for (const auto &[magnification, step] : expected) {
-        const double perMillimetre = PixelsPerMetreFor(magnification) / 1000;
-        EXPECT_EQ(RulerLabelStep(perMillimetre), step) << "magnification " << magnification;
-        EXPECT_GE(step * perMillimetre, 24.0);
+    struct Row {
+        int magnification;
+        int resolution;
+        int step; // millimetres between labels
+    };
+    // A finer picture labels the same millimetres: its pixels per millimetre and its least spacing both grow.
+    const Row rows[] = { { 1, 1, 5 }, { 2, 1, 2 }, { 3, 1, 2 }, { 4, 1, 1 }, { 10, 1, 1 }, { 1, 8, 5 }, { 3, 4, 2 },
+        { 4, 4, 1 }, { 10, 7, 1 } };
+    for (const Row &row : rows) {
+        const double perMillimetre = PixelsPerMetreFor(row.magnification) / 1000 * row.resolution;
+        EXPECT_EQ(RulerLabelStep(perMillimetre, row.resolution), row.step)
+            << "magnification " << row.magnification << ", resolution " << row.resolution;
+        EXPECT_GE(row.step * perMillimetre, 24.0 * row.resolution);
     }
 }
 
 TEST(Ruler, AScaleWithoutPixelsDrawsNothing)
 {
-    for (const double pixelsPerMetre : { 0.0, 999.0, std::nan(""), HUGE_VAL }) {
+    struct Row {
+        double pixelsPerMetre;
+        int resolution;
+    };
+    // Below one designed pixel per millimetre, also on a finer picture; a resolution below 1 is no picture's.
+    const Row rows[] = { { 0.0, 1 }, { 999.0, 1 }, { std::nan(""), 1 }, { HUGE_VAL, 1 }, { 3999.0, 4 }, { 0.0, 0 },
+        { 6000.0, 0 }, { 6000.0, -2 } };
+    for (const Row &row : rows) {
         PatternRaster raster(40, 30);
-        DrawRuler(raster, pixelsPerMetre);
-        EXPECT_EQ(raster.bytes(), PatternRaster(40, 30).bytes()) << pixelsPerMetre;
+        DrawRuler(raster, row.pixelsPerMetre, row.resolution);
+        EXPECT_EQ(raster.bytes(), PatternRaster(40, 30).bytes())
+            << row.pixelsPerMetre << " px/m at resolution " << row.resolution;
     }
 }
 
@@ -85,7 +102,7 @@ TEST(AidsOverlay, EveryAidOffLeavesThePictureAsItWas)
     test::SetApertures(state, kCircle, 3, 3, 60, 60, 3, 3);
     PatternRaster picture = test::Render(state);
     const auto designed = picture.bytes();
-    DrawTeachingAids(picture, state, TeachingAids {});
+    DrawTeachingAids(picture, state, TeachingAids {}, kDesignedResolution);
     EXPECT_EQ(picture.bytes(), designed);
 }
 
@@ -98,7 +115,7 @@ TEST(AidsOverlay, MarksFollowTheStateAndTheRulerComesLastOnTop)
     aids.theoryMarks = true;
     aids.ruler = true;
     aids.displayGamma = 0.5;
-    DrawTeachingAids(picture, state, aids);
+    DrawTeachingAids(picture, state, aids, kDesignedResolution);
     // Red 800 nm through 100 µm at magnification 3: the first dark column lies 160 pixels from the centre.
     EXPECT_EQ(picture.pixel(168 + 160, kNormalHeight - 1), (Rgb { 255, 0, 0 }));
     EXPECT_EQ(picture.pixel(168 + 160, 0), kRulerColour); // the 8 mm tick lies on the same column

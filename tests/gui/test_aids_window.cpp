@@ -4,6 +4,7 @@
 
 #include "engine/AidsOverlay.h"
 #include "engine/ColourRendering.h"
+#include "engine/Resolution.h"
 #include "engine/TheoryMarks.h"
 
 #include <QAction>
@@ -29,7 +30,7 @@ QImage coreAids(const QImage &picture, const SimulationState &state, const Teach
             const QRgb c = picture.pixel(x, y);
             raster.setPixel(x, y, { std::uint8_t(qRed(c)), std::uint8_t(qGreen(c)), std::uint8_t(qBlue(c)) });
         }
-    DrawTeachingAids(raster, state, aids);
+    DrawTeachingAids(raster, state, aids, kDesignedResolution);
     QImage drawn(picture.size(), QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {

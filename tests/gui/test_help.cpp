@@ -78,7 +78,8 @@ void TestHelp::everyContextHasItsOwnTopic_data()
                            << QStringList { "focal plane", "Fresnel number", "W²/(λz)", "near field", "0.4",
                                   "Talbot", "2D²/λ", "5.5", "1.6", "0.46", "Worked example" };
     QTest::addRow("sharp pictures") << 1500 << "Sharp pictures: screens, posters and paper"
-                                    << QStringList { "same angle", "640 pixels", "1 to 8", "Save picture as", "grain" };
+                                    << QStringList { "same angle", "640 pixels", "1 to 8", "Save picture as", "grain",
+                                           "N pixels wide" };
 }
 
 void TestHelp::everyContextHasItsOwnTopic()

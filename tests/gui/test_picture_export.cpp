@@ -77,6 +77,30 @@ private slots:
         }
     }
 
+    // On the finer picture the marks are drawn at its resolution: the red slit's first dark columns (designed
+    // 8 and 328, 159.99 pixels from the centre) as bands of four columns around 4 x 8 and 4 x 328, to the bottom
+    // edge, for a poster, a sharp screen and the printer alike.
+    void marksOnAFinerPictureAreAsWideAsItsResolution()
+    {
+        w->form3.findChild<QAction *>("TheoryMarksItem")->trigger();
+        makeRedSlit();
+        const QImage shown = w->form3.view().pictureImage(true);
+        const QImage fine = atResolution(4);
+        const int bottom = fine.height() - 1;
+        const QRgb red = qRgb(255, 0, 0);
+        QList<int> marked;
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, shown.height() - 1) == red)
+                marked.append(x);
+        QCOMPARE(marked, QList<int>({ 8, 328 }));
+        for (const int x : marked) {
+            for (int column = 4 * x - 2; column < 4 * x + 2; ++column)
+                QCOMPARE(fine.pixel(column, bottom), red);
+            QVERIFY(fine.pixel(4 * x - 3, bottom) != red);
+            QVERIFY(fine.pixel(4 * x + 2, bottom) != red);
+        }
+    }
+
     // Twice the pixels per metre is exact: every second column from the centre shows the angle of a designed
     // column in its colour, and the columns between are new detail. Negative turns the finer picture negative too.
     void photoIsComputedAgainAtTheFinerResolution()

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -673,6 +674,46 @@ TEST(RenderCli, ResolutionFourPutsTheFringesFourTimesFurtherOut)
     const auto rows = csvRows(contents(dir / "m.csv"));
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(rows[1], (std::vector<std::string> { "red", "800", "dark", "1", "x", "639.956479", "8.000256" }));
+}
+
+// At resolution 4 the aids are drawn four times larger around their exact places on the finer picture: the first
+// dark columns of a red 100 um slit at 672 +- 640 as bands of four columns 4 x 5 rows high, the ruler's 8 mm tick
+// (4 x 2 rows) over the same band at the top, its centre row 594 as four rows 4 x 6 columns long, and the centre's
+// label "0" in blocks of 4 x 4.
+TEST(RenderCli, ResolutionFourDrawsTheMarksAndTheRulerFourTimesLarger)
+{
+    TempDir dir;
+    const RenderRun run
+        = render(dir, { "--red", "100", "--marks", "--ruler", "--resolution", "4", "-o", (dir / "aids.ppm").string() });
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    const Picture picture = readPpm(dir / "aids.ppm");
+    ASSERT_EQ(picture.width, 1344);
+    struct Area {
+        const char *what;
+        int x0, y0, x1, y1; // columns x0 .. x1 - 1, rows y0 .. y1 - 1
+        std::array<int, 3> colour;
+        bool filled; // every pixel of the area has the colour, or none has
+    };
+    constexpr std::array<int, 3> red { 255, 0, 0 }, white { 255, 255, 255 };
+    const Area areas[] = {
+        { "dark tick at the bottom right", 1310, 1168, 1314, 1188, red, true },
+        { "dark tick at the bottom left", 30, 1168, 34, 1188, red, true },
+        { "beside the bottom ticks", 1309, 1168, 1310, 1188, red, false },
+        { "beside the bottom ticks", 1314, 1168, 1315, 1188, red, false },
+        { "above the bottom tick", 1310, 1160, 1314, 1168, red, false },
+        { "ruler's 8 mm tick", 1310, 0, 1314, 8, white, true },
+        { "dark tick below the ruler's", 1310, 8, 1314, 20, red, true },
+        { "ruler's centre row", 0, 592, 24, 596, white, true },
+        { "beside the ruler's centre row", 0, 591, 24, 592, white, false },
+        { "top of the centre's 0", 666, 32, 678, 36, white, true },
+        { "inside the centre's 0", 670, 36, 674, 48, white, false },
+    };
+    for (const Area &area : areas)
+        for (int y = area.y0; y < area.y1; ++y)
+            for (int x = area.x0; x < area.x1; ++x) {
+                const std::array<int, 3> pixel { picture.red(x, y), picture.green(x, y), picture.blue(x, y) };
+                ASSERT_EQ(pixel == area.colour, area.filled) << area.what << ": pixel " << x << ", " << y;
+            }
 }
 
 // The PPM is written straight from the picture's pixels; it must be the file Qt's own PPM writer makes of the

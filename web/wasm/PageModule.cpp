@@ -6,6 +6,7 @@
 
 #include "engine/AidsOverlay.h"
 #include "engine/Patterns.h"
+#include "engine/Resolution.h"
 #include "frame/Rounding.h"
 #include "frame/startup/Simulation.h"
 #include "frame/startup/Startup.h"
@@ -57,7 +58,7 @@ PatternRaster makePicture(Page &page)
     // that a shared link shows the grain ondix-render draws for it.
     page.simulation.random = RandomSource {};
     MakePattern(page.simulation.state, raster, page.simulation.random, page.simulation.j1);
-    DrawTeachingAids(raster, page.simulation.state, TeachingAidsOf(page.settings));
+    DrawTeachingAids(raster, page.simulation.state, TeachingAidsOf(page.settings), kDesignedResolution);
     return raster;
 }
 

@@ -251,7 +251,7 @@ QImage PatternView::pictureAtResolution(bool normal, int resolution) const
         const int rows = std::min(area.height(), fine.height());
         for (int y = 0; y < rows; ++y)
             std::copy_n(fine.row(y), columns * 3, areaRaster.row(y));
-        DrawTeachingAids(areaRaster, StateAtResolution(m_sim.state, resolution), aids);
+        DrawTeachingAids(areaRaster, m_sim.state, aids, resolution);
         for (int y = 0; y < rows; ++y)
             std::copy_n(areaRaster.row(y), columns * 3, fine.row(y));
     }

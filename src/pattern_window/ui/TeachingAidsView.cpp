@@ -2,6 +2,7 @@
 
 #include "engine/AidsOverlay.h"
 #include "engine/ColourRendering.h"
+#include "engine/Resolution.h"
 #include "engine/TheoryMarks.h"
 #include "frame/Rounding.h"
 #include "pattern_window/ui/GraphMarks.h"
@@ -177,7 +178,7 @@ QImage TeachingAidsView::patternWithAids(const QImage &picture) const
             row[2] = static_cast<std::uint8_t>(qBlue(line[x]));
         }
     }
-    DrawTeachingAids(raster, m_model.state(), m_model.extensions().aids);
+    DrawTeachingAids(raster, m_model.state(), m_model.extensions().aids, kDesignedResolution);
     QImage shown = picture.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
         auto *line = reinterpret_cast<QRgb *>(shown.scanLine(y));
