@@ -54,9 +54,7 @@ void checkOutputNames(const RenderOptions &options)
 ExtensionSettings extensionsOf(const RenderOptions &options)
 {
     ExtensionSettings settings;
-    settings.aids.displayGamma = options.displayGamma.value_or(1.0);
-    settings.aids.theoryMarks = options.marks;
-    settings.aids.ruler = options.ruler;
+    settings.aids = TeachingAidsOf(options);
     settings.light = LightOptionsOf(options);
     settings.bench = { options.screenDistance.value_or(1.0), !options.noLens };
     return settings;

@@ -1,194 +1,23 @@
 #include "render/RenderOptions.h"
 
-#include "engine/DisplayGamma.h"
-#include "frame/Extensions.h"
-#include "engine/Resolution.h"
-
 #include <QCommandLineParser>
 #include <QFile>
 #include <QStringList>
 
 #include <algorithm>
-#include <charconv>
-#include <functional>
-#include <map>
 
 namespace ondix::render {
 namespace {
 
-// A pattern file stores every value as a 16-bit record, so the renderer accepts the same range: what a
-// file can bring, the command line can bring too.
-constexpr int kLargestValue = 65535;
-
-int parseInteger(const std::string &option, const std::string &text, int lowest, int highest)
+// The command line names an option by one dash and a letter ("-o") or two dashes and a word ("--red").
+std::string dashed(const std::string &name)
 {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        throw UsageError(option + " needs a whole number, not \"" + text + "\"");
-    if (value < lowest || value > highest)
-        throw UsageError(option + " must lie between " + std::to_string(lowest) + " and " + std::to_string(highest) +
-                         ", not " + text);
-    return value;
+    return (name.size() == 1 ? "-" : "--") + name;
 }
 
-int parseChoice(const std::string &option, const std::string &text, const std::map<std::string, int> &choices)
+QString qtName(const std::string &name)
 {
-    const auto found = choices.find(text);
-    if (found != choices.end())
-        return found->second;
-    std::string names;
-    for (const auto &[name, value] : choices)
-        names += (names.empty() ? "" : ", ") + name;
-    throw UsageError(option + " takes one of " + names + ", not \"" + text + "\"");
-}
-
-double parseGamma(const std::string &option, const std::string &text)
-{
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        throw UsageError(option + " needs a number such as 0.5, not \"" + text + "\"");
-    if (!IsDisplayGammaInRange(value))
-        throw UsageError(option + " must lie between 0.2 and 1, not " + text);
-    return value;
-}
-
-double parseDistance(const std::string &option, const std::string &text)
-{
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        throw UsageError(option + " needs a distance in metres such as 0.5, not \"" + text + "\"");
-    if (!BenchSettings::isDistanceInRange(value))
-        throw UsageError(option + " must lie between 0.05 and 100 metres, not " + text);
-    return value;
-}
-
-std::array<int, 3> parseWavelengths(const std::string &option, const std::string &text)
-{
-    std::array<int, 3> nanometres {};
-    std::size_t start = 0;
-    for (std::size_t light = 0; light < nanometres.size(); ++light) {
-        const std::size_t comma = text.find(',', start);
-        const bool last = light + 1 == nanometres.size();
-        if (last != (comma == std::string::npos))
-            throw UsageError(option + " needs three wavelengths R,G,B in nanometres, such as 633,532,450, not \"" +
-                             text + "\"");
-        nanometres[light] = parseInteger(option, text.substr(start, last ? std::string::npos : comma - start),
-                                         LightOptions::kShortestWavelengthNm, LightOptions::kLongestWavelengthNm);
-        start = comma + 1;
-    }
-    return nanometres;
-}
-
-void parseSection(const std::string &text, RenderOptions &options)
-{
-    const auto comma = text.find(',');
-    if (comma == std::string::npos)
-        throw UsageError("--section needs X,Y in pixels from the centre, not \"" + text + "\"");
-    options.sectionX = parseInteger("--section", text.substr(0, comma), -kLargestValue, kLargestValue);
-    options.sectionY = parseInteger("--section", text.substr(comma + 1), -kLargestValue, kLargestValue);
-}
-
-using ValueHandler = std::function<void(const std::string &option, const std::string &value, RenderOptions &)>;
-
-ValueHandler integerInto(std::optional<int> RenderOptions::*field, int lowest = 0, int highest = kLargestValue)
-{
-    return [=](const std::string &option, const std::string &value, RenderOptions &options) {
-        options.*field = parseInteger(option, value, lowest, highest);
-    };
-}
-
-ValueHandler textInto(std::optional<std::string> RenderOptions::*field)
-{
-    return [=](const std::string &, const std::string &value, RenderOptions &options) { options.*field = value; };
-}
-
-// The options that take a value, by the name the command line gives them ("-o", "--red").
-const std::map<std::string, ValueHandler> &optionsWithValue()
-{
-    static const std::map<std::string, ValueHandler> handlers = {
-        {"-o", textInto(&RenderOptions::output)},
-        {"--aperture",
-         [](const std::string &option, const std::string &value, RenderOptions &options) {
-             options.apertureKind =
-                 parseChoice(option, value, {{"slit", kSlit}, {"circle", kCircle}, {"rectangle", kRectangle}});
-         }},
-        {"--nhor", integerInto(&RenderOptions::nhor)},
-        {"--nver", integerInto(&RenderOptions::nver)},
-        {"--dhor", integerInto(&RenderOptions::dhorMicrometres)},
-        {"--dver", integerInto(&RenderOptions::dverMicrometres)},
-        {"--Dhor", integerInto(&RenderOptions::DhorMicrometres)},
-        {"--Dver", integerInto(&RenderOptions::DverMicrometres)},
-        {"--red", integerInto(&RenderOptions::redPercent)},
-        {"--green", integerInto(&RenderOptions::greenPercent)},
-        {"--blue", integerInto(&RenderOptions::bluePercent)},
-        {"--magnification", integerInto(&RenderOptions::magnification)},
-        {"--exposure", integerInto(&RenderOptions::exposureTime)},
-        {"--type",
-         [](const std::string &option, const std::string &value, RenderOptions &options) {
-             options.patternKind = parseChoice(option, value, {{"photo", kPhoto}, {"dot", kDot}});
-         }},
-        {"--curves",
-         [](const std::string &option, const std::string &value, RenderOptions &options) {
-             options.graphKind =
-                 parseChoice(option, value, {{"intensity", 0}, {"form", 1}, {"grating", 2}, {"average", 4}});
-         }},
-        {"--section", [](const std::string &, const std::string &value, RenderOptions &options) {
-             parseSection(value, options);
-         }},
-        {"--scale",
-         [](const std::string &option, const std::string &value, RenderOptions &options) {
-             options.graphScalePercent = parseChoice(option, value, {{"100", 100}, {"10", 10}});
-         }},
-        {"--csv", textInto(&RenderOptions::csvFile)},
-        {"--graphs", textInto(&RenderOptions::graphsPrefix)},
-        {"--gamma", [](const std::string &option, const std::string &value, RenderOptions &options) {
-             options.displayGamma = parseGamma(option, value);
-         }},
-        {"--distance", [](const std::string &option, const std::string &value, RenderOptions &options) {
-             options.screenDistance = parseDistance(option, value);
-         }},
-        {"--marks-csv", textInto(&RenderOptions::marksCsvFile)},
-        {"--wavelengths",
-         [](const std::string &option, const std::string &value, RenderOptions &options) {
-             options.wavelengthsNm = parseWavelengths(option, value);
-         }},
-        {"--white-light", integerInto(&RenderOptions::whiteLightPercent, 0, 100)},
-        {"--pdf", textInto(&RenderOptions::pdfFile)},
-        {"--print-size",
-         [](const std::string &option, const std::string &value, RenderOptions &options) {
-             options.printSize = parseInteger(option, value, 1, 10);
-         }},
-        {"--save-bpe", textInto(&RenderOptions::patternFileOut)},
-        {"--resolution",
-         [](const std::string &option, const std::string &value, RenderOptions &options) {
-             options.resolution = parseInteger(option, value, kDesignedResolution, kLargestResolution);
-         }},
-    };
-    return handlers;
-}
-
-// The switches, which take no value.
-const std::map<std::string, bool RenderOptions::*> &switches()
-{
-    static const std::map<std::string, bool RenderOptions::*> fields = {
-        { "--big", &RenderOptions::bigSize },
-        { "--noise-filter", &RenderOptions::noiseFilter },
-        { "--marks", &RenderOptions::marks },
-        { "--ruler", &RenderOptions::ruler },
-        { "--true-colour", &RenderOptions::trueColour },
-        { "--physical-brightness", &RenderOptions::physicalBrightness },
-        { "--full-range", &RenderOptions::fullRange },
-        { "--no-lens", &RenderOptions::noLens },
-    };
-    return fields;
-}
-
-QString bareName(const std::string &option)
-{
-    return QString::fromStdString(option.substr(option.find_first_not_of('-')));
+    return QString::fromStdString(name);
 }
 
 std::string toText(const QString &text)
@@ -201,10 +30,10 @@ QCommandLineParser &describeOptions(QCommandLineParser &parser)
     // "--red=100", "--red 100", "-o OUT" and "--" (everything after it is a file name) as people expect.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(QCommandLineOption(QStringList { QStringLiteral("h"), QStringLiteral("help") }));
-    for (const auto &[option, handler] : optionsWithValue())
-        parser.addOption(QCommandLineOption(bareName(option), QString(), QStringLiteral("value")));
-    for (const auto &[option, field] : switches())
-        parser.addOption(QCommandLineOption(bareName(option)));
+    for (const auto &[name, reader] : OptionsWithValue())
+        parser.addOption(QCommandLineOption(qtName(name), QString(), QStringLiteral("value")));
+    for (const auto &[name, field] : OptionSwitches())
+        parser.addOption(QCommandLineOption(qtName(name)));
     return parser;
 }
 
@@ -216,7 +45,9 @@ std::string optionWithoutValue(const std::vector<std::string> &arguments)
     if (end == arguments.begin())
         return {};
     const std::string &last = *(end - 1);
-    return optionsWithValue().count(last) != 0 ? last : std::string();
+    const bool takesValue = std::any_of(OptionsWithValue().begin(), OptionsWithValue().end(),
+        [&](const auto &option) { return dashed(option.first) == last; });
+    return takesValue ? last : std::string();
 }
 
 [[noreturn]] void refuse(const QCommandLineParser &parser, const std::vector<std::string> &arguments)
@@ -271,11 +102,14 @@ RenderOptions ParseRenderOptions(const std::vector<std::string> &arguments)
 
     RenderOptions options;
     options.help = parser.isSet(QStringLiteral("help"));
-    for (const auto &[option, field] : switches())
-        options.*field = parser.isSet(bareName(option));
-    for (const auto &[option, handler] : optionsWithValue()) {
-        if (parser.isSet(bareName(option)))
-            handler(option, toText(parser.value(bareName(option))), options);
+    for (const auto &[name, field] : OptionSwitches())
+        options.*field = parser.isSet(qtName(name));
+    for (const auto &[name, read] : OptionsWithValue()) {
+        if (!parser.isSet(qtName(name)))
+            continue;
+        if (const std::string refusal = read(dashed(name), toText(parser.value(qtName(name))), options);
+            !refusal.empty())
+            throw UsageError(refusal);
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
@@ -284,62 +118,6 @@ RenderOptions ParseRenderOptions(const std::vector<std::string> &arguments)
         options.patternFile = toText(files.constFirst());
     checkConsistency(options);
     return options;
-}
-
-void ApplyRenderOptions(const RenderOptions &options, SimulationState &state)
-{
-    const auto set = [](const std::optional<int> &value, auto &field) {
-        if (value)
-            field = *value;
-    };
-    const auto setLength = [](const std::optional<int> &micrometres, Real6 &field) {
-        if (micrometres)
-            field = *micrometres / 1000000.0;
-    };
-    set(options.apertureKind, state.ApertureKind);
-    set(options.nhor, state.Nhor);
-    set(options.nver, state.Nver);
-    setLength(options.dhorMicrometres, state.dhor);
-    setLength(options.dverMicrometres, state.dver);
-    setLength(options.DhorMicrometres, state.Dhor);
-    setLength(options.DverMicrometres, state.Dver);
-    set(options.redPercent, state.RedPercent);
-    set(options.greenPercent, state.GreenPercent);
-    set(options.bluePercent, state.BluePercent);
-    set(options.exposureTime, state.ExposureTime);
-    if (options.magnification) {
-        state.Magnification = *options.magnification;
-        state.PixelsPerMetre = PixelsPerMetreFor(state.Magnification);
-    }
-    if (options.patternKind)
-        state.PatternKind = static_cast<std::uint8_t>(*options.patternKind);
-    if (options.noiseFilter)
-        state.NoiseFilter = 1;
-
-    set(options.graphKind, state.GraphKind);
-    state.SectionX = options.sectionX;
-    state.SectionY = options.sectionY;
-    state.GraphScalePercent = options.graphScalePercent;
-    state.RedGraphOn = state.RedPercent > 0 ? 1 : -1;
-    state.GreenGraphOn = state.GreenPercent > 0 ? 1 : -1;
-    state.BlueGraphOn = state.BluePercent > 0 ? 1 : -1;
-    if (options.wavelengthsNm)
-        ApplyWavelengths(state, LightOptionsOf(options));
-}
-
-LightOptions LightOptionsOf(const RenderOptions &options)
-{
-    LightOptions light;
-    if (options.wavelengthsNm)
-        light.wavelengthNm = *options.wavelengthsNm;
-    light.trueColour = options.trueColour;
-    if (options.whiteLightPercent) {
-        light.whiteLight = true;
-        light.whiteLightPercent = *options.whiteLightPercent;
-    }
-    light.physicalBrightness = options.physicalBrightness;
-    light.fullRange = options.fullRange;
-    return light;
 }
 
 std::string RenderUsage()

@@ -1,5 +1,5 @@
-// The web page stores its settings without Qt; these tests hold it to ondix-render's option reading, so
-// that a link and a command line with the same values describe the same simulation.
+// The web page reads its settings without Qt; these tests hold it to ondix-render's command line, so that a
+// link and a command line with the same values describe the same simulation.
 
 #include "frame/startup/Startup.h"
 #include "render/RenderOptions.h"
@@ -74,11 +74,11 @@ class PageSettingsMatchRenderer : public testing::TestWithParam<SameSettings> { 
 
 TEST_P(PageSettingsMatchRenderer, InTheStateAndTheDisplayOptions)
 {
-    web::PageSettings page;
+    render::RenderOptions page;
     for (const auto &[name, value] : GetParam().settings)
         ASSERT_EQ(web::SetPageSetting(page, name, value), "") << name << "=" << value;
     SimulationState pageState = startState();
-    web::ApplyPageSettings(page, pageState);
+    render::ApplyRenderOptions(page, pageState);
 
     const render::RenderOptions options = render::ParseRenderOptions(commandLine(GetParam().settings));
     SimulationState rendererState = startState();
@@ -120,10 +120,12 @@ class PageRefusesWhatRendererRefuses : public testing::TestWithParam<RefusedSett
 TEST_P(PageRefusesWhatRendererRefuses, WithTheSameWords)
 {
     const auto &[name, value] = GetParam().setting;
-    web::PageSettings page;
+    render::RenderOptions page;
     page.redPercent = 42;
+    page.sectionX = -7;
+    const render::RenderOptions before = page;
     const std::string message = web::SetPageSetting(page, name, value);
-    EXPECT_EQ(page.redPercent, 42) << "a refused value leaves the settings as they were";
+    EXPECT_TRUE(page == before) << "a refused value leaves the settings as they were";
 
     try {
         render::ParseRenderOptions(commandLine({ GetParam().setting }));
@@ -149,8 +151,12 @@ INSTANTIATE_TEST_SUITE_P(Values, PageRefusesWhatRendererRefuses,
 
 TEST(PageSettings, RefusesWhatOnlyTheAddressCanGive)
 {
-    web::PageSettings page;
+    render::RenderOptions page;
+    // The renderer's options of files, chosen light and the bench are none of the page's settings.
     EXPECT_EQ(web::SetPageSetting(page, "o", "out.png"), "unknown setting \"o\"");
+    EXPECT_EQ(web::SetPageSetting(page, "wavelengths", "633,532,450"), "unknown setting \"wavelengths\"");
+    EXPECT_EQ(web::SetPageSetting(page, "no-lens", "1"), "unknown setting \"no-lens\"");
+    EXPECT_TRUE(page == render::RenderOptions {});
     EXPECT_EQ(web::SetPageSetting(page, "Red", "100"), "unknown setting \"Red\"");
     EXPECT_EQ(web::SetPageSetting(page, "big", "yes"), "big takes 1 (on) or 0 (off), not \"yes\"");
     EXPECT_EQ(web::SetPageSetting(page, "red", ""), "red needs a whole number, not \"\"");

@@ -24,7 +24,7 @@ namespace ondix::web {
 namespace {
 
 struct Page {
-    PageSettings settings;
+    render::RenderOptions settings; ///< the settings of the address and the controls
     Simulation simulation;
     std::string message; ///< the last refusal, handed to JavaScript as a C string
     std::vector<std::uint8_t> pixels; ///< the last picture, four bytes (red, green, blue, 255) a pixel
@@ -44,7 +44,7 @@ void prepareState(Page &page)
 {
     page.simulation.state = SimulationState {};
     InitialiseState(page.simulation.state, StartupLayout {});
-    ApplyPageSettings(page.settings, page.simulation.state);
+    render::ApplyRenderOptions(page.settings, page.simulation.state);
 }
 
 PatternRaster makePicture(Page &page)
@@ -58,7 +58,7 @@ PatternRaster makePicture(Page &page)
     // that a shared link shows the grain ondix-render draws for it.
     page.simulation.random = RandomSource {};
     MakePattern(page.simulation.state, raster, page.simulation.random, page.simulation.j1);
-    DrawTeachingAids(raster, page.simulation.state, TeachingAidsOf(page.settings), kDesignedResolution);
+    DrawTeachingAids(raster, page.simulation.state, render::TeachingAidsOf(page.settings), kDesignedResolution);
     return raster;
 }
 
