@@ -6,7 +6,7 @@
 #include "engine/TheoryMarks.h"
 #include "engine/TrueColour.h"
 #include "engine/nearfield/Bench.h"
-#include "frame/Rounding.h"
+#include "frame/PatternArea.h"
 #include "frame/SafeFile.h"
 #include "frame/startup/Simulation.h"
 #include "frame/startup/Startup.h"
@@ -63,8 +63,7 @@ ExtensionSettings extensionsOf(const RenderOptions &options)
 PatternRaster makePattern(Simulation &simulation, bool bigSize, int resolution, const ExtensionSettings &extensions)
 {
     const SimulationState &state = simulation.state;
-    const int width = bigSize ? static_cast<int>(Round(state.NormalPatternWidth * 1.4)) : state.NormalPatternWidth;
-    const int height = bigSize ? static_cast<int>(Round(state.NormalPatternHeight * 1.4)) : state.NormalPatternHeight;
+    const auto [width, height] = PatternAreaOf(state, bigSize);
     if (extensions.bench.isDesigned())
         return MakePatternAtResolution(
             simulation.state, width, height, resolution, simulation.random, simulation.j1, extensions.light);

@@ -63,6 +63,32 @@ private slots:
         QCOMPARE(kept.size(), QSize(337, 297));
     }
 
+    // The picture of the apertures in the main window: rectangles are their designed picture enlarged, circles
+    // get smooth edges instead of doubled pixels; the kept picture stays the designed one.
+    void aperturePictureIsPaintedTwiceAsFine_data()
+    {
+        QTest::addColumn<bool>("circles");
+        QTest::addRow("slits") << false;
+        QTest::addRow("circles") << true;
+    }
+    void aperturePictureIsPaintedTwiceAsFine()
+    {
+        QFETCH(bool, circles);
+        w->form1.ScrollBar7->setValue(100);
+        if (circles)
+            w->form1.BitBtn8->click();
+        PictureBox *picture = w->form1.Image1;
+        const QImage kept = picture->image();
+        QCOMPARE(kept.size(), QSize(473, 409));
+        const QImage fine = picture->shownImageAt(2);
+        QCOMPARE(fine.size(), kept.size() * 2);
+        const QImage doubled = kept.scaled(kept.size() * 2).convertToFormat(fine.format());
+        if (circles)
+            QVERIFY(fine != doubled);
+        else
+            QCOMPARE(fine, doubled);
+    }
+
     // The graphs too: their curves drawn twice as fine, "+ new graph" keeping the earlier curves in the finer
     // picture as in the kept one, and the theory marks drawn over it as finely. The kept graphs stay designed.
     void graphsAreDrawnTwiceAsFine()

@@ -7,6 +7,7 @@
 #include "engine/AidsOverlay.h"
 #include "engine/Patterns.h"
 #include "engine/Resolution.h"
+#include "frame/PatternArea.h"
 #include "frame/Rounding.h"
 #include "frame/startup/Simulation.h"
 #include "frame/startup/Startup.h"
@@ -50,10 +51,8 @@ void prepareState(Page &page)
 PatternRaster makePicture(Page &page)
 {
     const SimulationState &state = page.simulation.state;
-    const bool big = page.settings.bigSize;
-    const int width = big ? static_cast<int>(Round(state.NormalPatternWidth * 1.4)) : state.NormalPatternWidth;
-    const int height = big ? static_cast<int>(Round(state.NormalPatternHeight * 1.4)) : state.NormalPatternHeight;
-    PatternRaster raster(width, height);
+    const PatternArea area = PatternAreaOf(state, page.settings.bigSize);
+    PatternRaster raster(area.width, area.height);
     // Every picture is made as the first of a freshly started program (the random source from seed 0), so
     // that a shared link shows the grain ondix-render draws for it.
     page.simulation.random = RandomSource {};

@@ -5,6 +5,7 @@
 #include "engine/Patterns.h"
 #include "engine/Resolution.h"
 #include "engine/nearfield/Bench.h"
+#include "frame/PatternArea.h"
 #include "frame/Rounding.h"
 #include "pattern_window/ui/PanelControls.h"
 #include "pattern_window/ui/RasterImage.h"
@@ -167,8 +168,8 @@ void PatternView::setBigSize(bool big)
     const SimulationState &state = m_sim.state;
     if (big) {
         Image1->hide();
-        ListBox1->resize(static_cast<int>(Round(state.NormalPatternWidth * 1.4)),
-            static_cast<int>(Round(state.NormalPatternHeight * 1.4)));
+        const PatternArea area = PatternAreaOf(state, true);
+        ListBox1->resize(area.width, area.height);
         ListBox1->setToolTip(kBigAreaHint);
         SetShown({ Label1, Label2, Label11, Label12, Label5, Shape1, Shape2 }, false);
     } else {

@@ -17,6 +17,7 @@ AperturePlaneView::AperturePlaneView(const SimulationState &state, QWidget *clie
     Place(Image1, "Image1", QRect(24, 8, 473, 409), QStringLiteral("aperture(s) in a big, opaque screen"));
     Image1->setCursor(Qt::UpArrowCursor);
     Image1->setMouseTracking(false);
+    Image1->setSharpSource([this](int resolution) { return picturedAt(resolution); });
     Label15 = MakeLabel(client, "Label15", QStringLiteral(".. X direction !"), QRect(377, 10, 118, 16), colours::kLime,
         QStringLiteral("..some details missing (X direction) !"));
     // The Y warning sits at the picture's bottom left, above the place of the Dimensions panel, which would
@@ -27,14 +28,14 @@ AperturePlaneView::AperturePlaneView(const SimulationState &state, QWidget *clie
     Label15->hide();
 }
 
-void AperturePlaneView::DrawApertures()
+namespace {
+
+/// Paints the apertures of the layout on a black picture; `scale` times finer than the layout's pixels when
+/// the painter is scaled so, with an outline as wide as one of them.
+void paintApertures(QPainter &painter, const ApertureLayout &layout, int scale)
 {
-    QImage &picture = Image1->canvas();
-    const ApertureLayout layout = LayOutApertures(m_state, picture.width(), picture.height());
-    picture.fill(Qt::black);
     const QColor light(layout.red, layout.green, layout.blue);
-    QPainter painter(&picture);
-    painter.setPen(QPen(Qt::black, 0));
+    painter.setPen(QPen(Qt::black, scale > 1 ? 1 : 0));
     painter.setBrush(light);
     for (const PixelBox &box : layout.apertures) {
         // Qt's rectangles name their last pixel; a one-pixel black outline around the light's colour.
@@ -46,12 +47,34 @@ void AperturePlaneView::DrawApertures()
             painter.fillRect(pixels.adjusted(1, 1, -1, -1), light);
         }
     }
+}
+
+} // namespace
+
+void AperturePlaneView::DrawApertures()
+{
+    QImage &picture = Image1->canvas();
+    const ApertureLayout layout = LayOutApertures(m_state, picture.width(), picture.height());
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    paintApertures(painter, layout, 1);
     painter.end();
     if (layout.beyondY)
         Label14->setVisible(*layout.beyondY);
     if (layout.beyondX)
         Label15->setVisible(*layout.beyondX);
     Image1->update();
+}
+
+QImage AperturePlaneView::picturedAt(int resolution) const
+{
+    const QImage &kept = Image1->image();
+    QImage fine(kept.size() * resolution, QImage::Format_RGB32);
+    fine.fill(Qt::black);
+    QPainter painter(&fine);
+    painter.scale(resolution, resolution);
+    paintApertures(painter, LayOutApertures(m_state, kept.width(), kept.height()), resolution);
+    return fine;
 }
 
 } // namespace ondix

@@ -5,6 +5,7 @@
 
 #include "frame/SimulationState.h"
 
+#include <QImage>
 #include <QObject>
 
 class QLabel;
@@ -30,6 +31,10 @@ public slots:
     void DrawApertures();
 
 private:
+    /// The apertures at a resolution: on a screen with several device pixels per logical one the picture is
+    /// painted that much finer, so that the circles' edges are smooth rather than pixel-doubled.
+    QImage picturedAt(int resolution) const;
+
     const SimulationState &m_state;
 };
 
