@@ -98,10 +98,22 @@ void drawRing(PatternRaster &raster, const TheoryMark &mark, int cx, int cy, Aid
     const int reach = static_cast<int>(std::ceil(mark.pixels + halfWidth));
     const int top = std::max(0, cy - reach), bottom = std::min(raster.height() - 1, cy + reach);
     const int left = std::max(0, cx - reach), right = std::min(raster.width() - 1, cx + reach);
-    for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x)
-            if (std::abs(std::hypot(x - cx, y - cy) - mark.pixels) <= halfWidth)
-                raster.setPixel(x, y, colour);
+    const double outer = mark.pixels + halfWidth;
+    const double inner = mark.pixels - halfWidth;
+    for (int y = top; y <= bottom; ++y) {
+        // In this row the ring's pixels lie between these distances from the centre column; widened by a pixel
+        // each way, so that the exact test below still decides every pixel, only far fewer are tried.
+        const double dy = y - cy;
+        const int farthest = static_cast<int>(std::ceil(std::sqrt(std::max(0.0, outer * outer - dy * dy)))) + 1;
+        const int nearest
+            = inner > std::abs(dy) ? static_cast<int>(std::floor(std::sqrt(inner * inner - dy * dy))) - 1 : 0;
+        for (const int side : { -1, 1 })
+            for (int distance = std::max(nearest, 0); distance <= farthest; ++distance) {
+                const int x = cx + side * distance;
+                if (x >= left && x <= right && std::abs(std::hypot(x - cx, y - cy) - mark.pixels) <= halfWidth)
+                    raster.setPixel(x, y, colour);
+            }
+    }
     const int diagonal = static_cast<int>(Round(mark.pixels / std::numbers::sqrt2));
     const int gap = pixels.scaled(kLabelGap);
     DrawNumber(raster, mark.order, cx + diagonal + gap, cy - diagonal - gap - pixels.scaled(kDigitHeight), colour,
