@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -21,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 /// A list of controls to check one by one.
 using Widgets = std::initializer_list<QWidget *>;
@@ -40,6 +42,21 @@ struct Windows {
         sim.j1 = ondix::J1TablesInMemory();
     }
 };
+
+/// Makes the pattern of one red 100 µm aperture through the controls, as a user would: the red light at 100 %,
+/// the width at 100 µm, the circle when asked for, the magnification when one is given, then MAKE at normal
+/// size. True when the pattern window shows the picture.
+inline bool MakeRedPattern(Windows &w, int aperture, std::optional<int> magnification = std::nullopt)
+{
+    w.form1.ScrollBar7->setValue(100);
+    w.form1.ScrollBar3->setValue(5);
+    if (magnification)
+        w.form1.ScrollBar9->setValue(*magnification);
+    if (aperture == ondix::kCircle)
+        w.form1.BitBtn8->click();
+    w.form3.BitBtn14->click();
+    return w.form3.Image1->isVisible();
+}
 
 /// Sends one mouse event straight to a control (QTest would take the point (0, 0) for the centre).
 inline void SendMouse(QWidget *widget, QEvent::Type type, QPoint pos, Qt::MouseButton button = Qt::LeftButton)

@@ -25,14 +25,7 @@ class PictureExportTest : public QObject {
     QImage atResolution(int resolution) { return w->form3.view().pictureAtResolution(true, resolution); }
 
     /// A red 100 µm slit at magnification 3, made at normal size.
-    void makeRedSlit()
-    {
-        w->form1.ScrollBar7->setValue(100);
-        w->form1.ScrollBar3->setValue(5);
-        w->form1.ScrollBar9->setValue(3);
-        w->form3.BitBtn14->click();
-        QVERIFY(w->form3.Image1->isVisible());
-    }
+    void makeRedSlit() { QVERIFY(MakeRedPattern(*w, kSlit, 3)); }
 
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }

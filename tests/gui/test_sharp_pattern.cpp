@@ -15,16 +15,6 @@ class SharpPatternTest : public QObject {
 
     std::unique_ptr<Windows> w;
 
-    void makePattern(int aperture)
-    {
-        w->form1.ScrollBar7->setValue(100);
-        w->form1.ScrollBar3->setValue(5);
-        if (aperture == kCircle)
-            w->form1.BitBtn8->click();
-        w->form3.BitBtn14->click();
-        QVERIFY(w->form3.Image1->isVisible());
-    }
-
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void init()
@@ -45,7 +35,7 @@ private slots:
     void patternShowsTwiceThePixelsInEachDirection()
     {
         QFETCH(int, aperture);
-        makePattern(aperture);
+        QVERIFY(MakeRedPattern(*w, aperture));
         PictureBox *picture = w->form3.Image1;
         const QImage kept = picture->image();
         const QImage sharp = picture->shownImageAt(2);
@@ -93,8 +83,8 @@ private slots:
     // picture as in the kept one, and the theory marks drawn over it as finely. The kept graphs stay designed.
     void graphsAreDrawnTwiceAsFine()
     {
-        w->form1.ScrollBar9->setValue(3); // magnification 3: the slit's first dark places lie on the X graph
-        makePattern(kSlit);
+        // Magnification 3: the slit's first dark places lie on the X graph.
+        QVERIFY(MakeRedPattern(*w, kSlit, 3));
         GraphPanel &graphs = w->form3.graphs();
         graphs.BitBtn10->click();
         PictureBox *graph = graphs.Image2;
