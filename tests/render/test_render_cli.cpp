@@ -80,6 +80,17 @@ Picture readPpm(const std::filesystem::path &file)
     return picture;
 }
 
+/// Renders the setting with the extra options into the picture dir / name; the run must succeed.
+void renderPicture(
+    const TempDir &dir, const std::vector<std::string> &setting, const std::vector<std::string> &extra, const std::string &name)
+{
+    std::vector<std::string> arguments = setting;
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    arguments.insert(arguments.end(), { "-o", (dir / name).string() });
+    const RenderRun run = render(dir, arguments);
+    ASSERT_EQ(run.exitStatus, 0) << name << ": " << run.errors;
+}
+
 TEST(RenderCli, CentreShowsTheWorkedValues)
 {
     // One 100 µm aperture in red light at exposure 3 and magnification 3. The slit's centre intensity is
@@ -142,11 +153,8 @@ TEST(RenderCli, GammaShowsFaintLightBrighter)
     TempDir dir;
     const std::vector<std::string> grating = { "--nhor", "3", "--Dhor", "200", "--red", "100", "--green", "100",
         "--exposure", "10" };
-    const auto run = [&](const std::string &name, std::vector<std::string> extra) {
-        std::vector<std::string> arguments = grating;
-        arguments.insert(arguments.end(), extra.begin(), extra.end());
-        arguments.insert(arguments.end(), { "-o", (dir / name).string() });
-        ASSERT_EQ(render(dir, arguments).exitStatus, 0) << name;
+    const auto run = [&](const std::string &name, const std::vector<std::string> &extra) {
+        renderPicture(dir, grating, extra, name);
     };
     run("plain.ppm", {});
     run("one.ppm", { "--gamma", "1" });
@@ -178,11 +186,8 @@ TEST(RenderCli, BenchWithoutLensShowsTheNearFieldAndNamesIt)
 {
     TempDir dir;
     const std::vector<std::string> grating = { "--nhor", "5", "--red", "20", "--exposure", "1" };
-    const auto run = [&](const std::string &name, std::vector<std::string> extra) {
-        std::vector<std::string> arguments = grating;
-        arguments.insert(arguments.end(), extra.begin(), extra.end());
-        arguments.insert(arguments.end(), { "-o", (dir / name).string() });
-        ASSERT_EQ(render(dir, arguments).exitStatus, 0) << name;
+    const auto run = [&](const std::string &name, const std::vector<std::string> &extra) {
+        renderPicture(dir, grating, extra, name);
     };
     run("plain.ppm", {});
     run("designed.ppm", { "--distance", "1" });
@@ -471,12 +476,9 @@ TEST(RenderCli, MarksTableListsTheTheoryForThePictureInUse)
 TEST(RenderCli, MarksChangeOnlyThePixelsAtTheMarks)
 {
     TempDir dir;
-    const std::vector<std::string> slit = { "--red", "100", "--marks-csv", (dir / "m.csv").string(), "-o" };
-    const auto run = [&](const std::string &name, std::vector<std::string> extra) {
-        std::vector<std::string> arguments = slit;
-        arguments.push_back((dir / name).string());
-        arguments.insert(arguments.end(), extra.begin(), extra.end());
-        ASSERT_EQ(render(dir, arguments).exitStatus, 0) << name;
+    const std::vector<std::string> slit = { "--red", "100", "--marks-csv", (dir / "m.csv").string() };
+    const auto run = [&](const std::string &name, const std::vector<std::string> &extra) {
+        renderPicture(dir, slit, extra, name);
     };
     run("plain.ppm", {});
     run("marked.ppm", { "--marks" });
@@ -507,12 +509,9 @@ TEST(RenderCli, MarksChangeOnlyThePixelsAtTheMarks)
 TEST(RenderCli, TheRulerChangesOnlyTheTopAndLeftEdges)
 {
     TempDir dir;
-    for (const auto &[name, extra] : { std::pair<std::string, std::vector<std::string>> { "plain.ppm", {} },
-             { "ruled.ppm", { "--ruler" } } }) {
-        std::vector<std::string> arguments = { "--aperture", "circle", "--red", "100", "--big", "-o", (dir / name).string() };
-        arguments.insert(arguments.end(), extra.begin(), extra.end());
-        ASSERT_EQ(render(dir, arguments).exitStatus, 0) << name;
-    }
+    const std::vector<std::string> circle = { "--aperture", "circle", "--red", "100", "--big" };
+    renderPicture(dir, circle, {}, "plain.ppm");
+    renderPicture(dir, circle, { "--ruler" }, "ruled.ppm");
     const Picture plain = readPpm(dir / "plain.ppm");
     const Picture ruled = readPpm(dir / "ruled.ppm");
     ASSERT_EQ(ruled.pixels.size(), plain.pixels.size());
@@ -530,12 +529,9 @@ TEST(RenderCli, TheRulerChangesOnlyTheTopAndLeftEdges)
 TEST(RenderCli, ABenchPictureAtAFinerResolutionIsEnlarged)
 {
     TempDir dir;
-    const std::vector<std::string> bench = { "--nhor", "3", "--red", "100", "--no-lens", "-o" };
-    auto run = [&](const std::string &name, const std::vector<std::string> &extra) {
-        std::vector<std::string> arguments = bench;
-        arguments.push_back((dir / name).string());
-        arguments.insert(arguments.end(), extra.begin(), extra.end());
-        ASSERT_EQ(render(dir, arguments).exitStatus, 0) << name;
+    const std::vector<std::string> bench = { "--nhor", "3", "--red", "100", "--no-lens" };
+    const auto run = [&](const std::string &name, const std::vector<std::string> &extra) {
+        renderPicture(dir, bench, extra, name);
     };
     run("one.ppm", {});
     run("two.ppm", { "--resolution", "2" });
@@ -726,12 +722,8 @@ TEST(RenderCli, APpmIsTheSamePictureAsThePngByteForByte)
         const std::vector<std::string> setting
             = { "--aperture", "circle", "--nhor", "3", "--red", "100", "--blue", "70", "--exposure", "10", "--resolution",
                   resolution };
-        for (const char *name : { "p.ppm", "p.png" }) {
-            std::vector<std::string> arguments = setting;
-            arguments.insert(arguments.end(), { "-o", (dir / name).string() });
-            const RenderRun run = render(dir, arguments);
-            ASSERT_EQ(run.exitStatus, 0) << run.errors;
-        }
+        for (const char *name : { "p.ppm", "p.png" })
+            renderPicture(dir, setting, {}, name);
         const QImage png = QImage(QString::fromStdString((dir / "p.png").string())).convertToFormat(QImage::Format_RGB888);
         ASSERT_FALSE(png.isNull());
         QByteArray encoded;
