@@ -111,6 +111,15 @@ TEST_P(EveryRoutine, FinePicturesAreTheSameWhateverTheNumberOfThreads)
 INSTANTIATE_TEST_SUITE_P(Engine, EveryRoutine, testing::ValuesIn(kCases),
     [](const testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
 
+/// One red 100 µm aperture of the kind, as a PHOTO picture.
+SimulationState RedPhoto(int kind)
+{
+    SimulationState state = StartState(100, 0, 0);
+    SetApertures(state, kind, 1, 1, 100, 100);
+    state.PatternKind = kPhoto;
+    return state;
+}
+
 PatternRaster AtResolution(SimulationState &state, int width, int height, int resolution)
 {
     RandomSource random;
@@ -121,9 +130,7 @@ PatternRaster AtResolution(SimulationState &state, int width, int height, int re
 // the centre (1344 / 2 = 672, 1188 / 2 = 594).
 TEST(Resolution, FirstDarkColumnOfARedSlitLiesFourTimesFurtherOut)
 {
-    SimulationState state = StartState(100, 0, 0);
-    SetApertures(state, kSlit, 1, 1, 100, 100);
-    state.PatternKind = kPhoto;
+    SimulationState state = RedPhoto(kSlit);
     const PatternRaster picture = AtResolution(state, 336, 297, 4);
     ASSERT_EQ(picture.width(), 1344);
     ASSERT_EQ(picture.height(), 1188);
@@ -141,9 +148,7 @@ TEST(Resolution, FirstDarkColumnOfARedSlitLiesFourTimesFurtherOut)
     }
     // Four times the pixels per metre is exact, so every fourth column from the centre shows the angle of a
     // designed column, in the designed colour.
-    SimulationState designedState = StartState(100, 0, 0);
-    SetApertures(designedState, kSlit, 1, 1, 100, 100);
-    designedState.PatternKind = kPhoto;
+    SimulationState designedState = RedPhoto(kSlit);
     const PatternRaster designed = test::Render(designedState);
     for (int i = 0; i <= 168; ++i) {
         ASSERT_EQ(picture.pixel(cx + 4 * i, 5), designed.pixel(168 + i, 5)) << i;
@@ -153,9 +158,7 @@ TEST(Resolution, FirstDarkColumnOfARedSlitLiesFourTimesFurtherOut)
 
 TEST(Resolution, AiryRingOfARedCircleLiesFourTimesFurtherOut)
 {
-    SimulationState state = StartState(100, 0, 0);
-    SetApertures(state, kCircle, 1, 1, 100, 100);
-    state.PatternKind = kPhoto;
+    SimulationState state = RedPhoto(kCircle);
     const PatternRaster picture = AtResolution(state, 336, 297, 4);
     ASSERT_EQ(picture.width(), 1344);
 
@@ -169,9 +172,7 @@ TEST(Resolution, AiryRingOfARedCircleLiesFourTimesFurtherOut)
     EXPECT_EQ(picture.pixel(cx - 781, cy).r, 0);
     EXPECT_GT(picture.pixel(cx + 480, cy).r, 0);
     // The designed picture has its ring at 195 pixels.
-    SimulationState designedState = StartState(100, 0, 0);
-    SetApertures(designedState, kCircle, 1, 1, 100, 100);
-    designedState.PatternKind = kPhoto;
+    SimulationState designedState = RedPhoto(kCircle);
     const PatternRaster designed = test::Render(designedState);
     EXPECT_EQ(designed.pixel(168 + 195, 148).r, 0);
 }
