@@ -20,6 +20,8 @@
 #include "frame/LightOptions.h"
 #include "frame/startup/Startup.h"
 
+#include "BenchSettings.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -27,39 +29,14 @@
 namespace {
 
 using namespace ondix;
+using namespace ondix::benchmarks;
 
 constexpr int kWidth = 470;
 constexpr int kHeight = 416;
 
-const J1Tables &Tables()
-{
-    static const J1Tables tables = J1TablesInMemory();
-    return tables;
-}
-
-SimulationState Settings(int kind, int count, std::uint8_t type)
-{
-    SimulationState state;
-    InitialiseState(state, StartupLayout {});
-    state.RedPercent = state.GreenPercent = state.BluePercent = 100;
-    state.ExposureTime = 10;
-    state.ApertureKind = kind;
-    state.Nhor = state.Nver = count;
-    state.dhor = state.dver = 100e-6;
-    state.Dhor = 5 * state.dhor;
-    state.Dver = 5 * state.dver;
-    state.PatternKind = type;
-    return state;
-}
-
-const char *KindName(int kind)
-{
-    return kind == kSlit ? "slit" : kind == kCircle ? "circle" : "rectangle";
-}
-
 void Label(benchmark::State &bench, int kind, int count)
 {
-    bench.SetLabel(std::string(KindName(kind)) + (count == 1 ? " single" : " 5x5"));
+    bench.SetLabel(CaseName(kind, count));
 }
 
 void TimePattern(benchmark::State &bench, std::uint8_t patternKind, const LightOptions &light = {})

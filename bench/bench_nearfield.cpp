@@ -9,6 +9,8 @@
 #include "engine/nearfield/Bench.h"
 #include "frame/startup/Startup.h"
 
+#include "BenchSettings.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -18,20 +20,13 @@ using namespace ondix;
 constexpr int kWidth = 470;
 constexpr int kHeight = 416;
 
+/// A grating of 5 slits, or a 5 × 5 array, at the magnification.
 SimulationState Settings(int kind, int magnification)
 {
-    SimulationState state;
-    InitialiseState(state, StartupLayout {});
-    state.RedPercent = state.GreenPercent = state.BluePercent = 100;
-    state.ExposureTime = 10;
+    SimulationState state = benchmarks::Settings(kind, 5);
     state.Magnification = magnification;
     state.PixelsPerMetre = PixelsPerMetreFor(magnification);
-    state.ApertureKind = kind;
-    state.Nhor = 5;
     state.Nver = kind == kSlit ? 1 : 5;
-    state.dhor = state.dver = 100e-6;
-    state.Dhor = state.Dver = 500e-6;
-    state.PatternKind = kPhoto;
     return state;
 }
 

@@ -17,6 +17,8 @@
 #include "engine/Resolution.h"
 #include "frame/startup/Startup.h"
 
+#include "BenchSettings.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,37 +28,11 @@
 namespace {
 
 using namespace ondix;
+using namespace ondix::benchmarks;
 
 constexpr int kBigWidth = 470;
 constexpr int kBigHeight = 416;
 constexpr int kSide = 4096;
-
-const J1Tables &Tables()
-{
-    static const J1Tables tables = J1TablesInMemory();
-    return tables;
-}
-
-SimulationState Settings(int kind, int count)
-{
-    SimulationState state;
-    InitialiseState(state, StartupLayout {});
-    state.RedPercent = state.GreenPercent = state.BluePercent = 100;
-    state.ExposureTime = 10;
-    state.ApertureKind = kind;
-    state.Nhor = state.Nver = count;
-    state.dhor = state.dver = 100e-6;
-    state.Dhor = 5 * state.dhor;
-    state.Dver = 5 * state.dver;
-    state.PatternKind = kPhoto;
-    return state;
-}
-
-std::string Label(int kind, int count)
-{
-    const char *name = kind == kSlit ? "slit" : kind == kCircle ? "circle" : "rectangle";
-    return std::string(name) + (count == 1 ? " single" : " 5x5");
-}
 
 void PerPixel(benchmark::State &bench, long long pixels)
 {
@@ -82,7 +58,7 @@ void BM_Photo4096(benchmark::State &bench)
         MakePattern(state, raster, random, Tables(), LightOptions {}, threads);
         benchmark::DoNotOptimize(raster.bytes().data());
     }
-    bench.SetLabel(Label(kind, count) + ", " + std::to_string(threads) + " thread" + (threads > 1 ? "s" : ""));
+    bench.SetLabel(CaseName(kind, count) + ", " + std::to_string(threads) + " thread" + (threads > 1 ? "s" : ""));
     PerPixel(bench, static_cast<long long>(kSide) * kSide);
 }
 
@@ -98,7 +74,7 @@ void BM_PhotoResolution(benchmark::State &bench)
             = MakePatternAtResolution(state, kBigWidth, kBigHeight, resolution, random, Tables(), LightOptions {});
         benchmark::DoNotOptimize(raster.bytes().data());
     }
-    bench.SetLabel(Label(kind, count) + ", resolution " + std::to_string(resolution));
+    bench.SetLabel(CaseName(kind, count) + ", resolution " + std::to_string(resolution));
     PerPixel(bench, static_cast<long long>(kBigWidth) * resolution * kBigHeight * resolution);
 }
 
