@@ -76,16 +76,31 @@ inline int RoundSmall(double value)
     return whole + static_cast<int>((rest > 0.5) | ((rest == 0.5) & ((whole & 1) != 0)));
 }
 
+/// The exposed product (I × P) × E held to 0..255 as film saturates; a product that is not a number (only
+/// damaged settings produce one) gives 0, as does a negative one. Written in the form of the processors'
+/// maximum and minimum instructions (which give their second operand for a NaN), so that loops over whole
+/// rows of it stay vector code.
+inline double SaturatedExposure(double product)
+{
+    const double positive = product > 0.0 ? product : 0.0;
+    return positive < 255.0 ? positive : 255.0;
+}
+
+/// Round (ties to even) of a value in [0, 255], as RoundSmall, without a branch: adding and taking away 2^52
+/// leaves the nearest whole number, a tie to the even one, because doubles from 2^52 upwards are whole numbers
+/// and the default rounding is to the nearest, ties to even.
+inline int RoundChannel(double value)
+{
+    constexpr double kWholeNumbersFrom = 4503599627370496.0; // 2^52
+    return static_cast<int>((value + kWholeNumbersFrom) - kWholeNumbersFrom);
+}
+
 /// The channel value 0..255 of intensity I of a light with weight P at exposure E, as film saturates:
-/// 255 when (I × P) × E exceeds 255, otherwise Round((I × P) × E), ties to even. An intensity that is not
-/// a number (only damaged settings produce one) gives 0, as does a negative product.
+/// 255 when (I × P) × E exceeds 255, otherwise Round((I × P) × E), ties to even; 0 for a NaN or a negative
+/// product. (Round(255) is 255, so saturating first gives the rule.)
 inline int ChannelValue(double intensity, std::int32_t percent, std::int32_t exposureTime)
 {
-    const double product = (intensity * percent) * exposureTime;
-    // Round(255) is 255, so clamping first gives the saturation rule; a NaN or a negative product ends at 0.
-    double clamped = 255.0 < product ? 255.0 : product;
-    clamped = clamped > 0.0 ? clamped : 0.0;
-    return RoundSmall(clamped);
+    return RoundChannel(SaturatedExposure((intensity * percent) * exposureTime));
 }
 
 inline int ChannelValue(const SimulationState &state, double intensity, Light light)
