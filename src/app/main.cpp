@@ -1,5 +1,6 @@
 // The simulator's main procedure: the application, the three windows, the start-up of the simulation
 // state (J1 tables through the scratch file, the base directory from "slike"), then the event loop.
+#include "frame/PendingTemporaries.h"
 #include "frame/startup/Startup.h"
 #include "frame/ui/SimulationModel.h"
 #include "pattern_window/ui/TForm3.h"
@@ -14,6 +15,8 @@
 
 int main(int argc, char *argv[])
 {
+    // Ctrl+C in the terminal or a kill during a Save leaves no temporary file beside the pattern files.
+    ondix::RemoveTemporariesOnInterrupt();
     QApplication application(argc, argv);
     // The title names the application only: a display name would be appended to every window's caption.
     QApplication::setApplicationName(QStringLiteral("ONDIX099"));

@@ -1,5 +1,7 @@
 #include "frame/SafeFile.h"
 
+#include "frame/PendingTemporaries.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -68,15 +70,70 @@ std::filesystem::path temporaryName(const std::filesystem::path &file)
     return file.parent_path() / name;
 }
 
-int createTemporary(const std::filesystem::path &file, std::filesystem::path &temporary)
+// Folder of the file, as a name the system takes ("." for a bare name).
+std::filesystem::path folderOf(const std::filesystem::path &file)
+{
+    const std::filesystem::path folder = file.parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+// A new file in the target's folder without a name, where the system allows it: nothing of it is seen, and
+// nothing is left when the program ends, until it is linked in complete. It is linked in through /proc, so
+// without /proc the named way is taken.
+int createUnnamed(const std::filesystem::path &file)
+{
+    if (::access("/proc/self/fd", X_OK) != 0) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return ::open(folderOf(file).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+}
+
+// Whether open refused O_TMPFILE itself (a file system without it, an old kernel), rather than the folder.
+bool unnamedRefused(int error)
+{
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+// A new file under a fresh temporary name, remembered so that an interrupt removes it.
+int createNamed(const std::filesystem::path &file, std::filesystem::path &temporary, int &place)
 {
     for (int attempt = 0; attempt < 8; ++attempt) {
         temporary = temporaryName(file);
+        place = RememberTemporary(temporary.c_str());
         const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor >= 0 || errno != EEXIST)
+        const int error = errno;
+        if (descriptor >= 0)
             return descriptor;
+        ForgetTemporary(std::exchange(place, -1));
+        temporary.clear();
+        errno = error;
+        if (error != EEXIST)
+            return -1;
     }
     return -1;
+}
+
+// Gives the unnamed file a fresh temporary name beside its target (remembered in `place`), through /proc or,
+// should that have gone meanwhile, the descriptor itself (which the system allows privileged programs).
+bool linkUnderTemporaryName(
+    int descriptor, const std::filesystem::path &target, std::filesystem::path &temporary, int &place)
+{
+    const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        temporary = temporaryName(target);
+        place = RememberTemporary(temporary.c_str());
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0
+            || (errno == ENOENT && ::linkat(descriptor, "", AT_FDCWD, temporary.c_str(), AT_EMPTY_PATH) == 0))
+            return true;
+        const int error = errno;
+        ForgetTemporary(std::exchange(place, -1));
+        temporary.clear();
+        errno = error;
+        if (error != EEXIST)
+            return false;
+    }
+    return false;
 }
 
 bool writeAll(int descriptor, std::string_view bytes)
@@ -95,16 +152,14 @@ bool writeAll(int descriptor, std::string_view bytes)
     return true;
 }
 
-// Writes, flushes to the disk and closes; any failure (a full disk shows at the write or at the flush)
-// is reported with the system's reason.
-FileWriteResult fillAndClose(int descriptor, std::span<const std::string_view> pieces)
+// Writes and flushes to the disk; any failure (a full disk shows at the write or at the flush) is reported
+// with the system's reason.
+FileWriteResult fill(int descriptor, std::span<const std::string_view> pieces)
 {
-    const bool written
-        = std::all_of(pieces.begin(), pieces.end(), [&](std::string_view piece) { return writeAll(descriptor, piece); });
+    const bool written = std::all_of(
+        pieces.begin(), pieces.end(), [&](std::string_view piece) { return writeAll(descriptor, piece); });
     int error = written ? 0 : errno;
     if (written && ::fsync(descriptor) != 0 && errno != EINVAL)
-        error = errno;
-    if (::close(descriptor) != 0 && error == 0 && errno != EINTR)
         error = errno;
     if (!written || error != 0)
         return failure(FileWriteStatus::WriteFailed, systemReason(error));
@@ -118,8 +173,7 @@ StagedFile::StagedFile(const std::filesystem::path &target, std::string_view byt
 {
 }
 
-StagedFile::StagedFile(
-    const std::filesystem::path &target, std::span<const std::string_view> pieces, LinkPolicy links)
+StagedFile::StagedFile(const std::filesystem::path &target, std::span<const std::string_view> pieces, LinkPolicy links)
     : m_target(fileToReplace(target, links))
 {
     struct stat existing { };
@@ -127,44 +181,60 @@ StagedFile::StagedFile(
     m_result = checkReplaceable(m_target, existing, exists);
     if (!m_result.ok())
         return;
-    const int descriptor = createTemporary(m_target, m_temporary);
-    if (descriptor < 0) {
+    m_descriptor = createUnnamed(m_target);
+    if (m_descriptor < 0 && unnamedRefused(errno))
+        m_descriptor = createNamed(m_target, m_temporary, m_place);
+    if (m_descriptor < 0) {
         m_result = failure(FileWriteStatus::CannotCreate, systemReason(errno));
-        m_temporary.clear();
         return;
     }
     // A file that is replaced keeps its permissions; a new one gets those the user's umask allows.
     if (exists && S_ISREG(existing.st_mode))
-        (void)::fchmod(descriptor, existing.st_mode & 07777);
-    m_result = fillAndClose(descriptor, pieces);
-    if (!m_result.ok()) {
-        ::unlink(m_temporary.c_str());
-        m_temporary.clear();
-    }
+        (void)::fchmod(m_descriptor, existing.st_mode & 07777);
+    m_result = fill(m_descriptor, pieces);
+    // A named file is complete once closed; an unnamed one stays open, as only its descriptor can link it in.
+    if (m_result.ok() && !m_temporary.empty() && ::close(std::exchange(m_descriptor, -1)) != 0 && errno != EINTR)
+        m_result = failure(FileWriteStatus::WriteFailed, systemReason(errno));
+    if (!m_result.ok())
+        discard();
 }
 
 StagedFile::~StagedFile()
 {
-    if (!m_temporary.empty())
-        ::unlink(m_temporary.c_str());
+    discard();
 }
 
 StagedFile::StagedFile(StagedFile &&other) noexcept
     : m_target(std::move(other.m_target))
     , m_temporary(std::exchange(other.m_temporary, {}))
+    , m_descriptor(std::exchange(other.m_descriptor, -1))
+    , m_place(std::exchange(other.m_place, -1))
     , m_result(std::move(other.m_result))
 {
 }
 
+void StagedFile::discard() noexcept
+{
+    if (m_descriptor >= 0)
+        ::close(std::exchange(m_descriptor, -1));
+    if (!m_temporary.empty())
+        ::unlink(m_temporary.c_str());
+    m_temporary.clear();
+    ForgetTemporary(std::exchange(m_place, -1));
+}
+
 FileWriteResult StagedFile::commit()
 {
-    if (!m_result.ok() || m_temporary.empty())
+    if (!m_result.ok() || (m_descriptor < 0 && m_temporary.empty()))
         return m_result;
-    if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+    // An existing target can only be replaced by a rename, so the unnamed file first gets a temporary name.
+    if (m_descriptor >= 0 && !linkUnderTemporaryName(m_descriptor, m_target, m_temporary, m_place))
         m_result = failure(FileWriteStatus::WriteFailed, systemReason(errno));
-        ::unlink(m_temporary.c_str());
-    }
-    m_temporary.clear();
+    else if (::rename(m_temporary.c_str(), m_target.c_str()) != 0)
+        m_result = failure(FileWriteStatus::WriteFailed, systemReason(errno));
+    else
+        m_temporary.clear(); // it is the target now
+    discard();
     return m_result;
 }
 

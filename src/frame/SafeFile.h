@@ -1,7 +1,10 @@
 #pragma once
 
 // Files written so that nothing is lost: the bytes go to a new temporary file beside the target, every write
-// and the final flush are checked, and only a complete file is renamed over the target. Files read so that
+// and the final flush are checked, and only a complete file is renamed over the target. The temporary file
+// has no name while it is written, where the file system allows it (Linux's O_TMPFILE), so an interrupted
+// program leaves nothing behind; elsewhere it has a short hidden name that an interrupt removes
+// (RemoveTemporariesOnInterrupt). Files read so that
 // nothing hangs: only plain files are read, and only as much as is needed.
 
 #include <cstddef>
@@ -31,9 +34,9 @@ struct FileWriteResult {
     bool ok() const { return status == FileWriteStatus::Written; }
 };
 
-/// A complete copy of the new content, waiting beside its target under a short temporary name (so that a
-/// name near the system's limit still fits). Commit puts it in place; otherwise it is removed again, so
-/// several files can be prepared and then all committed or none.
+/// A complete copy of the new content, waiting beside its target: without a name, or under a short temporary
+/// name (so that a name near the system's limit still fits). Commit puts it in place; otherwise it is removed
+/// again, so several files can be prepared and then all committed or none.
 class StagedFile {
 public:
     StagedFile(const std::filesystem::path &target, std::string_view bytes, LinkPolicy links);
@@ -51,8 +54,13 @@ public:
     FileWriteResult commit();
 
 private:
+    /// Closes and removes what is not committed, and forgets its name.
+    void discard() noexcept;
+
     std::filesystem::path m_target;
-    std::filesystem::path m_temporary;
+    std::filesystem::path m_temporary; ///< the name the new content has now, if any
+    int m_descriptor = -1; ///< the unnamed new content, open until committed
+    int m_place = -1; ///< where the temporary name is remembered for an interrupt
     FileWriteResult m_result;
 };
 

@@ -1,5 +1,6 @@
 // ondix-render: one diffraction pattern from the command line, for worksheets and scripts.
 
+#include "frame/PendingTemporaries.h"
 #include "render/RenderJob.h"
 #include "render/RenderOptions.h"
 
@@ -27,6 +28,8 @@ int fail(const std::string &message, bool suggestHelp)
 int main(int argc, char *argv[])
 {
     using namespace ondix::render;
+    // Ctrl+C or a kill while the outputs are written leaves none of their temporary files behind.
+    ondix::RemoveTemporariesOnInterrupt();
     RenderOptions options;
     try {
         options = ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));

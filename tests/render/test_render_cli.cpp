@@ -1,4 +1,5 @@
 #include "../core/FullDisk.h"
+#include "../core/RefuseUnnamedFiles.h"
 #include "../core/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +9,12 @@
 
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -389,6 +393,70 @@ TEST(RenderCli, PipesAndDevicesAreNeverReplaced)
         << device.errors;
     EXPECT_FALSE(std::filesystem::exists(dir / "p.png"));
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
+/// Starts the renderer beside the test, with Ctrl+C and SIGTERM acting as in a terminal and, where asked, files
+/// without a name refused to it as some file systems refuse them.
+pid_t startRenderer(const std::vector<std::string> &arguments, bool refuseUnnamedFiles)
+{
+    const pid_t child = ::fork();
+    if (child != 0)
+        return child;
+    if (refuseUnnamedFiles && !ondix::test::RefuseUnnamedFiles().empty())
+        std::_Exit(90);
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    std::vector<char *> argv { const_cast<char *>(ONDIX_RENDER_EXECUTABLE) };
+    for (const std::string &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
+    ::execv(ONDIX_RENDER_EXECUTABLE, argv.data());
+    std::_Exit(91);
+}
+
+/// How the renderer was seen writing into the folder.
+enum class Writing { NotSeen, UnderAHiddenName, WithoutAName };
+
+/// Waits until the renderer writes a file into the folder: one with a hidden name shows in the folder, one
+/// without a name only among the files the process holds open ("FOLDER/#inode (deleted)").
+Writing waitUntilWriting(pid_t renderer, const std::filesystem::path &folder)
+{
+    const std::string unnamed = folder.string() + "/#";
+    const std::filesystem::path open = "/proc/" + std::to_string(renderer) + "/fd";
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
+        for (const std::string &name : namesIn(folder))
+            if (name.rfind(".ondix-", 0) == 0)
+                return Writing::UnderAHiddenName;
+        std::error_code error;
+        for (const auto &entry : std::filesystem::directory_iterator(open, error))
+            if (std::filesystem::read_symlink(entry, error).string().rfind(unnamed, 0) == 0)
+                return Writing::WithoutAName;
+        siginfo_t ended {};
+        if (::waitid(P_PID, static_cast<id_t>(renderer), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 || ended.si_pid != 0)
+            break;
+    }
+    return Writing::NotSeen;
+}
+
+TEST(RenderCli, CtrlCOrAKillWhileWritingLeavesNoFile)
+{
+    for (const int signal : { SIGINT, SIGTERM })
+        for (const bool refuseUnnamedFiles : { false, true }) {
+            SCOPED_TRACE(std::string(strsignal(signal)) + (refuseUnnamedFiles ? ", named temporaries" : ""));
+            TempDir dir;
+            const std::filesystem::path folder = std::filesystem::canonical(dir.path());
+            const pid_t renderer = startRenderer({ "--aperture", "circle", "--red", "100", "--resolution", "8", "--big",
+                                                     "-o", (folder / "p.ppm").string() },
+                refuseUnnamedFiles);
+            const Writing seen = waitUntilWriting(renderer, folder);
+            ::kill(renderer, signal);
+            int status = 0;
+            ASSERT_EQ(::waitpid(renderer, &status, 0), renderer);
+            EXPECT_EQ(seen, refuseUnnamedFiles ? Writing::UnderAHiddenName : Writing::WithoutAName);
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
+            EXPECT_EQ(namesIn(folder), std::vector<std::string> {});
+        }
 }
 
 TEST(RenderCli, OneFailingOutputWritesNoneOfThem)
