@@ -244,6 +244,22 @@ FileWriteResult WriteFileSafely(const std::filesystem::path &target, std::string
     return staged.commit();
 }
 
+bool NameTheSameFile(const std::filesystem::path &first, const std::filesystem::path &second)
+{
+    struct stat one { };
+    struct stat other { };
+    if (::stat(first.c_str(), &one) == 0 && ::stat(second.c_str(), &other) == 0)
+        return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+    // Where a folder on the way cannot be looked into, the names are compared as written.
+    const auto place = [](const std::filesystem::path &name) {
+        std::error_code error;
+        const std::filesystem::path written = std::filesystem::absolute(name, error).lexically_normal();
+        const std::filesystem::path resolved = std::filesystem::weakly_canonical(written, error);
+        return error ? written : resolved;
+    };
+    return place(first) == place(second);
+}
+
 FileReadResult ReadPlainFile(const std::filesystem::path &file, std::size_t maxBytes)
 {
     FileReadResult result;

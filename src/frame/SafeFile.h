@@ -69,6 +69,11 @@ private:
 FileWriteResult WriteFileSafely(
     const std::filesystem::path &target, std::string_view bytes, LinkPolicy links = LinkPolicy::WriteThrough);
 
+/// Whether writing to the two names would write one file: two names of one existing file (through links,
+/// "." and "..", or a second hard link: the same file on the same device), or, where no file exists yet, the
+/// same name in the same folder once its links are followed.
+bool NameTheSameFile(const std::filesystem::path &first, const std::filesystem::path &second);
+
 /// What reading the start of a file gave.
 struct FileReadResult {
     bool ok = false;

@@ -18,6 +18,7 @@
 #include "pattern_window/ui/PrintLayout.h"
 #include "pattern_window/ui/RasterImage.h"
 #include "render/ImageOutput.h"
+#include "render/OutputFiles.h"
 
 #include <QString>
 
@@ -68,6 +69,8 @@ PatternRaster makePattern(Simulation &simulation, bool bigSize, int resolution, 
         return MakePatternAtResolution(
             simulation.state, width, height, resolution, simulation.random, simulation.j1, extensions.light);
     // The bench's picture is computed on the picture's own pixels; a finer resolution enlarges it.
+    if (const std::string limit = BenchLimitSentence(state, extensions.bench, width, height); !limit.empty())
+        throw UsageError("--no-lens: " + limit);
     PatternRaster raster(width, height);
     MakeBenchPattern(simulation.state, raster, simulation.random, simulation.j1, extensions.light, extensions.bench);
     return Enlarged(raster, resolution);
@@ -222,6 +225,7 @@ void writeAllOrNothing(const std::vector<Output> &outputs)
 void RunRender(const RenderOptions &options)
 {
     checkOutputNames(options);
+    RefuseOutputsSharingAFile(options);
 
     // One picture per process: the random source starts from seed 0 as in a freshly started program.
     Simulation simulation;

@@ -81,6 +81,9 @@ void checkConsistency(const RenderOptions &options)
     if (options.noLens && (options.whiteLightPercent || options.trueColour || options.physicalBrightness))
         throw UsageError("--no-lens paints the three lights as designed (at any --wavelengths): leave out "
                          "--white-light, --true-colour and --physical-brightness");
+    if (options.noLens && options.fullRange)
+        throw UsageError("--no-lens computes every circle over the whole picture with an exact J1 already: leave "
+                         "out --full-range");
     if ((options.csvFile || options.graphsPrefix || options.pdfFile) && options.bigSize)
         throw UsageError("graphs and printing work on the normal-size picture: leave out --big");
     if (options.whiteLightPercent && options.wavelengthsNm)

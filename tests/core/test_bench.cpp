@@ -421,6 +421,52 @@ TEST(Bench, PicturesAtTheExtremesAreMadeForEveryKind)
             }
 }
 
+// What the bench cannot compute is said before a picture is made, in exactly the cases where the computed light
+// would not be a number (and the picture black).
+TEST(Bench, LimitsOfTheLensFreePictureAreNamedExactly)
+{
+    struct Limit {
+        const char *name;
+        int kind, nhor, nver, widthMicrons, distanceFactor;
+        BenchSettings bench;
+        const char *says; ///< empty: the picture is computed
+    };
+    const Limit limits[] = {
+        { "2000 slits 1 mm apart", kSlit, 2000, 1, 200, 5, { 1.0, false }, "apertures that reach this far" },
+        { "500 slits 1 mm apart", kSlit, 500, 1, 200, 5, { 1.0, false }, "" },
+        { "3 x 2000 rectangles 1 mm apart", kRectangle, 3, 2000, 200, 5, { 1.0, false },
+            "apertures that reach this far" },
+        { "21 x 20 circles", kCircle, 21, 20, 20, 2, { 1.0, false }, "at most 400 holes, not 420" },
+        { "401 x 1 circles", kCircle, 401, 1, 20, 2, { 1.0, false }, "at most 400 holes, not 401" },
+        { "20 x 20 circles", kCircle, 20, 20, 20, 2, { 1.0, false }, "" },
+        { "5 circles 65 mm across, nearest screen", kCircle, 5, 1, 65535, 2, { 0.05, false },
+            "apertures that reach this far on a screen 0.05 m away" },
+        { "a circle 65 mm across, nearest screen", kCircle, 1, 1, 65535, 2, { 0.05, false }, "" },
+        { "2000 slits with the lens", kSlit, 2000, 1, 200, 5, { 1.0, true }, "" },
+    };
+    // A small picture keeps the computed cases quick; the limits depend on its size only a little.
+    constexpr int kWidth = 48;
+    constexpr int kHeight = 40;
+    for (const Limit &limit : limits) {
+        SCOPED_TRACE(limit.name);
+        SimulationState state = test::StartState(0, 0, 100);
+        test::SetApertures(state, limit.kind, limit.nhor, limit.nver, limit.widthMicrons, limit.widthMicrons,
+            limit.distanceFactor, limit.distanceFactor);
+        const std::string sentence = BenchLimitSentence(state, limit.bench, kWidth, kHeight);
+        EXPECT_NE(sentence.find(limit.says), std::string::npos) << sentence;
+        EXPECT_EQ(sentence.empty(), std::string(limit.says).empty()) << sentence;
+        if (!limit.bench.lens) {
+            ApplyBench(state, limit.bench);
+            int columns = 0;
+            int rows = 0;
+            const std::vector<double> light
+                = BenchIntensities(state, state.WavenumberBlue, state.ScreenDistance, kWidth, kHeight, columns, rows);
+            EXPECT_EQ(std::any_of(light.begin(), light.end(), [](double value) { return std::isnan(value); }),
+                !sentence.empty());
+        }
+    }
+}
+
 TEST(Bench, SettingsNoControlProducesGiveADarkPictureNotACrash)
 {
     EXPECT_EQ(SlitRowIntensity({ 0.0, 1e-4, 5 }, kRed, 1.0, 5e-5, 10), std::vector<double>(10, 0.0));

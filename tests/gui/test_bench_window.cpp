@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 
 #include "engine/nearfield/Bench.h"
+#include "pattern_window/PatternFile.h"
 #include "pattern_window/ui/RasterImage.h"
 #include "plane_window/ui/BenchDialog.h"
 
@@ -62,6 +63,16 @@ class BenchWindowTest : public QObject {
         else
             dialog->reject();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    /// Applies the settings of a pattern file as "Load" does, value by value through the model.
+    void loadPattern(const SimulationState &settings)
+    {
+        const auto bytes = EncodePatternFile(settings);
+        const auto records = DecodePatternRecords(std::span(bytes));
+        for (std::size_t index = 0; index < records.size(); ++index)
+            w->model.applyPatternRecord(static_cast<int>(index), records[index]);
+        w->model.finishPatternFile();
     }
 
 private slots:
@@ -130,11 +141,53 @@ private slots:
         white.whiteLight = true;
         w->model.setLightOptions(white); // the lens-free picture does not follow it, and says so
         QVERIFY(w->form3.bench().GraphsNote->text().contains(QStringLiteral("white light")));
+        LightOptions fullRange;
+        fullRange.fullRange = true;
+        w->model.setLightOptions(fullRange); // computed over the whole picture without a lens anyway
+        QVERIFY(w->form3.bench().GraphsNote->text().contains(QStringLiteral("full range changes nothing")));
         w->model.setLightOptions({});
         setBench(1.0, true);
         QVERIFY(w->form3.bench().isHidden());
         lightStartUpGrating();
         QCOMPARE(make(), coreBench({}));
+    }
+
+    void settingsBeyondTheLensFreePictureAreSaidInsteadOfABlackPicture_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("nhor");
+        QTest::addColumn<int>("nver");
+        QTest::addColumn<int>("pitchMicrometres");
+        QTest::addColumn<QString>("says");
+        QTest::addRow("84 x 5 circles") << int(kCircle) << 84 << 5 << 100
+                                        << QStringLiteral("at most 400 holes, not 420");
+        QTest::addRow("2000 slits 1 mm apart")
+            << int(kSlit) << 2000 << 1 << 1000 << QStringLiteral("cannot compute apertures that reach this far");
+        QTest::addRow("80 x 5 circles") << int(kCircle) << 80 << 5 << 100 << QString();
+    }
+    void settingsBeyondTheLensFreePictureAreSaidInsteadOfABlackPicture()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, nhor);
+        QFETCH(int, nver);
+        QFETCH(int, pitchMicrometres);
+        QFETCH(QString, says);
+        lightStartUpGrating();
+        setBench(1.0, false);
+        SimulationState settings = w->sim.state;
+        settings.ApertureKind = kind;
+        settings.Nhor = nhor;
+        settings.Nver = nver;
+        settings.dhor = settings.dver = 30e-6;
+        settings.Dhor = settings.Dver = pitchMicrometres * 1e-6;
+        loadPattern(settings);
+        QCOMPARE(w->sim.state.Nhor * w->sim.state.Nver, nhor * nver);
+        const QLabel *note = w->form3.bench().BenchLimitNote;
+        QCOMPARE(note->isVisible(), !says.isEmpty());
+        QCOMPARE(w->form3.bench().NearFieldNote->isVisible(), says.isEmpty());
+        QVERIFY2(note->text().contains(says), qPrintable(note->text()));
+        setBench(1.0, true); // the lens computes any number of apertures
+        QVERIFY(w->form3.bench().isHidden());
     }
 };
 

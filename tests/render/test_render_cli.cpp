@@ -487,6 +487,52 @@ TEST(RenderCli, OneFailingOutputWritesNoneOfThem)
     }
 }
 
+// Two outputs of one file, and lens-free settings the bench cannot compute, are refused before anything is
+// written, instead of one output replacing another or a black picture.
+TEST(RenderCli, OutputsOfOneFileAndLensFreeSettingsBeyondTheBenchAreRefused)
+{
+    TempDir dir;
+    std::ofstream(dir / "old.png") << "an older picture";
+    std::filesystem::create_symlink("old.png", dir / "link.png");
+    std::filesystem::create_hard_link(dir / "old.png", dir / "hard.png");
+    const struct {
+        const char *name;
+        std::vector<std::string> arguments;
+        const char *says;
+    } cases[] = {
+        { "picture and pattern file of one name",
+            { "--red", "9", "-o", "FOLDER/same.png", "--save-bpe", "FOLDER/same.png" },
+            "-o FOLDER/same.png and --save-bpe FOLDER/same.png name the same file: give each output a file of its "
+            "own" },
+        { "one new name written two ways", { "--red", "9", "-o", "FOLDER/a.ppm", "--marks-csv", "FOLDER/./a.ppm" },
+            "name the same file" },
+        { "a link to another output", { "--red", "9", "-o", "FOLDER/link.png", "--save-bpe", "FOLDER/old.png" },
+            "name the same file" },
+        { "a second hard link",
+            { "--red", "9", "-o", "FOLDER/old.png", "--curves", "form", "--graphs", "FOLDER/g", "--csv",
+                "FOLDER/hard.png" },
+            "name the same file" },
+        { "more than 400 holes without a lens",
+            { "--aperture", "circle", "--nhor", "21", "--nver", "20", "--dhor", "20", "--Dhor", "40", "--Dver", "40",
+                "--red", "100", "--no-lens", "-o", "FOLDER/c.png" },
+            "--no-lens: without a lens the bench adds up the light of at most 400 holes, not 420" },
+        { "slits reaching too far without a lens",
+            { "--nhor", "2000", "--Dhor", "1000", "--blue", "100", "--no-lens", "-o", "FOLDER/s.png" },
+            "--no-lens: without a lens the bench cannot compute apertures that reach this far on a screen 1 m away" },
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const RenderRun run = render(dir, inFolder(testCase.arguments, dir.path()));
+        EXPECT_EQ(run.exitStatus, 2);
+        std::string says = testCase.says;
+        for (std::size_t at; (at = says.find("FOLDER")) != std::string::npos;)
+            says.replace(at, 6, dir.path().string());
+        EXPECT_NE(run.errors.find(says), std::string::npos) << run.errors;
+        EXPECT_EQ(contents(dir / "old.png"), "an older picture");
+        EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string> { "hard.png", "link.png", "old.png", "stderr.txt" }));
+    }
+}
+
 std::vector<std::vector<std::string>> csvRows(const std::string &text)
 {
     std::vector<std::vector<std::string>> rows;

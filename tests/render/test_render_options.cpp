@@ -101,6 +101,8 @@ TEST(RenderOptions, RefusalsNameTheOptionAndTheRange)
         { { "--no-lens", "--white-light", "50", "-o", "a.png" },
             "--no-lens paints the three lights as designed (at any --wavelengths): leave out --white-light, "
             "--true-colour and --physical-brightness" },
+        { { "--no-lens", "--full-range", "-o", "a.png" },
+            "--no-lens computes every circle over the whole picture with an exact J1 already: leave out --full-range" },
         { { "--no-lens", "--curves", "form", "--csv", "c.csv" },
             "--curves draws the far-field curves, which a screen without a lens does not show: leave out --no-lens "
             "or --curves" },

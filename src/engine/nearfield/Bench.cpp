@@ -33,6 +33,11 @@ SlitRow verticalRow(const SimulationState &state)
     return { state.dver, state.Dver, state.Nver };
 }
 
+CircleArray circleArray(const SimulationState &state)
+{
+    return { 0.5 * state.dhor, state.Dhor, state.Dver, state.Nhor, state.Nver };
+}
+
 /// The designed pictures give the centre of every colour the same intensity whatever the wavelength and
 /// distance: 5000 d N² for a slit row (a rectangle: the product of its two rows). The lens-free light at
 /// the centre of a far screen is (N d)² / (λ z) per row, so 5000 λ z / d turns it into the designed scale.
@@ -123,6 +128,25 @@ void paintSlit(SimulationState &state, PatternRaster &raster, RandomSource &rand
     PaintSlitColumns(state, raster, random, values);
 }
 
+/// What keeps the bench from computing the light of one colour over the walk, as BenchIntensities would.
+NearFieldLimit limitOf(const SimulationState &state, double wavelength, double distance, int columns, int rows)
+{
+    const double step = Divide(1.0, state.PixelsPerMetre);
+    switch (state.ApertureKind) {
+    case kSlit:
+        return SlitRowLimit(horizontalRow(state), wavelength, distance, step, columns);
+    case kRectangle: {
+        const NearFieldLimit across = SlitRowLimit(horizontalRow(state), wavelength, distance, step, columns);
+        return across != NearFieldLimit::None ? across
+                                              : SlitRowLimit(verticalRow(state), wavelength, distance, step, rows);
+    }
+    case kCircle:
+        return CircleArrayLimit(circleArray(state), wavelength, distance, step, columns, rows);
+    default:
+        return NearFieldLimit::None;
+    }
+}
+
 } // namespace
 
 double ArrangementWidth(const SimulationState &state)
@@ -166,6 +190,34 @@ std::string NearFieldSentence(const SimulationState &state, const BenchSettings 
     return {};
 }
 
+std::string BenchLimitSentence(const SimulationState &state, const BenchSettings &bench, int width, int height)
+{
+    if (bench.lens)
+        return {};
+    SimulationState onTheBench = state;
+    ApplyBench(onTheBench, bench);
+    int columns = 0;
+    int rows = 0;
+    walkOf(onTheBench, width, height, columns, rows);
+    NearFieldLimit limit = NearFieldLimit::None;
+    for (Light light : kLights)
+        if (Percent(onTheBench, light) > 0 && limit == NearFieldLimit::None)
+            limit = limitOf(
+                onTheBench, wavelengthOf(Wavenumber(onTheBench, light)), onTheBench.ScreenDistance, columns, rows);
+    switch (limit) {
+    case NearFieldLimit::TooManyHoles:
+        return "without a lens the bench adds up the light of at most " + std::to_string(kMaxCircles) + " holes, not "
+            + std::to_string(std::int64_t { state.Nhor } * state.Nver) + ": put the lens in, or take fewer holes";
+    case NearFieldLimit::TooWide:
+        return "without a lens the bench cannot compute apertures that reach this far on a screen "
+            + shortNumber(bench.screenDistance)
+            + " m away: put the lens in, move the screen further away, or take fewer or smaller apertures";
+    case NearFieldLimit::None:
+        break;
+    }
+    return {};
+}
+
 void ApplyBench(SimulationState &state, const BenchSettings &bench)
 {
     state.ScreenDistance = bench.screenDistance;
@@ -202,8 +254,8 @@ std::vector<double> BenchIntensities(
         columns = rows = 0;
         return {};
     }
-    const double radius = 0.5 * state.dhor;
-    const CircleArray array { radius, state.Dhor, state.Dver, state.Nhor, state.Nver };
+    const CircleArray array = circleArray(state);
+    const double radius = array.radius;
     std::vector<double> intensity = CircleArrayIntensity(array, wavelength, distance, step, columns, rows);
     // The designed centre of an array (and of any DOT picture) is (5000 π R N)², that of a single hole in
     // PHOTO π R² 25 000 000; far away the light at the centre is (N π R²)² / (λ z)².

@@ -35,6 +35,12 @@ std::string FresnelNumberText(const SimulationState &state, double distance);
 /// colour; empty when the lens is in, or the screen is in the far field for every lit colour.
 std::string NearFieldSentence(const SimulationState &state, const BenchSettings &bench);
 
+/// Why the lens-free picture of the lit colours cannot be computed on a raster of that size, as a sentence
+/// that says what to change: more holes than the bench adds up (400), or apertures that reach too far for its
+/// largest transform at that distance. Empty when the lens is in or the picture can be computed; otherwise
+/// MakeBenchPattern would give a black picture.
+std::string BenchLimitSentence(const SimulationState &state, const BenchSettings &bench, int width, int height);
+
 /// Sets the screen distance the engine works with: the bench's distance (the designed 1 m when it is off).
 void ApplyBench(SimulationState &state, const BenchSettings &bench);
 

@@ -128,30 +128,51 @@ std::vector<double> centres(std::int64_t count, double pitch)
     return c;
 }
 
+/// Whether the holes send no light to compute (none, a radius of 0) or the screen has no points.
+bool givesNoLight(const CircleArray &array, double wavelength, double distance, double step, int columns, int rows)
+{
+    return columns <= 0 || rows <= 0 || !(array.radius > 0.0) || array.nhor <= 0 || array.nver <= 0 || !(step > 0.0)
+        || !(wavelength > 0.0) || !(distance > 0.0);
+}
+
+/// How far from the point opposite a hole's centre a screen point can lie: how far its table must reach.
+double farthestReach(const std::vector<double> &xs, const std::vector<double> &ys, double step, int columns, int rows)
+{
+    return std::hypot((columns - 1) * step + std::abs(xs.front()), (rows - 1) * step + std::abs(ys.front()));
+}
+
 } // namespace
+
+NearFieldLimit CircleArrayLimit(
+    const CircleArray &array, double wavelength, double distance, double step, int columns, int rows)
+{
+    if (givesNoLight(array, wavelength, distance, step, columns, rows))
+        return NearFieldLimit::None;
+    if (array.nhor > kMaxCircles || array.nver > kMaxCircles || array.nhor * array.nver > kMaxCircles)
+        return NearFieldLimit::TooManyHoles;
+    // The table grows with the holes' size and the picture's reach; settings no control produces (a radius
+    // of metres from a damaged file) would ask for more memory than any picture is worth.
+    const double farthest
+        = farthestReach(centres(array.nhor, array.pitchX), centres(array.nver, array.pitchY), step, columns, rows);
+    if (std::isfinite(farthest) && HoleField::entriesFor(array.radius, wavelength, distance, farthest) < 1e7)
+        return NearFieldLimit::None;
+    return NearFieldLimit::TooWide;
+}
 
 std::vector<double> CircleArrayIntensity(
     const CircleArray &array, double wavelength, double distance, double step, int columns, int rows)
 {
     const std::size_t pixels = static_cast<std::size_t>(std::max(columns, 0)) * std::max(rows, 0);
     std::vector<double> intensity(pixels, 0.0);
-    if (pixels == 0 || !(array.radius > 0.0) || array.nhor <= 0 || array.nver <= 0 || !(step > 0.0)
-        || !(wavelength > 0.0) || !(distance > 0.0))
+    if (givesNoLight(array, wavelength, distance, step, columns, rows))
         return intensity;
-    const std::vector<double> xs
-        = array.nhor <= kMaxCircles ? centres(array.nhor, array.pitchX) : std::vector<double> {};
-    const std::vector<double> ys
-        = array.nver <= kMaxCircles ? centres(array.nver, array.pitchY) : std::vector<double> {};
-    const double farthest = std::hypot((columns - 1) * step + (xs.empty() ? 0.0 : std::abs(xs.front())),
-        (rows - 1) * step + (ys.empty() ? 0.0 : std::abs(ys.front())));
-    const bool tooMany = xs.empty() || ys.empty() || array.nhor * array.nver > kMaxCircles;
-    // The table grows with the holes' size and the picture's reach; settings no control produces (a radius
-    // of metres from a damaged file) would ask for more memory than any picture is worth.
-    if (tooMany || !std::isfinite(farthest)
-        || !(HoleField::entriesFor(array.radius, wavelength, distance, farthest) < 1e7)) {
+    if (CircleArrayLimit(array, wavelength, distance, step, columns, rows) != NearFieldLimit::None) {
         std::fill(intensity.begin(), intensity.end(), std::numeric_limits<double>::quiet_NaN());
         return intensity;
     }
+    const std::vector<double> xs = centres(array.nhor, array.pitchX);
+    const std::vector<double> ys = centres(array.nver, array.pitchY);
+    const double farthest = farthestReach(xs, ys, step, columns, rows);
     const HoleField hole(array.radius, wavelength, distance, farthest);
 
     for (int j = 0; j < rows; ++j) {

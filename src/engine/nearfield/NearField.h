@@ -9,6 +9,14 @@
 
 namespace ondix {
 
+/// What keeps the bench from computing the light of an arrangement (it then gives NaN).
+enum class NearFieldLimit {
+    None, ///< it computes the light (or there is none)
+    TooManyHoles, ///< more holes than kMaxCircles
+    TooWide, ///< the apertures reach too far (or a hole is too large) for the largest transform or table the
+             ///< bench makes for this picture at this distance
+};
+
 /// A row of `count` equal slits, `width` wide with centres `pitch` apart, placed symmetrically about the
 /// axis (metres).
 struct SlitRow {
@@ -33,6 +41,10 @@ inline constexpr std::int64_t kMaxLinePoints = std::int64_t { 1 } << 22;
 std::vector<double> SlitRowIntensity(
     const SlitRow &row, double wavelength, double distance, double step, int points, double oversize = 1.0);
 
+/// Whether SlitRowIntensity computes the row: TooWide when its transform needs kMaxLinePoints or more.
+NearFieldLimit SlitRowLimit(
+    const SlitRow &row, double wavelength, double distance, double step, int points, double oversize = 1.0);
+
 /// An nhor × nver array of circular holes of `radius` metres, centres pitchX and pitchY apart, placed
 /// symmetrically about the axis.
 struct CircleArray {
@@ -53,6 +65,11 @@ inline constexpr std::int64_t kMaxCircles = 400;
 /// the controls at every distance the bench allows); the holes' fields add with their phases. Too many
 /// holes (kMaxCircles) or a radius of 0 give NaN or 0.
 std::vector<double> CircleArrayIntensity(
+    const CircleArray &array, double wavelength, double distance, double step, int columns, int rows);
+
+/// Whether CircleArrayIntensity computes the array: TooManyHoles beyond kMaxCircles, TooWide when a hole's
+/// table over the picture would take more memory than any picture is worth.
+NearFieldLimit CircleArrayLimit(
     const CircleArray &array, double wavelength, double distance, double step, int columns, int rows);
 
 } // namespace ondix

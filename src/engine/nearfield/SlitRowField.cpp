@@ -104,36 +104,70 @@ struct FftwFree {
     void operator()(fftw_complex *p) const { fftw_free(p); }
 };
 
+/// Whether the row sends no light to compute (no slit, a width of 0) or the screen has no points.
+bool givesNoLight(const SlitRow &row, double wavelength, double distance, double step, int points)
+{
+    return points <= 0 || !(row.width > 0.0) || row.count <= 0 || !(step > 0.0) || !(wavelength > 0.0)
+        || !(distance > 0.0);
+}
+
+/// The transform that carries the band of a row to `points` screen points (see the top of this file).
+struct RowTransform {
+    double fullBand = 0.0; ///< carried in full up to here (per metre)
+    double lastBand = 0.0; ///< tapered to 0 here
+    double q = 1.0; ///< samples per screen step
+    double sampling = 0.0; ///< metres between samples
+    double wanted
+        = std::numeric_limits<double>::infinity(); ///< samples over one period; infinite for a row of no finite size
+};
+
+RowTransform transformFor(
+    const SlitRow &row, double wavelength, double distance, double step, int points, double oversize)
+{
+    RowTransform transform;
+    const double halfPicture = (points - 1) * step;
+    const double halfRow = 0.5 * row.span();
+    if (!(halfRow >= 0.0) || !std::isfinite(halfRow))
+        return transform;
+    const double guard
+        = std::max(0.1 * (halfPicture + halfRow), 4.0 * std::sqrt(wavelength * distance)) * std::max(oversize, 1.0);
+    transform.fullBand = sineOfSlope((halfPicture + halfRow + guard) / distance) / wavelength;
+    transform.lastBand = sineOfSlope((halfPicture + halfRow + 2.0 * guard) / distance) / wavelength;
+    const double period = 2.0 * halfPicture + 2.0 * halfRow + 3.0 * guard;
+    transform.q = std::ceil(2.0 * transform.lastBand * step);
+    transform.sampling = step / transform.q;
+    transform.wanted = std::ceil(period / transform.sampling);
+    return transform;
+}
+
+bool fitsTheBench(const RowTransform &transform)
+{
+    return transform.wanted < static_cast<double>(kMaxLinePoints);
+}
+
 } // namespace
+
+NearFieldLimit SlitRowLimit(
+    const SlitRow &row, double wavelength, double distance, double step, int points, double oversize)
+{
+    if (givesNoLight(row, wavelength, distance, step, points)
+        || fitsTheBench(transformFor(row, wavelength, distance, step, points, oversize)))
+        return NearFieldLimit::None;
+    return NearFieldLimit::TooWide;
+}
 
 std::vector<double> SlitRowIntensity(
     const SlitRow &row, double wavelength, double distance, double step, int points, double oversize)
 {
     std::vector<double> intensity(static_cast<std::size_t>(std::max(points, 0)), 0.0);
-    if (points <= 0 || !(row.width > 0.0) || row.count <= 0 || !(step > 0.0) || !(wavelength > 0.0)
-        || !(distance > 0.0))
+    if (givesNoLight(row, wavelength, distance, step, points))
         return intensity;
-    const double notANumber = std::numeric_limits<double>::quiet_NaN();
-
-    const double halfPicture = (points - 1) * step;
-    const double halfRow = 0.5 * row.span();
-    if (!(halfRow >= 0.0) || !std::isfinite(halfRow)) {
-        std::fill(intensity.begin(), intensity.end(), notANumber);
+    const RowTransform transform = transformFor(row, wavelength, distance, step, points, oversize);
+    if (!fitsTheBench(transform)) {
+        std::fill(intensity.begin(), intensity.end(), std::numeric_limits<double>::quiet_NaN());
         return intensity;
     }
-    const double guard
-        = std::max(0.1 * (halfPicture + halfRow), 4.0 * std::sqrt(wavelength * distance)) * std::max(oversize, 1.0);
-    const double fullBand = sineOfSlope((halfPicture + halfRow + guard) / distance) / wavelength;
-    const double lastBand = sineOfSlope((halfPicture + halfRow + 2.0 * guard) / distance) / wavelength;
-    const double period = 2.0 * halfPicture + 2.0 * halfRow + 3.0 * guard;
-
-    const double q = std::ceil(2.0 * lastBand * step);
-    const double sampling = step / q;
-    const double wanted = std::ceil(period / sampling);
-    if (!(wanted < static_cast<double>(kMaxLinePoints))) {
-        std::fill(intensity.begin(), intensity.end(), notANumber);
-        return intensity;
-    }
+    const auto [fullBand, lastBand, q, sampling, wanted] = transform;
     const std::int64_t size = smoothSize(static_cast<std::int64_t>(wanted));
     const std::int64_t stride = static_cast<std::int64_t>(q);
     const double frequencyStep = 1.0 / (static_cast<double>(size) * sampling);

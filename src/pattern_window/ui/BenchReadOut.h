@@ -3,7 +3,8 @@
 // A small tool window beside the pattern window, shown while the bench is not the designed one: where the
 // screen stands and whether a lens is in, the Fresnel number W²/λz of the apertures for each lit colour, and,
 // when the screen is in the near field without a lens, a sentence that says the picture is not the far-field
-// one.
+// one; when the settings are beyond what the lens-free picture can compute, a sentence that says so and what
+// to change, instead of a black picture without a word.
 
 #include "frame/ui/SimulationModel.h"
 
@@ -22,6 +23,7 @@ public:
     QLabel *BenchSetting = nullptr;
     QLabel *FresnelNumberLabel = nullptr;
     QLabel *NearFieldNote = nullptr;
+    QLabel *BenchLimitNote = nullptr; ///< without a lens: why the picture cannot be computed, if it cannot
     QLabel *GraphsNote = nullptr; ///< without a lens: the graphs are those of the far field, the light as designed
 
     /// Shows what the model holds now.
