@@ -60,8 +60,8 @@ build() { # build DIR [cmake options...]
 }
 
 # Each fuzz target with its seconds in ./build.sh test (about two minutes in all) and its longest input.
-FUZZ_TARGETS=(pattern_file:45:64 startup_files:20:16384 render_options:20:512 pattern_picture:25:4096
-  extension_settings:10:4096)
+FUZZ_TARGETS=(pattern_file:30:64 startup_files:15:16384 render_options:15:512 pattern_picture:20:4096
+  extension_settings:10:4096 render_picture:20:512 settings_file:10:17000)
 
 fuzz_one() { # fuzz_one NAME:SECONDS:MAXLEN: a bounded libFuzzer run of build-fuzz/fuzz/fuzz_NAME on its corpus
   local name seconds length
