@@ -146,16 +146,6 @@ Output marksCsv(const std::string &fileName, const SimulationState &state, int r
     return { fileName, QByteArray::fromStdString(table.str()) };
 }
 
-// The designed caption, and a line more for each aid the picture is shown with and each option of the chosen
-// light that is on.
-std::vector<CaptionLine> captionOf(const RenderOptions &options, const SimulationState &state)
-{
-    std::vector<CaptionLine> caption = CaptionLines(state);
-    for (CaptionLine &line : ExtensionCaptionLines(extensionsOf(options)))
-        caption.push_back(std::move(line));
-    return caption;
-}
-
 std::vector<Output> makeOutputs(const RenderOptions &options, Simulation &simulation, const PatternRaster &raster)
 {
     // The picture as a Qt image only for the outputs Qt encodes: a PPM is written from the raster itself.
@@ -176,8 +166,8 @@ std::vector<Output> makeOutputs(const RenderOptions &options, Simulation &simula
         outputs.push_back(marksCsv(*options.marksCsvFile, simulation.state, options.resolution, raster));
     if (options.pdfFile) {
         // The page "Print" gives for the normal-size picture, with its caption.
-        const QByteArray pdf
-            = PatternPagePdf(imageOfRaster(), captionOf(options, simulation.state), options.printSize);
+        const QByteArray pdf = PatternPagePdf(
+            imageOfRaster(), PrintedCaption(simulation.state, extensionsOf(options)), options.printSize);
         if (pdf.isEmpty())
             throw RenderError(*options.pdfFile + ": cannot be written: the PDF page cannot be made");
         outputs.push_back({ *options.pdfFile, pdf });

@@ -770,8 +770,10 @@ TEST(RenderCli, ChosenWavelengthMovesPictureGraphsAndMarks)
     EXPECT_NEAR(darkest, 126.6, 1.0);
 }
 
-// Each option of the chosen light that is on names itself in one more caption line of the printed page,
-// after the designed lines; none is there while the light is the designed one.
+// The printed page names the light the picture was made with: chosen wavelengths in the light line, each
+// other option of the chosen light in one more caption line after the designed lines, and none of those
+// without the lens, whose picture paints the three lights as designed; nothing while the light is the
+// designed one. The window prints the same caption.
 TEST(RenderCli, PrintedPageNamesTheChosenLight)
 {
     TempDir dir;
@@ -785,19 +787,27 @@ TEST(RenderCli, PrintedPageNamesTheChosenLight)
         EXPECT_EQ(std::system(("pdftotext -layout " + quoted(pdf) + " " + quoted(text)).c_str()), 0);
         return contents(dir / "page.txt");
     };
-    const char *lines[] = { "wavelengths: red 633 nm, green 532 nm, blue 450 nm", "true colours", "physical brightness",
-        "full range", "white light" };
+    const char *wavelengths
+        = "illuminated with100 % red light (633 nm), 0 % green light (532 nm), 0 % blue light (450 nm).";
+    const char *lines[] = { "true colours", "physical brightness", "full range", "white light", "(633 nm)" };
     const std::string designed = page({ "--wavelengths", "800,500,400" });
+    EXPECT_NE(designed.find("illuminated with100 % red light, 0 % green light, 0 % blue light."), std::string::npos);
     for (const char *line : lines)
         EXPECT_EQ(designed.find(line), std::string::npos) << line;
 
     const std::string chosen
         = page({ "--wavelengths", "633,532,450", "--true-colour", "--physical-brightness", "--full-range" });
-    const std::size_t designedLine = chosen.find("illuminated with");
-    ASSERT_NE(designedLine, std::string::npos) << chosen;
-    for (const char *line : { lines[0], lines[1], lines[2], lines[3] })
-        EXPECT_GT(chosen.find(line), designedLine) << line << "\n" << chosen;
+    ASSERT_NE(chosen.find(wavelengths), std::string::npos) << chosen;
+    for (const char *line : { lines[0], lines[1], lines[2] })
+        EXPECT_GT(chosen.find(line), chosen.find("D hor =")) << line << "\n" << chosen;
     EXPECT_NE(page({ "--white-light", "40" }).find("white light 380-780 nm, 40 %"), std::string::npos);
+
+    // The renderer refuses white light, true colours and physical brightness without the lens; full range it
+    // takes, and the picture does not use it.
+    const std::string bench = page({ "--wavelengths", "633,532,450", "--full-range", "--no-lens" });
+    EXPECT_NE(bench.find(wavelengths), std::string::npos) << bench;
+    EXPECT_NE(bench.find("without a lens"), std::string::npos) << bench;
+    EXPECT_EQ(bench.find("full range"), std::string::npos) << bench;
 }
 
 TEST(RenderCli, InvisibleLightIsPaintedBlackWithANote)

@@ -215,6 +215,23 @@ std::vector<double> BenchIntensities(
     return intensity;
 }
 
+LightOptions AppliedLight(const SimulationState &state, const LightOptions &light, const BenchSettings &bench)
+{
+    LightOptions applied;
+    applied.wavelengthNm = light.wavelengthNm;
+    if (!bench.lens)
+        return applied;
+    applied.trueColour = light.trueColour;
+    applied.physicalBrightness = light.physicalBrightness;
+    applied.fullRange = light.fullRange && state.ApertureKind == kCircle;
+    if (light.whiteLight) {
+        applied.whiteLight = true;
+        applied.whiteLightPercent = light.whiteLightPercent;
+        applied.wavelengthNm = LightOptions::kDesignedWavelengthsNm;
+    }
+    return applied;
+}
+
 void MakeBenchPattern(SimulationState &state, PatternRaster &raster, RandomSource &random, const J1Tables &j1,
     const LightOptions &light, const BenchSettings &bench)
 {

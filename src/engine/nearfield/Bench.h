@@ -46,6 +46,12 @@ void ApplyBench(SimulationState &state, const BenchSettings &bench);
 std::vector<double> BenchIntensities(
     const SimulationState &state, double wavenumber, double distance, int width, int height, int &columns, int &rows);
 
+/// The part of the chosen light that the bench's picture really shows, the rest at its designed value. With
+/// the lens all of it, but for what does not change this picture: the wavelengths while white light replaces
+/// the three lights, and full range for any aperture but the circle. Without the lens only the wavelengths:
+/// MakeBenchPattern paints the three lights as designed, at the wavelengths the state carries.
+LightOptions AppliedLight(const SimulationState &state, const LightOptions &light, const BenchSettings &bench);
+
 /// The picture the bench shows, on a raster handed over black: with the lens the engine (with the chosen
 /// light) at the bench's distance, at 1 m the picture MakePattern gives, byte for byte; without it the
 /// near-field picture of the three lights at the wavelengths the state carries, drawn as PHOTO or DOT the
