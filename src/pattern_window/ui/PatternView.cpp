@@ -7,6 +7,7 @@
 #include "engine/nearfield/Bench.h"
 #include "frame/PatternArea.h"
 #include "frame/Rounding.h"
+#include "pattern_window/ui/DarkHint.h"
 #include "pattern_window/ui/PanelControls.h"
 #include "pattern_window/ui/RasterImage.h"
 #include "shared_ui/WindowStyle.h"
@@ -106,6 +107,8 @@ void PatternView::createPictures(QWidget *client)
     Shape2 = new Shape(client, Qt::white, true);
     Place(Shape2, "Shape2", QRect(0, 0, 3, 297));
     Shape2->hide();
+    darkHint = new DarkHint(m_model, client);
+    darkHint->placeOver(ListBox1->geometry());
 }
 
 void PatternView::createReadOut(QWidget *panel)
@@ -178,6 +181,7 @@ void PatternView::setBigSize(bool big)
         ListBox1->setToolTip(kNormalAreaHint);
         SetShown({ Label1, Label2, Label11, Label12, Label5 }, true);
     }
+    darkHint->placeOver(ListBox1->geometry());
 }
 
 void PatternView::hidePictures()

@@ -19,6 +19,8 @@ class QPushButton;
 
 namespace ondix {
 
+class DarkHint;
+
 /// Owns the pattern's pictures and the controls that make, invert and read them, placed in the window's
 /// client area where the layout puts them. Every control is a public member whose objectName is its member
 /// name.
@@ -79,6 +81,7 @@ public:
     QLabel *Label6 = nullptr; ///< pattern type
     QAction *Naredi1 = nullptr; ///< "Make diff. pattern"
     QAction *Negativ1 = nullptr; ///< "Negative of diff. patt."
+    DarkHint *darkHint = nullptr; ///< why the pattern is black, while every light is at 0 %
 
 Q_SIGNALS:
     /// MAKE or Negative starts: the window takes the whole screen again.
