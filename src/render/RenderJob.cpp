@@ -67,10 +67,8 @@ PatternRaster makePattern(Simulation &simulation, bool bigSize, int resolution, 
     if (extensions.bench.isDesigned())
         return MakePatternAtResolution(
             simulation.state, width, height, resolution, simulation.random, simulation.j1, extensions.light);
-    // The bench's picture is computed on the picture's own pixels; a finer resolution enlarges it.
-    PatternRaster raster(width, height);
-    MakeBenchPattern(simulation.state, raster, simulation.random, simulation.j1, extensions.light, extensions.bench);
-    return Enlarged(raster, resolution);
+    return MakeBenchPatternAtResolution(simulation.state, width, height, resolution, simulation.random, simulation.j1,
+        extensions.light, extensions.bench);
 }
 
 // True colours paint light the eye cannot see black; say so, so that a dark picture is not taken for a fault.

@@ -525,8 +525,9 @@ TEST(RenderCli, TheRulerChangesOnlyTheTopAndLeftEdges)
                 << "pixel " << x << ", " << y;
 }
 
-// Without a lens the picture is computed on its own pixels, so a finer resolution shows each of them as a block.
-TEST(RenderCli, ABenchPictureAtAFinerResolutionIsEnlarged)
+// Without a lens a finer resolution computes the light on the finer pixels: every second pixel lies where a
+// pixel of the plain picture lies and agrees with it, the pixels between show the fringes more finely.
+TEST(RenderCli, ABenchPictureAtAFinerResolutionIsComputedOnTheFinerPixels)
 {
     TempDir dir;
     const std::vector<std::string> bench = { "--nhor", "3", "--red", "100", "--no-lens" };
@@ -539,9 +540,16 @@ TEST(RenderCli, ABenchPictureAtAFinerResolutionIsEnlarged)
     const Picture two = readPpm(dir / "two.ppm");
     ASSERT_EQ(two.width, 2 * one.width);
     ASSERT_EQ(two.height, 2 * one.height);
-    for (int y = 0; y < two.height; ++y)
-        for (int x = 0; x < two.width; ++x)
-            ASSERT_EQ(two.red(x, y), one.red(x / 2, y / 2)) << x << ", " << y;
+    int unlikeTheBlock = 0;
+    for (int y = 0; y < two.height; y += 2)
+        for (int x = 0; x < two.width; ++x) {
+            const int designed = one.red(x / 2, y / 2);
+            if (x % 2 == 0)
+                ASSERT_LE(std::abs(two.red(x, y) - designed), 2) << x << ", " << y;
+            else
+                unlikeTheBlock += two.red(x, y) != designed;
+        }
+    EXPECT_GT(unlikeTheBlock, two.height);
 }
 
 TEST(RenderCli, NamesNearTheSystemLimitAreWritten)

@@ -3,6 +3,7 @@
 #include "engine/ChannelValues.h"
 #include "engine/ColourRendering.h"
 #include "engine/Patterns.h"
+#include "engine/Resolution.h"
 #include "engine/TheoryMarks.h"
 #include "engine/nearfield/NearField.h"
 
@@ -255,6 +256,14 @@ void MakeBenchPattern(SimulationState &state, PatternRaster &raster, RandomSourc
     default: // a kind no control produces: nothing is drawn, as in the designed engine
         break;
     }
+}
+
+PatternRaster MakeBenchPatternAtResolution(SimulationState &state, int width, int height, int resolution,
+    RandomSource &random, const J1Tables &j1, const LightOptions &light, const BenchSettings &bench)
+{
+    ApplyBench(state, bench);
+    return PaintAtResolution(state, width, height, resolution,
+        [&](SimulationState &at, PatternRaster &raster) { MakeBenchPattern(at, raster, random, j1, light, bench); });
 }
 
 } // namespace ondix

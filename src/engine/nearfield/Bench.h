@@ -60,4 +60,12 @@ LightOptions AppliedLight(const SimulationState &state, const LightOptions &ligh
 void MakeBenchPattern(SimulationState &state, PatternRaster &raster, RandomSource &random, const J1Tables &j1,
     const LightOptions &light, const BenchSettings &bench);
 
+/// The bench's picture of a width × height area at a resolution (1 to 8), as MakePatternAtResolution makes
+/// the designed one: a PHOTO picture, with the lens or without, is computed on the raster resolution times
+/// wider and higher (the lens-free light sampled at the finer pixel pitch); a DOT picture keeps its grain and
+/// is enlarged. At resolution 1 this is MakeBenchPattern on a black raster, byte for byte. Applies the
+/// bench's distance to the state, which keeps its PixelsPerMetre and the width × height picture's geometry.
+PatternRaster MakeBenchPatternAtResolution(SimulationState &state, int width, int height, int resolution,
+    RandomSource &random, const J1Tables &j1, const LightOptions &light, const BenchSettings &bench);
+
 } // namespace ondix

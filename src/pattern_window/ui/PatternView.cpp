@@ -209,8 +209,8 @@ QImage PatternView::makePatternImage()
     MakeBenchPattern(m_sim.state, raster, m_sim.random, m_sim.j1, m_model.lightOptions(), bench);
     if (slow)
         QGuiApplication::restoreOverrideCursor();
-    // Only the far-field PHOTO picture can be computed again at a finer resolution; the others are enlarged.
-    m_photoMadeHere = m_sim.state.PatternKind == kPhoto && bench.isDesigned();
+    // A PHOTO picture, the bench's too, can be computed again at a finer resolution; DOT pictures are enlarged.
+    m_photoMadeHere = m_sim.state.PatternKind == kPhoto;
     m_negative = false;
     return ToImage(raster);
 }
@@ -221,8 +221,8 @@ PatternRaster PatternView::computedAreaAtResolution(int resolution) const
     const QSize area = patternAreaSize();
     SimulationState state = m_sim.state;
     RandomSource unused;
-    PatternRaster fine = MakePatternAtResolution(
-        state, area.width(), area.height(), resolution, unused, m_sim.j1, m_model.lightOptions(), AllCores());
+    PatternRaster fine = MakeBenchPatternAtResolution(state, area.width(), area.height(), resolution, unused, m_sim.j1,
+        m_model.lightOptions(), m_model.extensions().bench);
     if (m_negative)
         for (int y = 0; y < fine.height(); ++y) {
             std::uint8_t *row = fine.row(y);
