@@ -108,11 +108,11 @@ Output picture(const QImage &image, const std::string &fileName, const char *for
     return { fileName, bytes };
 }
 
-Output sectionCsv(const std::string &fileName, const Simulation &simulation, std::int32_t kind)
+Output sectionCsv(const std::string &fileName, const Simulation &simulation, std::int32_t kind, bool fullRange)
 {
     const SimulationState &state = simulation.state;
     const SectionCurves curves
-        = ComputeSectionCurves(state, simulation.j1, state.NormalPatternWidth, state.NormalPatternHeight);
+        = ComputeSectionCurves(state, simulation.j1, state.NormalPatternWidth, state.NormalPatternHeight, fullRange);
     std::ostringstream table;
     WriteSectionCsv(table, state, curves, kind);
     return { fileName, QByteArray::fromStdString(table.str()) };
@@ -125,10 +125,13 @@ void addGraphs(const RenderOptions &options, Simulation &simulation, std::vector
     if (!options.graphKind)
         return;
     const auto kind = static_cast<std::int32_t>(*options.graphKind);
+    // The circle's curves go on beyond the J1 table where the picture does.
+    const ExtensionSettings extensions = extensionsOf(options);
+    const bool fullRange = AppliedLight(simulation.state, extensions.light, extensions.bench).fullRange;
     if (options.csvFile)
-        outputs.push_back(sectionCsv(*options.csvFile, simulation, kind));
+        outputs.push_back(sectionCsv(*options.csvFile, simulation, kind, fullRange));
     if (options.graphsPrefix) {
-        const GraphPictures pictures = RenderGraphPictures(simulation.state, simulation.j1, kind);
+        const GraphPictures pictures = RenderGraphPictures(simulation.state, simulation.j1, kind, fullRange);
         outputs.push_back(picture(pictures.x, *options.graphsPrefix + "-x.png", "PNG"));
         outputs.push_back(picture(pictures.y, *options.graphsPrefix + "-y.png", "PNG"));
     }

@@ -552,6 +552,33 @@ TEST(RenderCli, ABenchPictureAtAFinerResolutionIsComputedOnTheFinerPixels)
     EXPECT_GT(unlikeTheBlock, two.height);
 }
 
+// Full range draws 160 µm circles beyond u = 16.1; the graph values go on there too, the same up to it.
+TEST(RenderCli, FullRangeCurvesGoOnBeyondTheTableLimit)
+{
+    TempDir dir;
+    const std::vector<std::string> circle = { "--aperture", "circle", "--dhor", "160", "--magnification", "1",
+        "--red", "100", "--blue", "100", "--curves", "intensity", "--csv" };
+    const auto rowsOf = [&](const std::string &name, const std::vector<std::string> &extra) {
+        std::vector<std::string> arguments = circle;
+        arguments.push_back((dir / name).string());
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        const RenderRun run = render(dir, arguments);
+        EXPECT_EQ(run.exitStatus, 0) << run.errors;
+        return csvRows(contents(dir / name));
+    };
+    const auto designed = rowsOf("designed.csv", {});
+    const auto full = rowsOf("full.csv", { "--full-range" });
+    ASSERT_GT(designed.size(), 2u);
+    ASSERT_GT(full.size(), designed.size() + 100);
+    for (const auto &row : designed)
+        ASSERT_NE(std::find(full.begin(), full.end(), row), full.end()) << row.at(0) << row.at(1);
+    double brightestBeyond = 0.0;
+    for (const auto &row : full)
+        if (std::find(designed.begin(), designed.end(), row) == designed.end())
+            brightestBeyond = std::max(brightestBeyond, std::stod(row.at(2)));
+    EXPECT_GT(brightestBeyond, 1e-4);
+}
+
 TEST(RenderCli, NamesNearTheSystemLimitAreWritten)
 {
     TempDir dir;
