@@ -4,6 +4,8 @@
 #include "frame/Rounding.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 
 namespace ondix {
 
@@ -102,7 +104,14 @@ std::string BenchCaptionText(const BenchSettings &bench)
     return "screen " + distance + " m away without a lens: the light that arrives there";
 }
 
-std::vector<CaptionLine> LightCaptionLines(const LightOptions &options, int offset)
+std::string ExposureFactorText(double factor)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "x %.3g (2^%.2f)", factor, std::log2(factor));
+    return text;
+}
+
+std::vector<CaptionLine> LightCaptionLines(const LightOptions &options, int offset, double exposureFactor)
 {
     std::vector<std::string> texts;
     if (options.whiteLight)
@@ -113,6 +122,9 @@ std::vector<CaptionLine> LightCaptionLines(const LightOptions &options, int offs
         texts.push_back("physical brightness: centre as (N x area)^2 / wavelength^2");
     if (options.fullRange)
         texts.push_back("full range: circles drawn beyond the J1 argument 16.1");
+    if (options.autoExposure || options.exposureStops != 0.0)
+        texts.push_back(std::string(options.autoExposure ? "auto exposure: " : "exposure ")
+            + ExposureFactorText(exposureFactor) + " on top of the exposure time");
     std::vector<CaptionLine> lines;
     for (const std::string &text : texts) {
         lines.push_back({ offset, text });
@@ -121,7 +133,8 @@ std::vector<CaptionLine> LightCaptionLines(const LightOptions &options, int offs
     return lines;
 }
 
-std::vector<CaptionLine> ExtensionCaptionLines(const SimulationState &state, const ExtensionSettings &settings)
+std::vector<CaptionLine> ExtensionCaptionLines(
+    const SimulationState &state, const ExtensionSettings &settings, double exposureFactor)
 {
     const TeachingAids &aids = settings.aids;
     std::vector<std::string> texts;
@@ -137,17 +150,19 @@ std::vector<CaptionLine> ExtensionCaptionLines(const SimulationState &state, con
         lines.push_back({ offset, std::move(text) });
         offset += 60;
     }
-    for (CaptionLine &line : LightCaptionLines(AppliedLight(state, settings.light, settings.bench), offset))
+    for (CaptionLine &line :
+        LightCaptionLines(AppliedLight(state, settings.light, settings.bench), offset, exposureFactor))
         lines.push_back(std::move(line));
     if (settings.bench.anyOn())
         lines.push_back({ lines.empty() ? offset : lines.back().offset + 60, BenchCaptionText(settings.bench) });
     return lines;
 }
 
-std::vector<CaptionLine> PrintedCaption(const SimulationState &state, const ExtensionSettings &settings)
+std::vector<CaptionLine> PrintedCaption(
+    const SimulationState &state, const ExtensionSettings &settings, double exposureFactor)
 {
     std::vector<CaptionLine> caption = captionLines(state, AppliedLight(state, settings.light, settings.bench));
-    for (CaptionLine &line : ExtensionCaptionLines(state, settings))
+    for (CaptionLine &line : ExtensionCaptionLines(state, settings, exposureFactor))
         caption.push_back(std::move(line));
     return caption;
 }

@@ -1,6 +1,7 @@
 #include "render/RenderJob.h"
 
 #include "engine/AidsOverlay.h"
+#include "engine/LightPattern.h"
 #include "engine/Patterns.h"
 #include "engine/Resolution.h"
 #include "engine/TheoryMarks.h"
@@ -37,8 +38,8 @@ void applyPatternFile(const std::string &fileName, SimulationState &state)
     if (!read.opened)
         throw RenderError(fileName + ": cannot be read: " + read.error);
     if (read.records.size() < kPatternRecordCount)
-        throw RenderError(fileName + ": is not a pattern file: it holds " + std::to_string(read.records.size()) +
-                          " of the " + std::to_string(kPatternRecordCount) + " values one must hold");
+        throw RenderError(fileName + ": is not a pattern file: it holds " + std::to_string(read.records.size())
+            + " of the " + std::to_string(kPatternRecordCount) + " values one must hold");
     for (int index = 0; index < kPatternRecordCount; ++index)
         ApplyPatternRecord(state, index, read.records[static_cast<std::size_t>(index)]);
 }
@@ -142,8 +143,7 @@ void addGraphs(const RenderOptions &options, Simulation &simulation, std::vector
 Output marksCsv(const std::string &fileName, const SimulationState &state, int resolution, const PatternRaster &raster)
 {
     std::ostringstream table;
-    WriteTheoryMarksCsv(
-        table, ListTheoryMarks(StateAtResolution(state, resolution), raster.width(), raster.height()));
+    WriteTheoryMarksCsv(table, ListTheoryMarks(StateAtResolution(state, resolution), raster.width(), raster.height()));
     return { fileName, QByteArray::fromStdString(table.str()) };
 }
 
@@ -167,8 +167,11 @@ std::vector<Output> makeOutputs(const RenderOptions &options, Simulation &simula
         outputs.push_back(marksCsv(*options.marksCsvFile, simulation.state, options.resolution, raster));
     if (options.pdfFile) {
         // The page "Print" gives for the normal-size picture, with its caption.
+        const ExtensionSettings extensions = extensionsOf(options);
+        const double exposure = ExposureFactor(StateAtResolution(simulation.state, options.resolution), raster.width(),
+            raster.height(), simulation.j1, AppliedLight(simulation.state, extensions.light, extensions.bench));
         const QByteArray pdf = PatternPagePdf(
-            imageOfRaster(), PrintedCaption(simulation.state, extensionsOf(options)), options.printSize);
+            imageOfRaster(), PrintedCaption(simulation.state, extensions, exposure), options.printSize);
         if (pdf.isEmpty())
             throw RenderError(*options.pdfFile + ": cannot be written: the PDF page cannot be made");
         outputs.push_back({ *options.pdfFile, pdf });
@@ -195,8 +198,8 @@ void writeAllOrNothing(const std::vector<Output> &outputs)
     std::vector<StagedFile> staged;
     staged.reserve(outputs.size());
     for (const Output &output : outputs) {
-        const std::string_view pieces[] = { std::string_view(output.bytes.constData(), output.bytes.size()),
-            output.body };
+        const std::string_view pieces[]
+            = { std::string_view(output.bytes.constData(), output.bytes.size()), output.body };
         staged.emplace_back(output.fileName, std::span<const std::string_view>(pieces), LinkPolicy::WriteThrough);
         if (!staged.back().result().ok())
             throw RenderError(failure(output.fileName, staged.back().result()));
@@ -216,7 +219,7 @@ void RunRender(const RenderOptions &options)
 
     // One picture per process: the random source starts from seed 0 as in a freshly started program.
     Simulation simulation;
-    InitialiseState(simulation.state, StartupLayout{});
+    InitialiseState(simulation.state, StartupLayout {});
     simulation.j1 = J1TablesInMemory();
     if (options.patternFile)
         applyPatternFile(*options.patternFile, simulation.state);

@@ -125,6 +125,19 @@ TEST(Caption, ChosenLightAddsOneLineForEachOptionThatIsOn)
 // had chosen ones, and a line for each option of the chosen light the picture really used. Without the lens
 // the bench paints the three lights as designed at their wavelengths, so white light, true colours,
 // physical brightness and full range are not named then; full range changes only circles.
+TEST(Caption, TheExposureLineStatesTheFactorOnlyWhenTheExposureOptionsAreOn)
+{
+    LightOptions options;
+    EXPECT_TRUE(LightCaptionLines(options, 300, 4.0).empty());
+    options.exposureStops = 2.0;
+    EXPECT_EQ(LightCaptionLines(options, 300, 4.0),
+        (std::vector<CaptionLine> { { 300, "exposure x 4 (2^2.00) on top of the exposure time" } }));
+    options.autoExposure = true;
+    EXPECT_EQ(LightCaptionLines(options, 300, 32768.0 * 1.5),
+        (std::vector<CaptionLine> { { 300, "auto exposure: x 4.92e+04 (2^15.58) on top of the exposure time" } }));
+    EXPECT_EQ(ExposureFactorText(1.0 / 1024), "x 0.000977 (2^-10.00)");
+}
+
 TEST(Caption, PrintedCaptionNamesOnlyTheLightThePictureUsed)
 {
     const std::string designedLine

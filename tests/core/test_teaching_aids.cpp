@@ -229,6 +229,8 @@ ExtensionSettings everyAidOn()
     settings.light.whiteLightPercent = 40;
     settings.light.physicalBrightness = true;
     settings.light.fullRange = true;
+    settings.light.autoExposure = true;
+    settings.light.exposureStops = -2.5;
     return settings;
 }
 
@@ -292,7 +294,8 @@ TEST(ExtensionsFile, BadLinesAreNamedAndSkippedUnknownKeysIgnored)
     EXPECT_EQ(decoded.settings.aids.displayGamma, 1.0);
     ASSERT_EQ(decoded.problems.size(), 4U);
     for (const char *bad : { "wavelengths = 633,532", "wavelengths = 633,532,450,400", "wavelengths = 379,500,400",
-             "wavelengths = 633;532;450", "white-light = 101", "white-light = -1", "true-colour = 1" }) {
+             "wavelengths = 633;532;450", "white-light = 101", "white-light = -1", "true-colour = 1",
+             "exposure-stops = 31", "exposure-stops = 2 stops", "auto-exposure = yes" }) {
         const auto light = DecodeExtensionSettings(bad);
         EXPECT_EQ(light.problems.size(), 1U) << bad;
         EXPECT_FALSE(light.settings.anyOn()) << bad;

@@ -224,6 +224,8 @@ LightOptions AppliedLight(const SimulationState &state, const LightOptions &ligh
         return applied;
     applied.trueColour = light.trueColour;
     applied.physicalBrightness = light.physicalBrightness;
+    applied.autoExposure = light.autoExposure;
+    applied.exposureStops = light.exposureStops;
     applied.fullRange = light.fullRange && state.ApertureKind == kCircle;
     if (light.whiteLight) {
         applied.whiteLight = true;

@@ -2,11 +2,13 @@
 #include "pattern_window/ui/PatternView.h"
 
 #include "engine/AidsOverlay.h"
+#include "engine/LightPattern.h"
 #include "engine/Patterns.h"
 #include "engine/Resolution.h"
 #include "engine/nearfield/Bench.h"
 #include "frame/PatternArea.h"
 #include "frame/Rounding.h"
+#include "pattern_window/Caption.h"
 #include "pattern_window/ui/DarkHint.h"
 #include "pattern_window/ui/PanelControls.h"
 #include "pattern_window/ui/RasterImage.h"
@@ -209,10 +211,25 @@ QImage PatternView::makePatternImage()
     MakeBenchPattern(m_sim.state, raster, m_sim.random, m_sim.j1, m_model.lightOptions(), bench);
     if (slow)
         QGuiApplication::restoreOverrideCursor();
+    showExposure(raster.width(), raster.height());
     // A PHOTO picture, the bench's too, can be computed again at a finer resolution; DOT pictures are enlarged.
     m_photoMadeHere = m_sim.state.PatternKind == kPhoto;
     m_negative = false;
     return ToImage(raster);
+}
+
+void PatternView::showExposure(int width, int height)
+{
+    // The factor of this picture's exposure, named over both pictures while the exposure options are applied,
+    // so that two pictures can still be compared.
+    const LightOptions applied = AppliedLight(m_sim.state, m_model.lightOptions(), m_model.extensions().bench);
+    m_exposureFactor = ExposureFactor(m_sim.state, width, height, m_sim.j1, applied);
+    QString note;
+    if (applied.autoExposure || applied.exposureStops != 0.0)
+        note = QStringLiteral("\n")
+            + QString::fromStdString(LightCaptionLines(applied, 0, m_exposureFactor).back().text);
+    Image1->setToolTip(kNormalAreaHint + note);
+    Image4->setToolTip(kBigAreaHint + note);
 }
 
 PatternRaster PatternView::computedAreaAtResolution(int resolution) const
@@ -245,8 +262,8 @@ QImage PatternView::pictureAtResolution(bool normal, int resolution) const
         const PatternRaster computed = computedAreaAtResolution(resolution);
         const int columns = std::min(computed.width(), fine.width());
         for (int y = 0; y < std::min(computed.height(), fine.height()); ++y)
-            std::copy_n(computed.bytes().data() + static_cast<std::size_t>(y) * computed.width() * 3, columns * 3,
-                fine.row(y));
+            std::copy_n(
+                computed.bytes().data() + static_cast<std::size_t>(y) * computed.width() * 3, columns * 3, fine.row(y));
     }
     // As on the screen: the aids are drawn on the pattern area's raster, whose centre is the pattern's.
     const TeachingAids &aids = m_model.extensions().aids;

@@ -107,7 +107,7 @@ bool PrintActions::PrintCopies(QPrinter &target, int copies)
     const bool normal = m_view.normalPictureShown(m_window);
     const QSize bigArea = normal ? QSize() : m_client->size();
     const QImage picture = printedPicture(target, normal, bigArea, ScrollBar1->value());
-    const std::vector<CaptionLine> caption = PrintedCaption(m_state, m_model.extensions());
+    const std::vector<CaptionLine> caption = PrintedCaption(m_state, m_model.extensions(), m_view.exposureFactor());
     const int printSize = ScrollBar1->value();
     m_printAborted = false;
     for (int copy = 0; copy < copies && !m_printAborted; ++copy) {
