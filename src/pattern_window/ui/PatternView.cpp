@@ -92,6 +92,8 @@ void PatternView::createPictures(QWidget *client)
     Image1 = new PictureBox(client, Qt::black);
     Place(Image1, "Image1", QRect(0, 0, 337, 297), kNormalAreaHint);
     Image1->setCursor(Qt::CrossCursor);
+    // A keyboard user fixes the section point too: Tab to the picture, arrows, Enter, as a click does.
+    Image1->setKeyboardPointer(true);
     Image4 = new PictureBox(client, Qt::black);
     Place(Image4, "Image4", QRect(0, 0, 472, 412), kBigAreaHint);
     Image4->setMouseTracking(false);
