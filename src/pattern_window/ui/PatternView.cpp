@@ -130,6 +130,8 @@ void PatternView::createCommands(QWidget *client)
     bold.setBold(true);
     BitBtn14->setFont(bold);
     BitBtn4 = MakeButton(client, "BitBtn4", QStringLiteral("Negative"), QRect(482, 171, 154, 22));
+    // Tab goes from MAKE to the picture it made; the window's first control to take the keyboard stays a button.
+    QWidget::setTabOrder(BitBtn14, Image1);
     Label6 = MakeLabel(client, "Label6", QStringLiteral("PHOTO type"), QRect(482, 196, 154, 16));
 }
 
