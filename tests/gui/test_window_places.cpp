@@ -143,14 +143,35 @@ private slots:
         checkReadOutsOnScreen();
     }
 
-    // Switched on before the first MAKE, while the window has its laid-out size, the read-outs make it take the
-    // screen as MAKE would.
+    // In a window of its laid-out size (before the first MAKE) a read-out that appears, or the window shown
+    // with one (the bench set in the main window, then the modal opening of "1 opened form"), makes the window
+    // take the screen as MAKE would.
+    void readOutsMakeRoomInAWindowOfItsLaidOutSize_data()
+    {
+        QTest::addColumn<bool>("modalOpening");
+        QTest::addRow("ruler switched on") << false;
+        QTest::addRow("bench set before the window opens") << true;
+    }
     void readOutsMakeRoomInAWindowOfItsLaidOutSize()
     {
-        w->form3.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w->form3));
-        switchReadOutsOn(true, true);
-        checkReadOutsOnScreen();
+        QFETCH(bool, modalOpening);
+        TForm3 &p = w->form3;
+        if (!modalOpening) {
+            p.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&p));
+            switchReadOutsOn(true, false);
+            checkReadOutsOnScreen();
+            return;
+        }
+        switchReadOutsOn(false, true);
+        WhenModalShown(
+            [&](QWidget *) {
+                checkReadOutsOnScreen();
+                p.BitBtn1->click();
+            },
+            "TForm3");
+        w->form1.BitBtn3->click();
+        QVERIFY(!QTest::currentTestFailed());
     }
 
     void readOutsGoWithThePatternWindowAndComeBackWithIt()

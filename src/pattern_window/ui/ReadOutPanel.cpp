@@ -54,20 +54,25 @@ bool ReadOutPanel::event(QEvent *event)
 bool ReadOutPanel::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (watched == parent() && type == QEvent::Resize && !isHidden())
-        place();
-    else if (watched != parent() && (type == QEvent::ShowToParent || type == QEvent::HideToParent))
+    if (watched == parent() && !isHidden()) {
+        // A window made smaller by hand keeps its size; one shown without room for the read-outs asks for it.
+        if (type == QEvent::Resize)
+            place();
+        else if (type == QEvent::Show && !place())
+            emit roomWanted();
+    } else if (watched != parent() && (type == QEvent::ShowToParent || type == QEvent::HideToParent)) {
         followReadOuts();
+    }
     return QFrame::eventFilter(watched, event);
 }
 
 void ReadOutPanel::followReadOuts()
 {
     const bool shown = std::any_of(
-        m_readOuts.cbegin(), m_readOuts.cend(), [this](const QWidget *readOut) { return !readOut->isHidden(); });
+        m_readOuts.cbegin(), m_readOuts.cend(), [](const QWidget *readOut) { return !readOut->isHidden(); });
     setVisible(shown);
-    if (shown)
-        place();
+    if (shown && !place())
+        emit roomWanted();
 }
 
 int ReadOutPanel::heightAtWidth(int width) const
@@ -75,7 +80,7 @@ int ReadOutPanel::heightAtWidth(int width) const
     return m_layout->hasHeightForWidth() ? m_layout->totalHeightForWidth(width) : m_layout->totalSizeHint().height();
 }
 
-void ReadOutPanel::place()
+bool ReadOutPanel::place()
 {
     const QSize client = parentWidget()->size();
     const int besideWidth = client.width() - m_laidOut.width() - kGap - kEdge;
@@ -84,7 +89,7 @@ void ReadOutPanel::place()
         const int width = std::min(besideWidth, kWidest);
         const int height = std::min(heightAtWidth(width), client.height() - kEdge);
         setGeometry(m_laidOut.width() + kGap, 0, width, height);
-        return;
+        return true;
     }
     // Below the controls the read-outs stand side by side, as wide as the window.
     m_layout->setDirection(QBoxLayout::LeftToRight);
@@ -93,8 +98,7 @@ void ReadOutPanel::place()
     const int needed = heightAtWidth(width);
     const int room = client.height() - top - kEdge;
     setGeometry(0, top, width, std::max(std::min(needed, room), 0));
-    if (room < needed)
-        emit roomWanted();
+    return room >= needed;
 }
 
 } // namespace ondix

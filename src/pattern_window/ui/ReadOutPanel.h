@@ -22,7 +22,8 @@ public:
     void addReadOut(QWidget *readOut);
 
 signals:
-    /// A read-out is shown, but the window leaves it too little room beside or below its controls.
+    /// A read-out appears, or the window is shown with one, but the window leaves it too little room beside or
+    /// below its controls.
     void roomWanted();
 
 protected:
@@ -30,8 +31,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    /// Right of the laid-out area where it is wide enough, otherwise below it.
-    void place();
+    /// Right of the laid-out area where it is wide enough, otherwise below it; whether it has the room it needs.
+    bool place();
     void followReadOuts();
     int heightAtWidth(int width) const;
 
