@@ -163,6 +163,40 @@ private slots:
         QCOMPARE(w->sim.state.SectionX, 100 - 168);
     }
 
+    // A new pattern, made by MAKE or by changed settings, clears the measured line, which belonged to the old one,
+    // and the read-out gives the new settings' values at the pointer's place.
+    void aNewPatternClearsTheMeasurementAndRefreshesTheReadOut_data()
+    {
+        QTest::addColumn<bool>("live");
+        QTest::addRow("MAKE") << false;
+        QTest::addRow("live pattern") << true;
+    }
+    void aNewPatternClearsTheMeasurementAndRefreshesTheReadOut()
+    {
+        QFETCH(bool, live);
+        makeRedSlit();
+        aids().MeasuringItem->trigger();
+        aids().RulerItem->trigger();
+        if (live)
+            aids().LivePatternItem->trigger();
+        const QImage unmeasured = w->form3.Image1->grab().toImage();
+        SendMouse(w->form3.Image1, QEvent::MouseButtonPress, QPoint(168, 148));
+        SendMouse(w->form3.Image1, QEvent::MouseMove, QPoint(208, 148));
+        SendMouse(w->form3.Image1, QEvent::MouseButtonRelease, QPoint(208, 148));
+        QVERIFY(w->form3.Image1->grab().toImage() != unmeasured); // the measured line
+        QVERIFY(aids().ReadOut->PointerPosition->text().contains(QStringLiteral("x = 40 px = 2.00 mm")));
+
+        w->form1.ScrollBar9->setValue(6); // twice the magnification: 40 pixels are 1 mm
+        if (!live)
+            w->form3.BitBtn14->click();
+        const QString position = aids().ReadOut->PointerPosition->text();
+        QVERIFY2(position.contains(QStringLiteral("x = 40 px = 1.00 mm, θx = 1.00 mrad")), qPrintable(position));
+        QVERIFY(aids().ReadOut->Measurement->text().startsWith(QStringLiteral("Measure:")));
+        const QImage remade = w->form3.Image1->grab().toImage();
+        aids().MeasuringItem->trigger(); // off: nothing measured is drawn any more
+        QCOMPARE(w->form3.Image1->grab().toImage(), remade);
+    }
+
     void faintLightTakesTheChosenGamma()
     {
         makeRedSlit();

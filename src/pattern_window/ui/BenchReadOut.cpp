@@ -3,20 +3,19 @@
 #include "engine/nearfield/Bench.h"
 #include "pattern_window/Caption.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace ondix {
 
-BenchReadOut::BenchReadOut(SimulationModel &model, QWidget *window)
-    : QWidget(window, Qt::Tool)
+BenchReadOut::BenchReadOut(SimulationModel &model, QWidget *parent)
+    : QWidget(parent)
     , m_model(model)
-    , m_window(window)
 {
     setObjectName(QStringLiteral("BenchReadOut"));
-    setWindowTitle(QStringLiteral("Ondix – bench"));
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
     for (QLabel **label : { &BenchSetting, &FresnelNumberLabel, &NearFieldNote, &GraphsNote }) {
         *label = new QLabel(this);
         (*label)->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -27,13 +26,16 @@ BenchReadOut::BenchReadOut(SimulationModel &model, QWidget *window)
     FresnelNumberLabel->setObjectName(QStringLiteral("FresnelNumber"));
     NearFieldNote->setObjectName(QStringLiteral("NearFieldNote"));
     GraphsNote->setObjectName(QStringLiteral("GraphsNote"));
-    NearFieldNote->setStyleSheet(QStringLiteral("font-weight: bold"));
-    setMaximumWidth(360);
+    layout->addStretch(); // beside a taller read-out the lines keep together at the top
+    QFont bold = NearFieldNote->font();
+    bold.setBold(true);
+    NearFieldNote->setFont(bold);
+    // Beside the pointer's read-out it takes the width its sentences want.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     connect(&model, &SimulationModel::extensionsChanged, this, &BenchReadOut::refresh);
     connect(&model, &SimulationModel::picturesOutdated, this, &BenchReadOut::refresh);
     connect(&model, &SimulationModel::patternFileApplied, this, &BenchReadOut::refresh);
-    window->installEventFilter(this);
     refresh();
 }
 
@@ -54,19 +56,7 @@ void BenchReadOut::refresh()
                            : QStringLiteral(" Without a lens the three lights are painted as designed: white "
                                             "light, true colours and physical brightness need the lens.")));
     GraphsNote->setVisible(!bench.lens);
-    const bool shown = bench.anyOn() && m_window->isVisible();
-    if (shown && !isVisible()) {
-        // Beside the pattern window's top right corner, clear of its controls.
-        move(m_window->frameGeometry().topRight() + QPoint(8, 0));
-    }
-    setVisible(shown);
-}
-
-bool BenchReadOut::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_window && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
-        refresh();
-    return QWidget::eventFilter(watched, event);
+    setVisible(bench.anyOn());
 }
 
 } // namespace ondix

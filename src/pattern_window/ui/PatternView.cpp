@@ -95,6 +95,8 @@ void PatternView::createPictures(QWidget *client)
     Image1 = new PictureBox(client, Qt::black);
     Place(Image1, "Image1", QRect(0, 0, 337, 297), kNormalAreaHint);
     Image1->setCursor(Qt::CrossCursor);
+    // A keyboard user fixes the section point too: Tab to the picture, arrows, Enter, as a click does.
+    Image1->setKeyboardPointer(true);
     Image4 = new PictureBox(client, Qt::black);
     Place(Image4, "Image4", QRect(0, 0, 472, 412), kBigAreaHint);
     Image4->setMouseTracking(false);
@@ -133,6 +135,8 @@ void PatternView::createCommands(QWidget *client)
     bold.setBold(true);
     BitBtn14->setFont(bold);
     BitBtn4 = MakeButton(client, "BitBtn4", QStringLiteral("Negative"), QRect(482, 171, 154, 22));
+    // Tab goes from MAKE to the picture it made; the window's first control to take the keyboard stays a button.
+    QWidget::setTabOrder(BitBtn14, Image1);
     Label6 = MakeLabel(client, "Label6", QStringLiteral("PHOTO type"), QRect(482, 196, 154, 16));
 }
 
