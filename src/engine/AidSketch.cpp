@@ -1,0 +1,194 @@
+// The teaching aids are gathered before they are painted, so that their labels can be given places together and
+// every aid can be painted in a halo that no other aid's halo covers.
+
+#include "engine/AidSketch.h"
+
+#include "engine/PixelFont.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ondix {
+namespace {
+
+constexpr int kHaloWidth = 1; ///< designed pixels of halo around every aid
+/// Designed pixels between two labels: two gaps between digits, so that two labels side by side never read as
+/// one number.
+constexpr int kLabelSpacing = 2 * kFontPixel;
+constexpr int kLabelFallbacks = 3; ///< labels' room further in that a label can move when its own place is taken
+
+constexpr Rgb kBlack { 0, 0, 0 };
+constexpr Rgb kWhite { 255, 255, 255 };
+
+/// The light a screen gives for an sRGB channel value, from 0 to 1.
+double linearLight(std::uint8_t channel)
+{
+    const double value = channel / 255.0;
+    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+}
+
+double relativeLuminance(Rgb colour)
+{
+    return 0.2126 * linearLight(colour.r) + 0.7152 * linearLight(colour.g) + 0.0722 * linearLight(colour.b);
+}
+
+/// The pixels whose distance from the centre lies within halfWidth of the radius.
+void paintRing(PatternRaster &raster, int cx, int cy, double radius, double halfWidth, Rgb colour)
+{
+    // Only the ring's bounding square can hold such pixels.
+    const int reach = static_cast<int>(std::ceil(radius + halfWidth));
+    const int top = std::max(0, cy - reach), bottom = std::min(raster.height() - 1, cy + reach);
+    const int left = std::max(0, cx - reach), right = std::min(raster.width() - 1, cx + reach);
+    const double outer = radius + halfWidth;
+    const double inner = radius - halfWidth;
+    for (int y = top; y <= bottom; ++y) {
+        // In this row the ring's pixels lie between these distances from the centre column; widened by a pixel
+        // each way, so that the exact test below still decides every pixel, only far fewer are tried.
+        const double dy = y - cy;
+        const int farthest = static_cast<int>(std::ceil(std::sqrt(std::max(0.0, outer * outer - dy * dy)))) + 1;
+        const int nearest
+            = inner > std::abs(dy) ? static_cast<int>(std::floor(std::sqrt(inner * inner - dy * dy))) - 1 : 0;
+        for (const int side : { -1, 1 })
+            for (int distance = std::max(nearest, 0); distance <= farthest; ++distance) {
+                const int x = cx + side * distance;
+                if (x >= left && x <= right && std::abs(std::hypot(x - cx, y - cy) - radius) <= halfWidth)
+                    raster.setPixel(x, y, colour);
+            }
+    }
+}
+
+void fill(PatternRaster &raster, const PixelBox &box, Rgb colour)
+{
+    raster.fillRectangle(box.left, box.top, box.right, box.bottom, colour);
+}
+
+} // namespace
+
+Rgb HaloColourOf(Rgb colour)
+{
+    // At this luminance black and white differ equally from the colour: (L + 0.05) / 0.05 = 1.05 / (L + 0.05).
+    const double equalContrast = std::sqrt(1.05 * 0.05) - 0.05;
+    return relativeLuminance(colour) > equalContrast ? kBlack : kWhite;
+}
+
+LabelBoard::LabelBoard(const PixelBox &picture, int spacing, int clearance)
+    : m_picture(picture)
+    , m_spacing(spacing)
+    , m_clearance(clearance)
+{
+}
+
+std::optional<PixelBox> LabelBoard::place(std::span<const PixelBox> candidates)
+{
+    for (const PixelBox &candidate : candidates)
+        if (isFree(candidate)) {
+            m_labels.push_back(candidate);
+            return candidate;
+        }
+    return std::nullopt;
+}
+
+bool LabelBoard::isFree(const PixelBox &candidate) const
+{
+    if (!m_picture.contains(candidate))
+        return false;
+    const PixelBox spaced = candidate.grown(m_spacing);
+    const PixelBox cleared = candidate.grown(m_clearance);
+    return std::none_of(m_labels.begin(), m_labels.end(), [&](const PixelBox &label) { return spaced.overlaps(label); })
+        && std::none_of(
+            m_reserved.begin(), m_reserved.end(), [&](const PixelBox &box) { return cleared.overlaps(box); });
+}
+
+AidSketch::AidSketch(int width, int height, int resolution)
+    : m_width(width)
+    , m_height(height)
+    , m_pixels { resolution }
+{
+}
+
+void AidSketch::addBox(const PixelBox &box, Rgb colour)
+{
+    m_shapes.push_back({ box, colour });
+}
+
+void AidSketch::addRing(int cx, int cy, double radius, Rgb colour)
+{
+    m_shapes.push_back({ Ring { cx, cy, radius }, colour });
+}
+
+void AidSketch::addLabel(AidLabel label)
+{
+    m_labels.push_back(std::move(label));
+}
+
+PixelBox AidSketch::labelBox(int number, int left, int top) const
+{
+    return { left, top, left + m_pixels.scaled(NumberWidth(number)), top + m_pixels.scaled(kDigitHeight) };
+}
+
+std::vector<PixelBox> AidSketch::labelPlaces(const PixelBox &first, Inward inward) const
+{
+    const bool vertical = inward == Inward::Down || inward == Inward::Up;
+    // Along its edge a label keeps inside the picture where the picture has room for it.
+    const auto along
+        = [](int start, int length, int room) { return std::max(0, std::min(start, room - length)) - start; };
+    const PixelBox place = vertical ? first.moved(along(first.left, first.width(), m_width), 0)
+                                    : first.moved(0, along(first.top, first.height(), m_height));
+    // Inwards designed pixel by designed pixel, so that a label whose place is taken comes to lie just past what
+    // takes it.
+    const int sign = inward == Inward::Down || inward == Inward::Right ? 1 : -1;
+    const int farthest
+        = kLabelFallbacks * ((vertical ? first.height() : first.width()) + m_pixels.scaled(kLabelSpacing));
+    std::vector<PixelBox> places;
+    for (int shift = 0; shift <= farthest; shift += std::max(1, m_pixels.size))
+        places.push_back(vertical ? place.moved(0, sign * shift) : place.moved(sign * shift, 0));
+    return places;
+}
+
+std::vector<PlacedLabel> AidSketch::placedLabels() const
+{
+    LabelBoard board({ 0, 0, m_width, m_height }, m_pixels.scaled(kLabelSpacing), m_pixels.scaled(kHaloWidth));
+    for (const Shape &shape : m_shapes)
+        if (const auto *box = std::get_if<PixelBox>(&shape.form))
+            board.reserve(*box);
+    std::vector<const AidLabel *> byRank;
+    for (const AidLabel &label : m_labels)
+        byRank.push_back(&label);
+    std::stable_sort(
+        byRank.begin(), byRank.end(), [](const AidLabel *a, const AidLabel *b) { return a->rank < b->rank; });
+    std::vector<PlacedLabel> placed;
+    for (const AidLabel *label : byRank)
+        if (const std::optional<PixelBox> box = board.place(label->candidates))
+            placed.push_back({ label->number, label->colour, *box });
+    return placed;
+}
+
+void AidSketch::paintShape(PatternRaster &raster, const Shape &shape, int widening, Rgb colour) const
+{
+    if (const auto *box = std::get_if<PixelBox>(&shape.form)) {
+        fill(raster, box->grown(widening), colour);
+    } else {
+        const Ring &ring = std::get<Ring>(shape.form);
+        paintRing(raster, ring.cx, ring.cy, ring.radius, 0.5 * m_pixels.size + widening, colour);
+    }
+}
+
+void AidSketch::paint(PatternRaster &raster) const
+{
+    const std::vector<PlacedLabel> labels = placedLabels();
+    const auto paintLabel = [&](const PlacedLabel &label, int widening, Rgb colour) {
+        for (const PixelBox &block : NumberBlocks(label.number, label.box.left, label.box.top, m_pixels.size))
+            fill(raster, block.grown(widening), colour);
+    };
+    const int halo = m_pixels.scaled(kHaloWidth);
+    for (const Shape &shape : m_shapes)
+        paintShape(raster, shape, halo, HaloColourOf(shape.colour));
+    for (const PlacedLabel &label : labels)
+        paintLabel(label, halo, HaloColourOf(label.colour));
+    for (const Shape &shape : m_shapes)
+        paintShape(raster, shape, 0, shape.colour);
+    for (const PlacedLabel &label : labels)
+        paintLabel(label, 0, label.colour);
+}
+
+} // namespace ondix
