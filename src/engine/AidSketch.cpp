@@ -71,10 +71,51 @@ Rgb HaloColourOf(Rgb colour)
     return relativeLuminance(colour) > equalContrast ? kBlack : kWhite;
 }
 
+LabelBoard::BoxGrid::BoxGrid(const PixelBox &area, int cellSize)
+    : m_area(area)
+    , m_cellSize(std::max(1, cellSize))
+    , m_columns(std::max(1, (area.width() + m_cellSize - 1) / m_cellSize))
+    , m_rows(std::max(1, (area.height() + m_cellSize - 1) / m_cellSize))
+    , m_cells(static_cast<std::size_t>(m_columns) * static_cast<std::size_t>(m_rows))
+{
+}
+
+std::pair<int, int> LabelBoard::BoxGrid::cellsAlong(int from, int to, int origin, int cellCount) const
+{
+    // A box beyond the area is filed in the cells at its edge, so that it is still found there.
+    const auto cellOf = [&](int at) { return std::clamp((at - origin) / m_cellSize, 0, cellCount - 1); };
+    return { cellOf(std::max(from, origin)), cellOf(std::max(to - 1, origin)) };
+}
+
+void LabelBoard::BoxGrid::add(const PixelBox &box)
+{
+    const auto [left, right] = cellsAlong(box.left, box.right, m_area.left, m_columns);
+    const auto [top, bottom] = cellsAlong(box.top, box.bottom, m_area.top, m_rows);
+    for (int row = top; row <= bottom; ++row)
+        for (int column = left; column <= right; ++column)
+            m_cells[static_cast<std::size_t>(row * m_columns + column)].push_back(static_cast<int>(m_boxes.size()));
+    m_boxes.push_back(box);
+}
+
+bool LabelBoard::BoxGrid::anyOverlaps(const PixelBox &box) const
+{
+    const auto [left, right] = cellsAlong(box.left, box.right, m_area.left, m_columns);
+    const auto [top, bottom] = cellsAlong(box.top, box.bottom, m_area.top, m_rows);
+    for (int row = top; row <= bottom; ++row)
+        for (int column = left; column <= right; ++column)
+            for (const int index : m_cells[static_cast<std::size_t>(row * m_columns + column)])
+                if (m_boxes[static_cast<std::size_t>(index)].overlaps(box))
+                    return true;
+    return false;
+}
+
 LabelBoard::LabelBoard(const PixelBox &picture, int spacing, int clearance)
     : m_picture(picture)
     , m_spacing(spacing)
     , m_clearance(clearance)
+    // Cells a few labels' spacing wide: a candidate then meets the boxes of one to four cells.
+    , m_reserved(picture, 4 * spacing)
+    , m_labels(picture, 4 * spacing)
 {
 }
 
@@ -82,7 +123,7 @@ std::optional<PixelBox> LabelBoard::place(std::span<const PixelBox> candidates)
 {
     for (const PixelBox &candidate : candidates)
         if (isFree(candidate)) {
-            m_labels.push_back(candidate);
+            m_labels.add(candidate);
             return candidate;
         }
     return std::nullopt;
@@ -90,13 +131,8 @@ std::optional<PixelBox> LabelBoard::place(std::span<const PixelBox> candidates)
 
 bool LabelBoard::isFree(const PixelBox &candidate) const
 {
-    if (!m_picture.contains(candidate))
-        return false;
-    const PixelBox spaced = candidate.grown(m_spacing);
-    const PixelBox cleared = candidate.grown(m_clearance);
-    return std::none_of(m_labels.begin(), m_labels.end(), [&](const PixelBox &label) { return spaced.overlaps(label); })
-        && std::none_of(
-            m_reserved.begin(), m_reserved.end(), [&](const PixelBox &box) { return cleared.overlaps(box); });
+    return m_picture.contains(candidate) && !m_labels.anyOverlaps(candidate.grown(m_spacing))
+        && !m_reserved.anyOverlaps(candidate.grown(m_clearance));
 }
 
 AidSketch::AidSketch(int width, int height, int resolution)
@@ -126,23 +162,29 @@ PixelBox AidSketch::labelBox(int number, int left, int top) const
     return { left, top, left + m_pixels.scaled(NumberWidth(number)), top + m_pixels.scaled(kDigitHeight) };
 }
 
-std::vector<PixelBox> AidSketch::labelPlaces(const PixelBox &first, Inward inward) const
+AidLabel AidSketch::edgeLabel(int number, Rgb colour, int rank, const PixelBox &place, Inward inward) const
 {
-    const bool vertical = inward == Inward::Down || inward == Inward::Up;
     // Along its edge a label keeps inside the picture where the picture has room for it.
     const auto along
         = [](int start, int length, int room) { return std::max(0, std::min(start, room - length)) - start; };
-    const PixelBox place = vertical ? first.moved(along(first.left, first.width(), m_width), 0)
-                                    : first.moved(0, along(first.top, first.height(), m_height));
-    // Inwards designed pixel by designed pixel, so that a label whose place is taken comes to lie just past what
-    // takes it.
-    const int sign = inward == Inward::Down || inward == Inward::Right ? 1 : -1;
+    const bool vertical = inward == Inward::Down || inward == Inward::Up;
+    const PixelBox inside = vertical ? place.moved(along(place.left, place.width(), m_width), 0)
+                                     : place.moved(0, along(place.top, place.height(), m_height));
+    return { number, colour, rank, { inside }, inward };
+}
+
+void AidSketch::listCandidates(const AidLabel &label, std::vector<PixelBox> &candidates) const
+{
+    candidates.assign(label.places.begin(), label.places.end());
+    if (!label.inward || label.places.empty())
+        return;
+    const PixelBox &first = label.places.front();
+    const bool vertical = *label.inward == Inward::Down || *label.inward == Inward::Up;
+    const int sign = *label.inward == Inward::Down || *label.inward == Inward::Right ? 1 : -1;
     const int farthest
         = kLabelFallbacks * ((vertical ? first.height() : first.width()) + m_pixels.scaled(kLabelSpacing));
-    std::vector<PixelBox> places;
-    for (int shift = 0; shift <= farthest; shift += std::max(1, m_pixels.size))
-        places.push_back(vertical ? place.moved(0, sign * shift) : place.moved(sign * shift, 0));
-    return places;
+    for (int shift = std::max(1, m_pixels.size); shift <= farthest; shift += std::max(1, m_pixels.size))
+        candidates.push_back(vertical ? first.moved(0, sign * shift) : first.moved(sign * shift, 0));
 }
 
 std::vector<PlacedLabel> AidSketch::placedLabels() const
@@ -157,9 +199,12 @@ std::vector<PlacedLabel> AidSketch::placedLabels() const
     std::stable_sort(
         byRank.begin(), byRank.end(), [](const AidLabel *a, const AidLabel *b) { return a->rank < b->rank; });
     std::vector<PlacedLabel> placed;
-    for (const AidLabel *label : byRank)
-        if (const std::optional<PixelBox> box = board.place(label->candidates))
+    std::vector<PixelBox> candidates;
+    for (const AidLabel *label : byRank) {
+        listCandidates(*label, candidates);
+        if (const std::optional<PixelBox> box = board.place(candidates))
             placed.push_back({ label->number, label->colour, *box });
+    }
     return placed;
 }
 

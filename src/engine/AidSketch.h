@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -23,31 +24,56 @@ class LabelBoard {
 public:
     LabelBoard(const PixelBox &picture, int spacing, int clearance);
 
-    void reserve(const PixelBox &box) { m_reserved.push_back(box); }
+    void reserve(const PixelBox &box) { m_reserved.add(box); }
     /// The first free candidate, now taken; none when every candidate is taken or off the picture.
     std::optional<PixelBox> place(std::span<const PixelBox> candidates);
-    const std::vector<PixelBox> &labels() const { return m_labels; }
+    const std::vector<PixelBox> &labels() const { return m_labels.boxes(); }
 
 private:
+    /// Boxes filed by the square cells of the picture they touch, so that a candidate is tried only against the
+    /// boxes near it: a picture crowded with ticks (a damaged pattern file can ask for thousands of orders) is laid
+    /// out as quickly as a plain one.
+    class BoxGrid {
+    public:
+        BoxGrid(const PixelBox &area, int cellSize);
+        void add(const PixelBox &box);
+        bool anyOverlaps(const PixelBox &box) const;
+        const std::vector<PixelBox> &boxes() const { return m_boxes; }
+
+    private:
+        /// The first and the last cell column (or row) that the pixels from `from` to `to` − 1 touch.
+        std::pair<int, int> cellsAlong(int from, int to, int origin, int cellCount) const;
+
+        PixelBox m_area;
+        int m_cellSize;
+        int m_columns;
+        int m_rows;
+        std::vector<std::vector<int>> m_cells; ///< the boxes touching each cell, row by row
+        std::vector<PixelBox> m_boxes;
+    };
+
     bool isFree(const PixelBox &candidate) const;
 
     PixelBox m_picture;
     int m_spacing;
     int m_clearance;
-    std::vector<PixelBox> m_reserved;
-    std::vector<PixelBox> m_labels;
+    BoxGrid m_reserved;
+    BoxGrid m_labels;
 };
+
+/// Which way a label moves into the picture when its own place is taken.
+enum class Inward { Down, Up, Right, Left };
 
 /// A number that names an aid, with the places it may take, best first, each the size of its digits.
 struct AidLabel {
     int number = 0;
     Rgb colour;
     int rank = 0; ///< labels of a lower rank are placed first
-    std::vector<PixelBox> candidates;
+    std::vector<PixelBox> places;
+    /// Where every place is taken, the way the label moves on from its first place, a designed pixel at a time, as
+    /// far as three labels with the spacing between labels, so that it comes to lie just past what takes its place.
+    std::optional<Inward> inward;
 };
-
-/// Which way a label moves into the picture when its own place is taken.
-enum class Inward { Down, Up, Right, Left };
 
 /// A label given its place.
 struct PlacedLabel {
@@ -78,10 +104,9 @@ public:
 
     /// The box of a number's digits with their top-left corner at (left, top).
     PixelBox labelBox(int number, int left, int top) const;
-    /// A label's place, moved along the edge it lies at until it is inside the picture, then the places further into
-    /// the picture a designed pixel apart, as far as three labels with the spacing between labels: where its own
-    /// place is taken, a label comes to lie just past what takes it.
-    std::vector<PixelBox> labelPlaces(const PixelBox &first, Inward inward) const;
+    /// A label at an edge of the picture: at its place, moved along the edge until it lies inside the picture, or
+    /// further in where that is taken.
+    AidLabel edgeLabel(int number, Rgb colour, int rank, const PixelBox &place, Inward inward) const;
 
     /// The labels at their places, rank by rank and within a rank in the order they were added: each at its first
     /// candidate that lies inside the picture, a halo clear of every box and two digit gaps clear of the labels
@@ -104,6 +129,8 @@ private:
     };
 
     void paintShape(PatternRaster &raster, const Shape &shape, int widening, Rgb colour) const;
+    /// The places a label may take, best first.
+    void listCandidates(const AidLabel &label, std::vector<PixelBox> &candidates) const;
 
     int m_width;
     int m_height;

@@ -45,10 +45,10 @@ int tickLength(const TheoryMark &mark)
     return mark.feature == MarkFeature::Dark ? kDarkTickLength : kMaximumTickLength;
 }
 
-/// A label of the mark's order at the first of its places.
-void addOrder(AidSketch &sketch, const TheoryMark &mark, Rgb colour, std::vector<PixelBox> places)
+/// A label of the mark's order at an edge of the picture; lower orders get their places first.
+void addOrder(AidSketch &sketch, const TheoryMark &mark, Rgb colour, const PixelBox &place, Inward inward)
 {
-    sketch.addLabel({ mark.order, colour, mark.order, std::move(places) });
+    sketch.addLabel(sketch.edgeLabel(mark.order, colour, mark.order, place, inward));
 }
 
 /// A vertical tick at column x from the top and from the bottom edge, each labelled just inside its end.
@@ -69,9 +69,9 @@ void addColumnTicks(AidSketch &sketch, const TheoryMark &mark, int x, Rgb colour
     const int labelLeft = left - pixels.scaled(NumberWidth(mark.order) / 2);
     const int gap = pixels.scaled(kLabelGap);
     const PixelBox top = sketch.labelBox(mark.order, labelLeft, length + gap);
-    addOrder(sketch, mark, colour, sketch.labelPlaces(top, Inward::Down));
+    addOrder(sketch, mark, colour, top, Inward::Down);
     const PixelBox bottom = top.moved(0, height - 2 * (length + gap) - top.height());
-    addOrder(sketch, mark, colour, sketch.labelPlaces(bottom, Inward::Up));
+    addOrder(sketch, mark, colour, bottom, Inward::Up);
 }
 
 /// A horizontal tick in row y from the left and from the right edge, each labelled just inside its end.
@@ -91,9 +91,9 @@ void addRowTicks(AidSketch &sketch, const TheoryMark &mark, int y, Rgb colour)
     }
     const int gap = pixels.scaled(kLabelGap);
     const PixelBox left = sketch.labelBox(mark.order, length + gap, top - pixels.scaled(kDigitHeight / 2));
-    addOrder(sketch, mark, colour, sketch.labelPlaces(left, Inward::Right));
+    addOrder(sketch, mark, colour, left, Inward::Right);
     const PixelBox right = left.moved(width - 2 * (length + gap) - left.width(), 0);
-    addOrder(sketch, mark, colour, sketch.labelPlaces(right, Inward::Left));
+    addOrder(sketch, mark, colour, right, Inward::Left);
 }
 
 /// The ring, labelled just outside it at its upper right, or at one of its other corners where that is taken.
@@ -107,8 +107,9 @@ void addRing(AidSketch &sketch, const TheoryMark &mark, int cx, int cy, Rgb colo
         = sketch.labelBox(mark.order, cx + diagonal + gap, cy - diagonal - gap - pixels.scaled(kDigitHeight));
     const int across = 2 * (diagonal + gap) + upperRight.width();
     const int down = 2 * (diagonal + gap) + upperRight.height();
-    addOrder(sketch, mark, colour,
-        { upperRight, upperRight.moved(-across, 0), upperRight.moved(0, down), upperRight.moved(-across, down) });
+    sketch.addLabel({ mark.order, colour, mark.order,
+        { upperRight, upperRight.moved(-across, 0), upperRight.moved(0, down), upperRight.moved(-across, down) },
+        std::nullopt });
 }
 
 } // namespace

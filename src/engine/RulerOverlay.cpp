@@ -52,7 +52,7 @@ void addTopRuler(AidSketch &sketch, int cx, const RulerScale &scale)
             sketch.addBox({ left, 0, left + pixels.size, length }, kRulerColour);
             if (mm % scale.labelStep == 0) {
                 const PixelBox label = sketch.labelBox(mm, left - pixels.scaled(NumberWidth(mm) / 2), labelTop);
-                sketch.addLabel({ mm, kRulerColour, kRulerLabelRank, sketch.labelPlaces(label, Inward::Down) });
+                sketch.addLabel(sketch.edgeLabel(mm, kRulerColour, kRulerLabelRank, label, Inward::Down));
             }
         }
     }
@@ -73,7 +73,7 @@ void addLeftRuler(AidSketch &sketch, int cy, const RulerScale &scale)
             sketch.addBox({ 0, top, length, top + pixels.size }, kRulerColour);
             if (mm % scale.labelStep == 0) {
                 const PixelBox label = sketch.labelBox(mm, labelLeft, top - pixels.scaled(kDigitHeight / 2));
-                sketch.addLabel({ mm, kRulerColour, kRulerLabelRank, sketch.labelPlaces(label, Inward::Right) });
+                sketch.addLabel(sketch.edgeLabel(mm, kRulerColour, kRulerLabelRank, label, Inward::Right));
             }
         }
     }
