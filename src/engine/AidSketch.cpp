@@ -113,7 +113,7 @@ LabelBoard::LabelBoard(const PixelBox &picture, int spacing, int clearance)
     : m_picture(picture)
     , m_spacing(spacing)
     , m_clearance(clearance)
-    // Cells a few labels' spacing wide: a candidate then meets the boxes of one to four cells.
+    // Cells four times the spacing between labels: a candidate then meets the boxes of a few cells.
     , m_reserved(picture, 4 * spacing)
     , m_labels(picture, 4 * spacing)
 {
@@ -189,6 +189,8 @@ void AidSketch::listCandidates(const AidLabel &label, std::vector<PixelBox> &can
 
 std::vector<PlacedLabel> AidSketch::placedLabels() const
 {
+    if (m_labels.empty())
+        return {};
     LabelBoard board({ 0, 0, m_width, m_height }, m_pixels.scaled(kLabelSpacing), m_pixels.scaled(kHaloWidth));
     for (const Shape &shape : m_shapes)
         if (const auto *box = std::get_if<PixelBox>(&shape.form))
