@@ -196,13 +196,15 @@ Theory
   --marks                draw, over the picture, where textbook optics puts the features of every lit colour,
                          in that colour and labelled with their order m: short ticks at the edges for dark
                          fringes, long ones for principal maxima (crossed when the order is missing), circles
-                         for dark rings
+                         for dark rings; marks and labels are outlined in black (blue ones in white), so that
+                         they show on every ground, and no label covers another
   --marks-csv FILE       where textbook optics puts the dark fringes and rings and the principal maxima of
                          every lit colour inside the picture (normal, or big with --big), one row each:
                          colour,wavelength_nm,feature,order,axis,pixels,millimetres
                          (feature dark, bright or missing; axis x, y or r; distances from the centre)
   --ruler                draw a millimetre ruler of the observation plane along the top and left edges of
-                         the picture, labelled with the distance from the centre; the printed page names
+                         the picture, white outlined in black, labelled with the distance from the centre
+                         (the marks' labels make way for its labels); the printed page names
                          the marks and the ruler in extra caption lines
 
 Printing and saving

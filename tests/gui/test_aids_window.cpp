@@ -6,6 +6,7 @@
 #include "engine/ColourRendering.h"
 #include "engine/Resolution.h"
 #include "engine/TheoryMarks.h"
+#include "pattern_window/ui/GraphMarks.h"
 
 #include <QAction>
 #include <QInputDialog>
@@ -126,6 +127,41 @@ private slots:
         for (int y = 0; y < shown.height(); ++y)
             red += shown.pixel(column, y) == qRgb(255, 0, 0) && graph.pixel(column, y) != qRgb(255, 0, 0);
         QVERIFY2(red > 20, qPrintable(QString::number(red))); // a dotted red line down the graph
+    }
+
+    // A red 100 µm circle at magnification 2: its first dark ring (130 pixels) crosses the X graph in columns 38 and
+    // 298 and the Y graph in rows 18 and 278. The "1" beside column 38 would lie under "Xmax=…": it moves down the line
+    // out of the scale label's way, and no label lies over a scale label or another label.
+    void graphMarkLabelsKeepClearOfTheScaleLabels()
+    {
+        QVERIFY(MakeRedPattern(*w, kCircle, 2));
+        GraphPanel &graphs = w->form3.graphs();
+        graphs.BitBtn10->click();
+        aids().TheoryMarksItem->trigger();
+        for (const GraphAxis axis : { GraphAxis::X, GraphAxis::Y }) {
+            PictureBox *graph = axis == GraphAxis::X ? graphs.Image2 : graphs.Image3;
+            const QRect scale = graphs.scaleLabelArea(axis);
+            QVERIFY(!scale.isEmpty());
+            QCOMPARE(
+                scale, (axis == GraphAxis::X ? graphs.Label13 : graphs.Label14)->geometry().translated(-graph->pos()));
+            const std::vector<PlacedLabel> labels = GraphMarkLabels(w->sim.state, axis, graph->image().size(), scale);
+            QCOMPARE(labels.size(), std::size_t(2));
+            const QImage bare = graph->image();
+            const QImage shown = graph->shownImage();
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                const PixelBox box = labels[i].box;
+                const QRect seen(box.left - 1, box.top - 1, box.width() + 2, box.height() + 2); // with its rim
+                QVERIFY2(
+                    !seen.intersects(scale), qPrintable(QStringLiteral("label at %1, %2").arg(box.left).arg(box.top)));
+                for (std::size_t j = i + 1; j < labels.size(); ++j)
+                    QVERIFY(!box.grown(1).overlaps(labels[j].box.grown(1)));
+                int drawn = 0; // the label's digits are where the layout put them
+                for (int y = box.top; y < box.bottom; ++y)
+                    for (int x = box.left; x < box.right; ++x)
+                        drawn += shown.pixel(x, y) == qRgb(255, 0, 0) && bare.pixel(x, y) != qRgb(255, 0, 0);
+                QVERIFY(drawn >= 4 * 8); // a "1": 8 font pixels of 2 × 2
+            }
+        }
     }
 
     void readOutGivesMillimetresMilliradiansAndIntensity()

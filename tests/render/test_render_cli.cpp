@@ -496,7 +496,8 @@ TEST(RenderCli, MarksChangeOnlyThePixelsAtTheMarks)
     }
     for (int y = 0; y < plain.height; ++y) {
         for (int x = 0; x < plain.width; ++x) {
-            const bool nearMark = std::abs(x - 8) <= 2 || std::abs(x - 328) <= 2;
+            // A tick, its halo and its label six pixels wide with their halo.
+            const bool nearMark = std::abs(x - 8) <= 4 || std::abs(x - 328) <= 4;
             const bool same = marked.red(x, y) == plain.red(x, y) && marked.green(x, y) == plain.green(x, y)
                 && marked.blue(x, y) == plain.blue(x, y);
             if (!nearMark)
@@ -505,7 +506,7 @@ TEST(RenderCli, MarksChangeOnlyThePixelsAtTheMarks)
     }
 }
 
-// The ruler's ticks and labels lie along the top and left edges, white, and change nothing else.
+// The ruler's ticks and labels lie along the top and left edges, white in a black halo, and change nothing else.
 TEST(RenderCli, TheRulerChangesOnlyTheTopAndLeftEdges)
 {
     TempDir dir;
@@ -518,8 +519,9 @@ TEST(RenderCli, TheRulerChangesOnlyTheTopAndLeftEdges)
     // The big picture's centre is column 235, row 208; at magnification 3 the 1 mm ticks lie 20 pixels away.
     for (const auto &[x, y] : { std::pair { 235, 0 }, { 255, 0 }, { 215, 1 }, { 0, 208 }, { 1, 228 } })
         EXPECT_TRUE(ruled.red(x, y) == 255 && ruled.green(x, y) == 255 && ruled.blue(x, y) == 255) << x << ", " << y;
+    // The left labels go up to "10" (14 pixels wide), 8 pixels in from the edge.
     for (int y = 20; y < plain.height; ++y)
-        for (int x = 20; x < plain.width; ++x)
+        for (int x = 24; x < plain.width; ++x)
             ASSERT_TRUE(ruled.red(x, y) == plain.red(x, y) && ruled.green(x, y) == plain.green(x, y)
                 && ruled.blue(x, y) == plain.blue(x, y))
                 << "pixel " << x << ", " << y;
@@ -708,9 +710,9 @@ TEST(RenderCli, ResolutionFourPutsTheFringesFourTimesFurtherOut)
 }
 
 // At resolution 4 the aids are drawn four times larger around their exact places on the finer picture: the first
-// dark columns of a red 100 um slit at 672 +- 640 as bands of four columns 4 x 5 rows high, the ruler's 8 mm tick
-// (4 x 2 rows) over the same band at the top, its centre row 594 as four rows 4 x 6 columns long, and the centre's
-// label "0" in blocks of 4 x 4.
+// dark columns of a red 100 um slit at 672 +- 640 as bands of four columns 4 x 5 rows high in a black halo four
+// columns wide, the ruler's 8 mm tick (4 x 2 rows) over the same band at the top, its centre row 594 as four rows
+// 4 x 6 columns long, and the centre's label "0" in blocks of 8 x 8 (a font pixel is two designed pixels).
 TEST(RenderCli, ResolutionFourDrawsTheMarksAndTheRulerFourTimesLarger)
 {
     TempDir dir;
@@ -725,19 +727,21 @@ TEST(RenderCli, ResolutionFourDrawsTheMarksAndTheRulerFourTimesLarger)
         std::array<int, 3> colour;
         bool filled; // every pixel of the area has the colour, or none has
     };
-    constexpr std::array<int, 3> red { 255, 0, 0 }, white { 255, 255, 255 };
+    constexpr std::array<int, 3> red { 255, 0, 0 }, white { 255, 255, 255 }, black { 0, 0, 0 };
     const Area areas[] = {
         { "dark tick at the bottom right", 1310, 1168, 1314, 1188, red, true },
         { "dark tick at the bottom left", 30, 1168, 34, 1188, red, true },
         { "beside the bottom ticks", 1309, 1168, 1310, 1188, red, false },
         { "beside the bottom ticks", 1314, 1168, 1315, 1188, red, false },
+        { "halo left of the bottom tick", 1306, 1168, 1310, 1188, black, true },
+        { "halo right of the bottom tick", 1314, 1168, 1318, 1188, black, true },
         { "above the bottom tick", 1310, 1160, 1314, 1168, red, false },
         { "ruler's 8 mm tick", 1310, 0, 1314, 8, white, true },
         { "dark tick below the ruler's", 1310, 8, 1314, 20, red, true },
         { "ruler's centre row", 0, 592, 24, 596, white, true },
         { "beside the ruler's centre row", 0, 591, 24, 592, white, false },
-        { "top of the centre's 0", 666, 32, 678, 36, white, true },
-        { "inside the centre's 0", 670, 36, 674, 48, white, false },
+        { "top of the centre's 0", 658, 32, 682, 40, white, true },
+        { "inside the centre's 0", 666, 40, 674, 64, white, false },
     };
     for (const Area &area : areas)
         for (int y = area.y0; y < area.y1; ++y)

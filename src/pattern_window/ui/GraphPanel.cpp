@@ -534,7 +534,16 @@ QImage GraphPanel::sharpGraph(GraphAxis axis, int resolution) const
         : picture.scaled(picture.size() * resolution, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     if (!m_model.extensions().aids.theoryMarks)
         return shown;
-    return GraphWithTheoryMarks(shown, m_sim.state, axis, resolution);
+    return GraphWithTheoryMarks(shown, m_sim.state, axis, resolution, scaleLabelArea(axis));
+}
+
+QRect GraphPanel::scaleLabelArea(GraphAxis axis) const
+{
+    const bool x = axis == GraphAxis::X;
+    const QLabel *label = x ? Label13 : Label14;
+    if (label->isHidden())
+        return {};
+    return label->geometry().translated(-(x ? Image2 : Image3)->pos());
 }
 
 void GraphPanel::BitBtn2Click()

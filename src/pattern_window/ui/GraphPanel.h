@@ -66,6 +66,9 @@ public:
     /// The working canvases of the two graphs with their pens, which last as long as the window.
     GraphPlotter &graphPlotter() { return m_graphPlotter; }
     const GraphPlotter &graphPlotter() const { return m_graphPlotter; }
+    /// Where a graph's scale label ("Xmax=", "Ymax=") lies over its picture, in the picture's pixels, for the theory
+    /// marks' labels to keep clear of; empty while the label is hidden.
+    QRect scaleLabelArea(GraphAxis axis) const;
 
     PictureBox *ListBox2 = nullptr; ///< X-graph working canvas (silver)
     PictureBox *ListBox3 = nullptr; ///< Y-graph working canvas (silver)

@@ -142,12 +142,14 @@ void TeachingAidsView::followExtensions()
                 ? PictureBox::Overlay([this](QPainter &painter) { paintMeasurement(painter); })
                 : PictureBox::Overlay());
     }
-    m_graphs.Image2->setView(aids.theoryMarks
-            ? PictureBox::View([this](const QImage &graph) { return GraphWithTheoryMarks(graph, m_model.state(), GraphAxis::X); })
-            : PictureBox::View());
-    m_graphs.Image3->setView(aids.theoryMarks
-            ? PictureBox::View([this](const QImage &graph) { return GraphWithTheoryMarks(graph, m_model.state(), GraphAxis::Y); })
-            : PictureBox::View());
+    for (const GraphAxis axis : { GraphAxis::X, GraphAxis::Y }) {
+        const PictureBox::View marked = [this, axis](const QImage &graph) {
+            return GraphWithTheoryMarks(
+                graph, m_model.state(), axis, kDesignedResolution, m_graphs.scaleLabelArea(axis));
+        };
+        (axis == GraphAxis::X ? m_graphs.Image2 : m_graphs.Image3)
+            ->setView(aids.theoryMarks ? marked : PictureBox::View());
+    }
     if (!aids.measuring) {
         m_measured.reset();
         m_dragStart.reset();
