@@ -30,8 +30,7 @@ inline int SmallerBy(std::uint8_t choice)
     return choice == kFullSize ? 1 : 12 + (choice & 3) * 2;
 }
 
-/// The pattern of a width × height picture at the resolution, as the renderer makes it: the lens-free picture
-/// on the picture's own pixels and enlarged, any other computed at the resolution.
+/// The pattern of a width × height picture at the resolution, as the renderer makes it.
 inline PatternRaster RenderedPattern(
     SimulationState &state, const ExtensionSettings &extensions, int width, int height, int resolution)
 {
@@ -39,9 +38,8 @@ inline PatternRaster RenderedPattern(
     RandomSource random;
     if (extensions.bench.isDesigned())
         return MakePatternAtResolution(state, width, height, resolution, random, j1, extensions.light, 1);
-    PatternRaster picture(width, height);
-    MakeBenchPattern(state, picture, random, j1, extensions.light, extensions.bench);
-    return Enlarged(picture, resolution);
+    return MakeBenchPatternAtResolution(
+        state, width, height, resolution, random, j1, extensions.light, extensions.bench);
 }
 
 /// Draws the state's pattern with the extensions as ondix-render does, on the normal (or big) picture made
@@ -53,7 +51,7 @@ inline void DrawAsTheRendererDoes(
     const int width = std::max(1, area.width / smallerBy);
     const int height = std::max(1, area.height / smallerBy);
     // The renderer refuses what the bench cannot compute; the engine must still give a defined, dark picture.
-    (void)BenchLimitSentence(state, extensions.bench, width, height);
+    (void)BenchLimitSentence(state, extensions.bench, width, height, resolution);
     PatternRaster raster = RenderedPattern(state, extensions, width, height, resolution);
     DrawTeachingAids(raster, state, extensions.aids, resolution);
     (void)ListTheoryMarks(StateAtResolution(state, resolution), raster.width(), raster.height());

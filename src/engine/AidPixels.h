@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace ondix {
 
 /// The pixels of the teaching aids on a picture computed at a resolution. Every pixel of a designed tick, line,
@@ -15,6 +17,35 @@ struct AidPixels {
 
     /// The first fine column (or row) of the band of a line whose exact place on the finer raster is `at`.
     int bandStart(int at) const { return at - size / 2; }
+};
+
+/// The places `offset` pixels before and after a centre, once each: the centre alone for an offset of 0.
+inline std::vector<int> EitherSide(int centre, int offset)
+{
+    return offset == 0 ? std::vector<int> { centre } : std::vector<int> { centre - offset, centre + offset };
+}
+
+/// A rectangle of pixels: columns left .. right − 1, rows top .. bottom − 1.
+struct PixelBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    /// The box with `by` more pixels on every side.
+    PixelBox grown(int by) const { return { left - by, top - by, right + by, bottom + by }; }
+    PixelBox moved(int dx, int dy) const { return { left + dx, top + dy, right + dx, bottom + dy }; }
+    bool overlaps(const PixelBox &other) const
+    {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+    bool contains(const PixelBox &other) const
+    {
+        return left <= other.left && other.right <= right && top <= other.top && other.bottom <= bottom;
+    }
+    friend bool operator==(const PixelBox &, const PixelBox &) = default;
 };
 
 } // namespace ondix

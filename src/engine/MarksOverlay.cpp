@@ -1,16 +1,12 @@
-// The theory marks drawn into the finished picture. Everything is whole pixels in the light's full colour,
-// with a tiny built-in digit font, so the marked picture is the same on every machine, whatever fonts are
-// installed.
+// The theory marks drawn into the finished picture. Everything is whole pixels in the light's full colour, with
+// the built-in digit font, so the marked picture is the same on every machine, whatever fonts are installed.
 
 #include "engine/MarksOverlay.h"
 
-#include "engine/AidPixels.h"
 #include "engine/ColourRendering.h"
 #include "engine/PixelFont.h"
 #include "frame/Rounding.h"
 
-#include <algorithm>
-#include <cmath>
 #include <numbers>
 
 namespace ondix {
@@ -33,13 +29,14 @@ Rgb colourOf(Light light)
 
 /// The two diagonals of the square of side 2 × half + 1 designed pixels whose centre block has its top-left
 /// corner at (x, y).
-void drawCross(PatternRaster &raster, int x, int y, int half, AidPixels pixels, Rgb colour)
+void addCross(AidSketch &sketch, int x, int y, int half, Rgb colour)
 {
+    const AidPixels pixels = sketch.pixels();
     const int block = pixels.size;
     for (int step = -half; step <= half; ++step) {
         const int left = x + pixels.scaled(step);
         for (const int top : { y + pixels.scaled(step), y - pixels.scaled(step) })
-            raster.fillRectangle(left, top, left + block, top + block, colour);
+            sketch.addBox({ left, top, left + block, top + block }, colour);
     }
 }
 
@@ -48,102 +45,103 @@ int tickLength(const TheoryMark &mark)
     return mark.feature == MarkFeature::Dark ? kDarkTickLength : kMaximumTickLength;
 }
 
-/// A vertical tick at column x from the top and from the bottom edge, each labelled just inside its end.
-void drawColumnTicks(PatternRaster &raster, const TheoryMark &mark, int x, AidPixels pixels, Rgb colour)
+/// A label of the mark's order at an edge of the picture; lower orders get their places first.
+void addOrder(AidSketch &sketch, const TheoryMark &mark, Rgb colour, const PixelBox &place, Inward inward)
 {
+    sketch.addLabel(sketch.edgeLabel(mark.order, colour, mark.order, place, inward));
+}
+
+/// A vertical tick at column x from the top and from the bottom edge, each labelled just inside its end.
+void addColumnTicks(AidSketch &sketch, const TheoryMark &mark, int x, Rgb colour)
+{
+    const AidPixels pixels = sketch.pixels();
     const int length = pixels.scaled(tickLength(mark));
-    const int height = raster.height();
+    const int height = sketch.height();
     const int left = pixels.bandStart(x);
     const int right = left + pixels.size;
-    raster.fillRectangle(left, 0, right, length, colour);
-    raster.fillRectangle(left, height - length, right, height, colour);
+    sketch.addBox({ left, 0, right, length }, colour);
+    sketch.addBox({ left, height - length, right, height }, colour);
     if (mark.feature == MarkFeature::Missing) {
         const int half = tickLength(mark) / 2;
-        drawCross(raster, left, pixels.scaled(half), half, pixels, colour);
-        drawCross(raster, left, height - pixels.scaled(1 + half), half, pixels, colour);
+        addCross(sketch, left, pixels.scaled(half), half, colour);
+        addCross(sketch, left, height - pixels.scaled(1 + half), half, colour);
     }
     const int labelLeft = left - pixels.scaled(NumberWidth(mark.order) / 2);
     const int gap = pixels.scaled(kLabelGap);
-    DrawNumber(raster, mark.order, labelLeft, length + gap, colour, pixels.size);
-    DrawNumber(raster, mark.order, labelLeft, height - length - gap - pixels.scaled(kDigitHeight), colour, pixels.size);
+    const PixelBox top = sketch.labelBox(mark.order, labelLeft, length + gap);
+    addOrder(sketch, mark, colour, top, Inward::Down);
+    const PixelBox bottom = top.moved(0, height - 2 * (length + gap) - top.height());
+    addOrder(sketch, mark, colour, bottom, Inward::Up);
 }
 
 /// A horizontal tick in row y from the left and from the right edge, each labelled just inside its end.
-void drawRowTicks(PatternRaster &raster, const TheoryMark &mark, int y, AidPixels pixels, Rgb colour)
+void addRowTicks(AidSketch &sketch, const TheoryMark &mark, int y, Rgb colour)
 {
+    const AidPixels pixels = sketch.pixels();
     const int length = pixels.scaled(tickLength(mark));
-    const int width = raster.width();
+    const int width = sketch.width();
     const int top = pixels.bandStart(y);
     const int bottom = top + pixels.size;
-    raster.fillRectangle(0, top, length, bottom, colour);
-    raster.fillRectangle(width - length, top, width, bottom, colour);
+    sketch.addBox({ 0, top, length, bottom }, colour);
+    sketch.addBox({ width - length, top, width, bottom }, colour);
     if (mark.feature == MarkFeature::Missing) {
         const int half = tickLength(mark) / 2;
-        drawCross(raster, pixels.scaled(half), top, half, pixels, colour);
-        drawCross(raster, width - pixels.scaled(1 + half), top, half, pixels, colour);
+        addCross(sketch, pixels.scaled(half), top, half, colour);
+        addCross(sketch, width - pixels.scaled(1 + half), top, half, colour);
     }
-    const int labelTop = top - pixels.scaled(kDigitHeight / 2);
     const int gap = pixels.scaled(kLabelGap);
-    DrawNumber(raster, mark.order, length + gap, labelTop, colour, pixels.size);
-    DrawNumber(raster, mark.order, width - length - gap - pixels.scaled(NumberWidth(mark.order)), labelTop, colour,
-        pixels.size);
+    const PixelBox left = sketch.labelBox(mark.order, length + gap, top - pixels.scaled(kDigitHeight / 2));
+    addOrder(sketch, mark, colour, left, Inward::Right);
+    const PixelBox right = left.moved(width - 2 * (length + gap) - left.width(), 0);
+    addOrder(sketch, mark, colour, right, Inward::Left);
 }
 
-/// The pixels whose distance from the centre lies within half a line width of the radius, and the label just
-/// outside the ring at its upper right.
-void drawRing(PatternRaster &raster, const TheoryMark &mark, int cx, int cy, AidPixels pixels, Rgb colour)
+/// The ring, labelled just outside it at its upper right, or at one of its other corners where that is taken.
+void addRing(AidSketch &sketch, const TheoryMark &mark, int cx, int cy, Rgb colour)
 {
-    const double halfWidth = 0.5 * pixels.size;
-    // Only the ring's bounding square can hold such pixels.
-    const int reach = static_cast<int>(std::ceil(mark.pixels + halfWidth));
-    const int top = std::max(0, cy - reach), bottom = std::min(raster.height() - 1, cy + reach);
-    const int left = std::max(0, cx - reach), right = std::min(raster.width() - 1, cx + reach);
-    const double outer = mark.pixels + halfWidth;
-    const double inner = mark.pixels - halfWidth;
-    for (int y = top; y <= bottom; ++y) {
-        // In this row the ring's pixels lie between these distances from the centre column; widened by a pixel
-        // each way, so that the exact test below still decides every pixel, only far fewer are tried.
-        const double dy = y - cy;
-        const int farthest = static_cast<int>(std::ceil(std::sqrt(std::max(0.0, outer * outer - dy * dy)))) + 1;
-        const int nearest
-            = inner > std::abs(dy) ? static_cast<int>(std::floor(std::sqrt(inner * inner - dy * dy))) - 1 : 0;
-        for (const int side : { -1, 1 })
-            for (int distance = std::max(nearest, 0); distance <= farthest; ++distance) {
-                const int x = cx + side * distance;
-                if (x >= left && x <= right && std::abs(std::hypot(x - cx, y - cy) - mark.pixels) <= halfWidth)
-                    raster.setPixel(x, y, colour);
-            }
-    }
+    const AidPixels pixels = sketch.pixels();
+    sketch.addRing(cx, cy, mark.pixels, colour);
     const int diagonal = static_cast<int>(Round(mark.pixels / std::numbers::sqrt2));
     const int gap = pixels.scaled(kLabelGap);
-    DrawNumber(raster, mark.order, cx + diagonal + gap, cy - diagonal - gap - pixels.scaled(kDigitHeight), colour,
-        pixels.size);
+    const PixelBox upperRight
+        = sketch.labelBox(mark.order, cx + diagonal + gap, cy - diagonal - gap - pixels.scaled(kDigitHeight));
+    const int across = 2 * (diagonal + gap) + upperRight.width();
+    const int down = 2 * (diagonal + gap) + upperRight.height();
+    sketch.addLabel({ mark.order, colour, mark.order,
+        { upperRight, upperRight.moved(-across, 0), upperRight.moved(0, down), upperRight.moved(-across, down) },
+        std::nullopt });
 }
 
 } // namespace
 
-void DrawTheoryMarks(PatternRaster &raster, const std::vector<TheoryMark> &marks, int resolution)
+void SketchTheoryMarks(AidSketch &sketch, const std::vector<TheoryMark> &marks)
 {
-    const AidPixels pixels { resolution };
-    const int cx = CentreOf(raster.width());
-    const int cy = CentreOf(raster.height());
+    const int cx = CentreOf(sketch.width());
+    const int cy = CentreOf(sketch.height());
     for (const TheoryMark &mark : marks) {
         const Rgb colour = colourOf(mark.light);
         const int offset = static_cast<int>(Round(mark.pixels));
         switch (mark.axis) {
         case MarkAxis::X:
-            drawColumnTicks(raster, mark, cx - offset, pixels, colour);
-            drawColumnTicks(raster, mark, cx + offset, pixels, colour);
+            for (const int x : EitherSide(cx, offset))
+                addColumnTicks(sketch, mark, x, colour);
             break;
         case MarkAxis::Y:
-            drawRowTicks(raster, mark, cy - offset, pixels, colour);
-            drawRowTicks(raster, mark, cy + offset, pixels, colour);
+            for (const int y : EitherSide(cy, offset))
+                addRowTicks(sketch, mark, y, colour);
             break;
         case MarkAxis::Radial:
-            drawRing(raster, mark, cx, cy, pixels, colour);
+            addRing(sketch, mark, cx, cy, colour);
             break;
         }
     }
+}
+
+void DrawTheoryMarks(PatternRaster &raster, const std::vector<TheoryMark> &marks, int resolution)
+{
+    AidSketch sketch(raster.width(), raster.height(), resolution);
+    SketchTheoryMarks(sketch, marks);
+    sketch.paint(raster);
 }
 
 } // namespace ondix

@@ -7,8 +7,11 @@
 namespace ondix {
 namespace {
 
-// Each digit as five rows of three pixels, the leftmost pixel in the highest of the three bits.
-constexpr std::array<std::array<std::uint8_t, kDigitHeight>, 10> kDigits = { {
+constexpr int kGlyphWidth = kDigitWidth / kFontPixel;
+constexpr int kGlyphHeight = kDigitHeight / kFontPixel;
+
+// Each digit as five rows of three font pixels, the leftmost pixel in the highest of the three bits.
+constexpr std::array<std::array<std::uint8_t, kGlyphHeight>, 10> kDigits = { {
     { 7, 5, 5, 5, 7 }, // 0
     { 2, 6, 2, 2, 7 }, // 1
     { 7, 1, 7, 4, 7 }, // 2
@@ -21,15 +24,15 @@ constexpr std::array<std::array<std::uint8_t, kDigitHeight>, 10> kDigits = { {
     { 7, 5, 7, 1, 7 }, // 9
 } };
 
-void drawDigit(PatternRaster &raster, int digit, int left, int top, Rgb colour, int blockSize)
+void addDigit(std::vector<PixelBox> &blocks, int digit, int left, int top, int block)
 {
     const auto &rows = kDigits[static_cast<std::size_t>(digit)];
-    for (int row = 0; row < kDigitHeight; ++row)
-        for (int column = 0; column < kDigitWidth; ++column)
-            if ((rows[static_cast<std::size_t>(row)] >> (kDigitWidth - 1 - column)) & 1) {
-                const int x = left + column * blockSize;
-                const int y = top + row * blockSize;
-                raster.fillRectangle(x, y, x + blockSize, y + blockSize, colour);
+    for (int row = 0; row < kGlyphHeight; ++row)
+        for (int column = 0; column < kGlyphWidth; ++column)
+            if ((rows[static_cast<std::size_t>(row)] >> (kGlyphWidth - 1 - column)) & 1) {
+                const int x = left + column * block;
+                const int y = top + row * block;
+                blocks.push_back({ x, y, x + block, y + block });
             }
 }
 
@@ -38,16 +41,19 @@ void drawDigit(PatternRaster &raster, int digit, int left, int top, Rgb colour, 
 int NumberWidth(int number)
 {
     const int characters = static_cast<int>(std::to_string(number).size());
-    return characters * (kDigitWidth + 1) - 1;
+    return characters * (kDigitWidth + kFontPixel) - kFontPixel;
 }
 
-void DrawNumber(PatternRaster &raster, int number, int left, int top, Rgb colour, int blockSize)
+std::vector<PixelBox> NumberBlocks(int number, int left, int top, int pixelSize)
 {
+    const int block = kFontPixel * pixelSize;
+    std::vector<PixelBox> blocks;
     for (const char character : std::to_string(number)) {
         if (character >= '0' && character <= '9')
-            drawDigit(raster, character - '0', left, top, colour, blockSize);
-        left += (kDigitWidth + 1) * blockSize;
+            addDigit(blocks, character - '0', left, top, block);
+        left += (kGlyphWidth + 1) * block;
     }
+    return blocks;
 }
 
 } // namespace ondix

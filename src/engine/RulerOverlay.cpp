@@ -3,7 +3,6 @@
 
 #include "engine/RulerOverlay.h"
 
-#include "engine/AidPixels.h"
 #include "engine/ColourRendering.h"
 #include "engine/PixelFont.h"
 #include "frame/Rounding.h"
@@ -15,6 +14,7 @@ namespace {
 
 constexpr int kLabelGap = 2; ///< designed pixels between a tick's end and its label
 constexpr double kLabelSpacing = 24.0; ///< least designed pixels between two labels, so that their digits never touch
+constexpr int kRulerLabelRank = 0; ///< before every mark's order
 
 int tickLength(int millimetres)
 {
@@ -26,7 +26,6 @@ int tickLength(int millimetres)
 struct RulerScale {
     double pixelsPerMillimetre;
     int labelStep;
-    AidPixels pixels;
 };
 
 /// Whether either of the two ticks offset pixels from the centre still has a pixel in the raster: the band of the
@@ -39,39 +38,43 @@ bool reachesRaster(int offset, int centre, int size, AidPixels pixels)
 }
 
 /// Ticks down from the top edge at the columns centre ± n mm.
-void drawTopRuler(PatternRaster &raster, int cx, const RulerScale &scale)
+void addTopRuler(AidSketch &sketch, int cx, const RulerScale &scale)
 {
-    const AidPixels pixels = scale.pixels;
+    const AidPixels pixels = sketch.pixels();
     const int labelTop = pixels.scaled(kTenMillimetreTick + kLabelGap);
     for (int mm = 0;; ++mm) {
         const int offset = static_cast<int>(Round(mm * scale.pixelsPerMillimetre));
-        if (!reachesRaster(offset, cx, raster.width(), pixels))
+        if (!reachesRaster(offset, cx, sketch.width(), pixels))
             break;
         const int length = pixels.scaled(tickLength(mm));
-        for (const int x : { cx - offset, cx + offset }) {
+        for (const int x : EitherSide(cx, offset)) {
             const int left = pixels.bandStart(x);
-            raster.fillRectangle(left, 0, left + pixels.size, length, kRulerColour);
-            if (mm % scale.labelStep == 0)
-                DrawNumber(raster, mm, left - pixels.scaled(NumberWidth(mm) / 2), labelTop, kRulerColour, pixels.size);
+            sketch.addBox({ left, 0, left + pixels.size, length }, kRulerColour);
+            if (mm % scale.labelStep == 0) {
+                const PixelBox label = sketch.labelBox(mm, left - pixels.scaled(NumberWidth(mm) / 2), labelTop);
+                sketch.addLabel(sketch.edgeLabel(mm, kRulerColour, kRulerLabelRank, label, Inward::Down));
+            }
         }
     }
 }
 
 /// Ticks in from the left edge at the rows centre ± n mm.
-void drawLeftRuler(PatternRaster &raster, int cy, const RulerScale &scale)
+void addLeftRuler(AidSketch &sketch, int cy, const RulerScale &scale)
 {
-    const AidPixels pixels = scale.pixels;
+    const AidPixels pixels = sketch.pixels();
     const int labelLeft = pixels.scaled(kTenMillimetreTick + kLabelGap);
     for (int mm = 0;; ++mm) {
         const int offset = static_cast<int>(Round(mm * scale.pixelsPerMillimetre));
-        if (!reachesRaster(offset, cy, raster.height(), pixels))
+        if (!reachesRaster(offset, cy, sketch.height(), pixels))
             break;
         const int length = pixels.scaled(tickLength(mm));
-        for (const int y : { cy - offset, cy + offset }) {
+        for (const int y : EitherSide(cy, offset)) {
             const int top = pixels.bandStart(y);
-            raster.fillRectangle(0, top, length, top + pixels.size, kRulerColour);
-            if (mm % scale.labelStep == 0)
-                DrawNumber(raster, mm, labelLeft, top - pixels.scaled(kDigitHeight / 2), kRulerColour, pixels.size);
+            sketch.addBox({ 0, top, length, top + pixels.size }, kRulerColour);
+            if (mm % scale.labelStep == 0) {
+                const PixelBox label = sketch.labelBox(mm, labelLeft, top - pixels.scaled(kDigitHeight / 2));
+                sketch.addLabel(sketch.edgeLabel(mm, kRulerColour, kRulerLabelRank, label, Inward::Right));
+            }
         }
     }
 }
@@ -86,15 +89,23 @@ int RulerLabelStep(double pixelsPerMillimetre, int resolution)
     return 100;
 }
 
-void DrawRuler(PatternRaster &raster, double pixelsPerMetre, int resolution)
+void SketchRuler(AidSketch &sketch, double pixelsPerMetre)
 {
+    const int resolution = sketch.pixels().size;
     const double pixelsPerMillimetre = pixelsPerMetre / 1000.0;
     // Fewer than one designed pixel per millimetre would run the ticks into one another.
     if (resolution < 1 || !(pixelsPerMillimetre >= resolution) || !std::isfinite(pixelsPerMillimetre))
         return;
-    const RulerScale scale { pixelsPerMillimetre, RulerLabelStep(pixelsPerMillimetre, resolution), { resolution } };
-    drawTopRuler(raster, CentreOf(raster.width()), scale);
-    drawLeftRuler(raster, CentreOf(raster.height()), scale);
+    const RulerScale scale { pixelsPerMillimetre, RulerLabelStep(pixelsPerMillimetre, resolution) };
+    addTopRuler(sketch, CentreOf(sketch.width()), scale);
+    addLeftRuler(sketch, CentreOf(sketch.height()), scale);
+}
+
+void DrawRuler(PatternRaster &raster, double pixelsPerMetre, int resolution)
+{
+    AidSketch sketch(raster.width(), raster.height(), resolution);
+    SketchRuler(sketch, pixelsPerMetre);
+    sketch.paint(raster);
 }
 
 } // namespace ondix

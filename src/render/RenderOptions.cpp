@@ -172,6 +172,11 @@ Chosen light (all off unless given)
                          same rule for every kind, so two holes are four times as bright (a slit counts as
                          a strip 100 um long)
   --full-range           draw circles beyond the designed limit (J1 argument 16.1) with an accurate J1
+  --auto-exposure        expose the picture so that its brightest pixel just reaches full brightness, however
+                         faint or bright the light (with --physical-brightness the centres of a 20 um hole and
+                         of 5 x 5 holes of 160 um differ by more than 10^7)
+  --exposure-stops S     multiply the exposure by a further 2^S, S from -30 to 30 (2: four times longer,
+                         -1: half), also on top of --auto-exposure; the printed page states the factor
   The printed page names each of these that is on in an extra caption line.
 
 Bench (a screen at another distance, with or without a lens)
@@ -194,13 +199,15 @@ Theory
   --marks                draw, over the picture, where textbook optics puts the features of every lit colour,
                          in that colour and labelled with their order m: short ticks at the edges for dark
                          fringes, long ones for principal maxima (crossed when the order is missing), circles
-                         for dark rings
+                         for dark rings; marks and labels are outlined in black (blue ones in white), so that
+                         they show on every ground, and no label covers another
   --marks-csv FILE       where textbook optics puts the dark fringes and rings and the principal maxima of
                          every lit colour inside the picture (normal, or big with --big), one row each:
                          colour,wavelength_nm,feature,order,axis,pixels,millimetres
                          (feature dark, bright or missing; axis x, y or r; distances from the centre)
   --ruler                draw a millimetre ruler of the observation plane along the top and left edges of
-                         the picture, labelled with the distance from the centre; the printed page names
+                         the picture, white outlined in black, labelled with the distance from the centre
+                         (the marks' labels make way for its labels); the printed page names
                          the marks and the ruler in extra caption lines
 
 Printing and saving

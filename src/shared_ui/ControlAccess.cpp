@@ -4,13 +4,59 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <utility>
+#include <vector>
+
 namespace ondix {
 
 namespace {
+
+// Follows a cover's showing and hiding: the controls under it take no focus while it is shown.
+class CoveredControls : public QObject {
+public:
+    CoveredControls(QWidget *cover, std::initializer_list<QWidget *> covered)
+        : QObject(cover)
+        , m_cover(cover)
+    {
+        for (QWidget *control : covered)
+            m_covered.emplace_back(control, control->focusPolicy());
+        cover->installEventFilter(this);
+        follow();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            follow();
+        return false;
+    }
+
+private:
+    void follow()
+    {
+        const bool covering = !m_cover->isHidden();
+        for (const auto &[control, policy] : m_covered) {
+            const bool hadKeyboard = control == control->window()->focusWidget();
+            control->setFocusPolicy(covering ? Qt::NoFocus : policy);
+            if (covering && hadKeyboard)
+                m_cover->setFocus(Qt::TabFocusReason);
+        }
+    }
+
+    QWidget *m_cover;
+    std::vector<std::pair<QWidget *, Qt::FocusPolicy>> m_covered;
+};
+
+QWidget *child(QWidget *window, const char *name)
+{
+    return window->findChild<QWidget *>(QString::fromLatin1(name));
+}
 
 void prepareBar(QScrollBar *bar, QLabel *valueLabel)
 {
@@ -44,11 +90,18 @@ void PrepareControls(QWidget *window, std::initializer_list<ControlName> control
     }
 }
 
+void KeepKeyboardOffCovered(QWidget *cover, std::initializer_list<QWidget *> covered)
+{
+    new CoveredControls(cover, covered);
+}
+
 void PreparePatternWindowControls(QWidget *form3)
 {
     PrepareControls(form3,
         { { "ListBox1", "diffraction pattern drawing area" },
-            { "Image1", "diffraction pattern, normal size; click to fix the section point" },
+            { "Image1",
+                "diffraction pattern, normal size; click, or move the cross with the arrow keys and press Enter, "
+                "to fix the section point" },
             { "Image4", "diffraction pattern, big size" },
             { "Image2", "X graph, along the row through the section point" },
             { "Image3", "Y graph, along the column through the section point" }, { "ListBox2", "X graph drawing area" },
@@ -69,6 +122,11 @@ void PreparePatternWindowControls(QWidget *form3)
             { "RadioButton7", "X graph: plot the new graph over the old one" },
             { "RadioButton8", "X graph: new graph on blank space" }, { "CheckBox2", "X graph: bold lines" },
             { "RadioButton4", "noise filter on" }, { "RadioButton3", "noise filter off" } });
+    KeepKeyboardOffCovered(child(form3, "BitBtn5"),
+        { child(form3, "Button18"), child(form3, "BitBtn10"), child(form3, "BitBtn11"), child(form3, "BitBtn12") });
+    KeepKeyboardOffCovered(child(form3, "BitBtn3"),
+        { child(form3, "BitBtn6"), child(form3, "BitBtn7"), child(form3, "BitBtn8"), child(form3, "BitBtn9"),
+            child(form3, "ScrollBar1") });
 }
 
 } // namespace ondix

@@ -24,7 +24,12 @@ struct ControlName {
 /// or not. Every named control gets its accessible name.
 void PrepareControls(QWidget *window, std::initializer_list<ControlName> controls);
 
-/// The same for the controls of the diffraction-pattern window.
+/// Keeps the keyboard off controls that another control lies over: while `cover` is shown, Tab passes the
+/// covered controls by, and one of them that has the keyboard hands it to the cover.
+void KeepKeyboardOffCovered(QWidget *cover, std::initializer_list<QWidget *> covered);
+
+/// The same for the controls of the diffraction-pattern window, where "Type of graph" lies over the four
+/// graph kinds and "Print/File" over the file group.
 void PreparePatternWindowControls(QWidget *form3);
 
 } // namespace ondix

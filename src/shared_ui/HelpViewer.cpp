@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -18,8 +19,22 @@ namespace ondix {
 namespace {
 
 const QString kTopicMarker = QStringLiteral("<!--topic:");
+const char *const kHelpContextProperty = "helpContext";
 
 } // namespace
+
+void SetHelpContext(QWidget *control, int context)
+{
+    control->setProperty(kHelpContextProperty, context);
+}
+
+int HelpContextOf(const QWidget *control)
+{
+    for (const QWidget *widget = control; widget; widget = widget->parentWidget())
+        if (const int context = widget->property(kHelpContextProperty).toInt(); context != 0)
+            return context;
+    return 0;
+}
 
 HelpViewer::HelpViewer(QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -107,6 +122,16 @@ bool HelpViewer::event(QEvent *event)
             windowHandle()->setTransientParent(modal->windowHandle());
     }
     return QWidget::event(event);
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QString HelpViewer::text() const

@@ -12,6 +12,11 @@ class QTextBrowser;
 
 namespace ondix {
 
+/// Gives a control the help topic that F1 opens while it (or a control inside it) has the keyboard.
+void SetHelpContext(QWidget *control, int context);
+/// The help topic of a control: its own, or that of the nearest control it lies in that has one; 0 if none.
+int HelpContextOf(const QWidget *control);
+
 class HelpViewer : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +45,8 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    /// Escape closes the help window, as its "Close" button does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void followLink(const QUrl &url);

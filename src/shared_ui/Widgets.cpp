@@ -1,7 +1,9 @@
 #include "shared_ui/Widgets.h"
 
 #include "engine/Resolution.h"
+#include "shared_ui/WindowStyle.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -9,6 +11,13 @@
 #include <cmath>
 
 namespace ondix {
+
+namespace {
+
+constexpr int kKeyboardStep = 1; ///< pixels an arrow key moves the keyboard pointer
+constexpr int kKeyboardLongStep = 10; ///< pixels with Shift
+
+} // namespace
 
 PictureBox::PictureBox(QWidget *parent, const QColor &background)
     : QWidget(parent)
@@ -101,6 +110,95 @@ void PictureBox::paintEvent(QPaintEvent *)
         painter.drawImage(0, 0, m_view ? m_view(m_image) : m_image);
     if (m_overlay)
         m_overlay(painter);
+    if (m_keyboardPointing && hasFocus())
+        paintKeyboardPointer(painter);
+}
+
+void PictureBox::setKeyboardPointer(bool on)
+{
+    m_keyboardPointing = on;
+    // Tab only: a mouse click fixes a point without leaving the keyboard's frame and cross behind.
+    setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+    update();
+}
+
+QPoint PictureBox::keyboardPointer() const
+{
+    return m_keyPointer.value_or(QPoint(width() / 2, height() / 2));
+}
+
+void PictureBox::paintKeyboardPointer(QPainter &painter) const
+{
+    // The frame says that the picture has the keyboard. The cross leaves the pixel it points at free, and
+    // its white arms lie on black ones, so that it shows on every colour of the pattern.
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(colours::kYellow, 2));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    const QPoint p = keyboardPointer();
+    constexpr int gap = 2;
+    constexpr int arm = 8;
+    for (const auto &[colour, width] : { std::pair { QColor(Qt::black), 3 }, std::pair { QColor(Qt::white), 1 } }) {
+        painter.setPen(QPen(colour, width));
+        painter.drawLine(p.x() - arm, p.y(), p.x() - gap, p.y());
+        painter.drawLine(p.x() + gap, p.y(), p.x() + arm, p.y());
+        painter.drawLine(p.x(), p.y() - arm, p.x(), p.y() - gap);
+        painter.drawLine(p.x(), p.y() + gap, p.x(), p.y() + arm);
+    }
+}
+
+void PictureBox::moveKeyboardPointer(QPoint step)
+{
+    const QPoint moved = keyboardPointer() + step;
+    m_keyPointer = QPoint(std::clamp(moved.x(), 0, width() - 1), std::clamp(moved.y(), 0, height() - 1));
+    update();
+    emit mouseMoved(m_keyPointer->x(), m_keyPointer->y());
+}
+
+void PictureBox::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_keyboardPointing) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int step = event->modifiers() & Qt::ShiftModifier ? kKeyboardLongStep : kKeyboardStep;
+    const QPoint p = keyboardPointer();
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moveKeyboardPointer({ -step, 0 });
+        break;
+    case Qt::Key_Right:
+        moveKeyboardPointer({ step, 0 });
+        break;
+    case Qt::Key_Up:
+        moveKeyboardPointer({ 0, -step });
+        break;
+    case Qt::Key_Down:
+        moveKeyboardPointer({ 0, step });
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // A click of the keyboard: the same press and release a mouse click gives at that pixel.
+        emit mousePressed(Qt::LeftButton, p.x(), p.y());
+        emit mouseReleased(Qt::LeftButton, p.x(), p.y());
+        break;
+    default:
+        QWidget::keyPressEvent(event); // F1, Escape and Tab go on to the window
+        return;
+    }
+    event->accept();
+}
+
+void PictureBox::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void PictureBox::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent *event)
@@ -112,6 +210,10 @@ void PictureBox::mouseMoveEvent(QMouseEvent *event)
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
+    if (m_keyboardPointing) {
+        m_keyPointer = p; // the keyboard goes on from where the mouse pointed
+        update();
+    }
     emit mousePressed(event->button(), p.x(), p.y());
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
 // Small drawing controls shared by the two windows: a picture that keeps its own bitmap and reports the
-// pointer, with room for something drawn over what it shows, and a filled or dashed shape (colour swatches, section lines).
+// pointer, with room for something drawn over what it shows, and a filled or dashed shape (colour swatches, section
+// lines).
 
 #include <QColor>
 #include <QImage>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -15,7 +17,8 @@ namespace ondix {
 
 /// A picture control: shows a kept bitmap at its top-left corner, the background colour elsewhere. The
 /// bitmap is null ("empty") until something is drawn or loaded into it. Pointer moves (also without a
-/// pressed button), presses and releases are reported in the control's own coordinates.
+/// pressed button), presses and releases are reported in the control's own coordinates; a picture that the
+/// keyboard can point into reports its keyboard pointer's moves and clicks in the same way.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -50,6 +53,14 @@ public:
     /// The shown image at a resolution (1: shownImage()); without a sharp source each pixel becomes a block.
     QImage shownImageAt(int resolution) const;
 
+    /// Lets a keyboard user point into the picture: it takes the focus by Tab and then shows a
+    /// yellow frame and a cross at its keyboard pointer. The arrow keys move that pointer by one pixel (ten
+    /// with Shift) and Enter or Space clicks there, reported as the mouse's moves, presses and releases
+    /// are. The pointer starts at the control's centre and goes wherever the mouse is pressed.
+    void setKeyboardPointer(bool on);
+    /// Where the keyboard points, in the control's coordinates.
+    QPoint keyboardPointer() const;
+
 signals:
     void mouseMoved(int x, int y);
     void mousePressed(Qt::MouseButton button, int x, int y);
@@ -60,8 +71,14 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void paintKeyboardPointer(QPainter &painter) const;
+    void moveKeyboardPointer(QPoint step);
+
     QImage m_image;
     QColor m_background;
     View m_view;
@@ -71,6 +88,8 @@ private:
     mutable QImage m_sharpImage;
     mutable qint64 m_sharpKey = 0;
     mutable int m_sharpResolution = 0;
+    bool m_keyboardPointing = false;
+    std::optional<QPoint> m_keyPointer; ///< none until the keyboard or the mouse first points
 };
 
 /// The resolution a widget's pictures are shown at to be sharp on its screen: the device pixel ratio rounded up,

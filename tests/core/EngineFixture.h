@@ -4,6 +4,7 @@
 #include "engine/PatternRaster.h"
 #include "engine/Patterns.h"
 #include "engine/RandomSource.h"
+#include "engine/TheoryMarks.h"
 #include "frame/startup/Startup.h"
 
 namespace ondix::test {
@@ -54,6 +55,12 @@ inline PatternRaster Render(SimulationState &state, int width = kNormalWidth, in
     RandomSource random;
     MakePattern(state, raster, random, Tables());
     return raster;
+}
+
+/// A theory mark of a light at a distance from the centre in pixels, as the overlays draw it.
+inline TheoryMark Mark(Light light, MarkFeature feature, int order, MarkAxis axis, double pixels)
+{
+    return { light, 0.0, feature, order, axis, pixels, 0.0 };
 }
 
 } // namespace ondix::test

@@ -1,6 +1,7 @@
 // The teaching aids on pictures computed at a finer resolution. At resolution 1 they are the designed aids, pixel
-// for pixel, drawn here as pictures; at resolution N every designed pixel of a tick, cross or digit is an N × N
-// block, and each line is N pixels wide around its exact place on the finer raster.
+// for pixel, drawn here as pictures on a grey ground that shows their halos; at resolution N every designed pixel
+// of a tick, cross, digit or halo is an N × N block, and each line is N pixels wide around its exact place on the
+// finer raster.
 
 #include "EngineFixture.h"
 
@@ -25,13 +26,19 @@
 namespace ondix {
 namespace {
 
+using test::Mark;
+
 constexpr Rgb kRed { 255, 0, 0 };
 constexpr Rgb kBlue { 0, 0, 255 };
+constexpr Rgb kGround { 128, 128, 128 }; ///< neither the halo's black nor its white
+constexpr Rgb kBlack {};
 
 char symbolOf(Rgb colour)
 {
-    if (colour == Rgb {})
+    if (colour == kGround)
         return '.';
+    if (colour == kBlack)
+        return 'k';
     if (colour == kRed)
         return 'r';
     if (colour == kBlue)
@@ -39,7 +46,16 @@ char symbolOf(Rgb colour)
     return colour == kRulerColour ? '#' : '?';
 }
 
-/// The picture as text, one string a row: '.' black, 'r' red, 'b' blue, '#' the ruler's white.
+/// A picture of the given size all in the grey ground.
+PatternRaster groundOf(int width, int height)
+{
+    PatternRaster raster(width, height);
+    raster.fillRectangle(0, 0, width, height, kGround);
+    return raster;
+}
+
+/// The picture as text, one string a row: '.' the grey ground, 'k' black, 'r' red, 'b' blue, '#' white (the ruler
+/// and the halo of blue).
 std::vector<std::string> picture(const PatternRaster &raster)
 {
     std::vector<std::string> rows;
@@ -52,11 +68,6 @@ std::vector<std::string> picture(const PatternRaster &raster)
     return rows;
 }
 
-TheoryMark mark(Light light, MarkFeature feature, int order, MarkAxis axis, double pixels)
-{
-    return { light, 0.0, feature, order, axis, pixels, 0.0 };
-}
-
 /// A part of the designed picture (columns x0 .. x1 − 1, rows y0 .. y1 − 1) that comes out enlarged at a finer
 /// resolution N: designed pixel (x, y) as the block whose top-left corner is (N x + shiftX, N y + shiftY). A line
 /// drawn at a place of the finer raster keeps that place as the middle of its N pixels, so a band across x moves
@@ -64,6 +75,8 @@ TheoryMark mark(Light light, MarkFeature feature, int order, MarkAxis axis, doub
 struct EnlargedPart {
     int x0, y0, x1, y1;
     bool centredInX, centredInY;
+
+    int area() const { return (x1 - x0) * (y1 - y0); }
 };
 
 struct AidsPicture {
@@ -72,137 +85,215 @@ struct AidsPicture {
     std::function<void(PatternRaster &, int resolution)> draw; // at the resolution's pixels per metre
     std::vector<std::string> designed;
     std::vector<EnlargedPart> enlarged; // what the finer picture shows as the designed one enlarged
+
+    bool enlargedWhole() const
+    {
+        int area = 0;
+        for (const EnlargedPart &part : enlarged)
+            area += part.area();
+        return area == width * height;
+    }
 };
 
 const AidsPicture kPictures[] = {
-    { "dark places along x, labelled at top and bottom", 20, 24,
+    { "dark places along x, labelled at top and bottom", 28, 40,
         [](PatternRaster &raster, int n) {
-            DrawTheoryMarks(raster, { mark(Light::Red, MarkFeature::Dark, 1, MarkAxis::X, 8.0 * n) }, n);
+            DrawTheoryMarks(raster, { Mark(Light::Red, MarkFeature::Dark, 1, MarkAxis::X, 8.0 * n) }, n);
         },
         {
-            "..r...............r.",
-            "..r...............r.",
-            "..r...............r.",
-            "..r...............r.",
-            "..r...............r.",
-            "....................",
-            "....................",
-            "..r...............r.",
-            ".rr..............rr.",
-            "..r...............r.",
-            "..r...............r.",
-            ".rrr.............rrr",
-            "..r...............r.",
-            ".rr..............rr.",
-            "..r...............r.",
-            "..r...............r.",
-            ".rrr.............rrr",
-            "....................",
-            "....................",
-            "..r...............r.",
-            "..r...............r.",
-            "..r...............r.",
-            "..r...............r.",
-            "..r...............r.",
+            ".....krk.............krk....",
+            ".....krk.............krk....",
+            ".....krk.............krk....",
+            ".....krk.............krk....",
+            ".....krk.............krk....",
+            ".....kkk.............kkk....",
+            "....kkkk............kkkk....",
+            "....krrk............krrk....",
+            "..kkkrrk..........kkkrrk....",
+            "..krrrrk..........krrrrk....",
+            "..krrrrk..........krrrrk....",
+            "..kkkrrk..........kkkrrk....",
+            "....krrk............krrk....",
+            "....krrk............krrk....",
+            "..kkkrrkkk........kkkrrkkk..",
+            "..krrrrrrk........krrrrrrk..",
+            "..krrrrrrk........krrrrrrk..",
+            "..kkkkkkkk........kkkkkkkk..",
+            "............................",
+            "............................",
+            "............................",
+            "............................",
+            "....kkkk............kkkk....",
+            "....krrk............krrk....",
+            "..kkkrrk..........kkkrrk....",
+            "..krrrrk..........krrrrk....",
+            "..krrrrk..........krrrrk....",
+            "..kkkrrk..........kkkrrk....",
+            "....krrk............krrk....",
+            "....krrk............krrk....",
+            "..kkkrrkkk........kkkrrkkk..",
+            "..krrrrrrk........krrrrrrk..",
+            "..krrrrrrk........krrrrrrk..",
+            "..kkkkkkkk........kkkkkkkk..",
+            ".....kkk.............kkk....",
+            ".....krk.............krk....",
+            ".....krk.............krk....",
+            ".....krk.............krk....",
+            ".....krk.............krk....",
+            ".....krk.............krk....",
         },
-        { { 0, 0, 20, 24, true, false } } },
-    { "missing maxima along y, crossed and labelled left and right", 40, 20,
+        { { 0, 0, 28, 40, true, false } } },
+    { "missing maxima along y, crossed and labelled left and right", 56, 40,
         [](PatternRaster &raster, int n) {
-            DrawTheoryMarks(raster, { mark(Light::Blue, MarkFeature::Missing, 12, MarkAxis::Y, 5.0 * n) }, n);
+            DrawTheoryMarks(raster, { Mark(Light::Blue, MarkFeature::Missing, 12, MarkAxis::Y, 10.0 * n) }, n);
         },
         {
-            "........................................",
-            "b.......b......................b.......b",
-            ".b.....b........................b.....b.",
-            "..b...b.....b..bbb.....b..bbb....b...b..",
-            "...b.b.....bb....b....bb....b.....b.b...",
-            "bbbbbbbbb...b..bbb.....b..bbb..bbbbbbbbb",
-            "...b.b......b..b.......b..b.......b.b...",
-            "..b...b....bbb.bbb....bbb.bbb....b...b..",
-            ".b.....b........................b.....b.",
-            "b.......b......................b.......b",
-            "........................................",
-            "b.......b......................b.......b",
-            ".b.....b........................b.....b.",
-            "..b...b.....b..bbb.....b..bbb....b...b..",
-            "...b.b.....bb....b....bb....b.....b.b...",
-            "bbbbbbbbb...b..bbb.....b..bbb..bbbbbbbbb",
-            "...b.b......b..b.......b..b.......b.b...",
-            "..b...b....bbb.bbb....bbb.bbb....b...b..",
-            ".b.....b........................b.....b.",
-            "b.......b......................b.......b",
+            "........................................................",
+            "........................................................",
+            "........................................................",
+            "........................................................",
+            "............####..########......####..########..........",
+            "##.....###..#bb#..#bbbbbb#......#bb#..#bbbbbb####.....##",
+            "b##...##b####bb#..#bbbbbb#....###bb#..#bbbbbb##b##...##b",
+            "#b##.##b###bbbb#..#####bb#....#bbbb#..#####bb###b##.##b#",
+            "##b###b##.#bbbb#..#####bb#....#bbbb#..#####bb#.##b###b##",
+            "###b#b#######bb#..#bbbbbb#....###bb#..#bbbbbb#####b#b###",
+            "bbbbbbbbb#..#bb#..#bbbbbb#......#bb#..#bbbbbb##bbbbbbbbb",
+            "###b#b####..#bb#..#bb#####......#bb#..#bb#########b#b###",
+            "##b###b##.###bb####bb#####....###bb####bb#####.##b###b##",
+            "#b##.##b###bbbbbb##bbbbbb#....#bbbbbb##bbbbbb###b##.##b#",
+            "b##...##b##bbbbbb##bbbbbb#....#bbbbbb##bbbbbb##b##...##b",
+            "##.....###################....###################.....##",
+            "........................................................",
+            "........................................................",
+            "........................................................",
+            "........................................................",
+            "........................................................",
+            "........................................................",
+            "........................................................",
+            "........................................................",
+            "............####..########......####..########..........",
+            "##.....###..#bb#..#bbbbbb#......#bb#..#bbbbbb####.....##",
+            "b##...##b####bb#..#bbbbbb#....###bb#..#bbbbbb##b##...##b",
+            "#b##.##b###bbbb#..#####bb#....#bbbb#..#####bb###b##.##b#",
+            "##b###b##.#bbbb#..#####bb#....#bbbb#..#####bb#.##b###b##",
+            "###b#b#######bb#..#bbbbbb#....###bb#..#bbbbbb#####b#b###",
+            "bbbbbbbbb#..#bb#..#bbbbbb#......#bb#..#bbbbbb##bbbbbbbbb",
+            "###b#b####..#bb#..#bb#####......#bb#..#bb#########b#b###",
+            "##b###b##.###bb####bb#####....###bb####bb#####.##b###b##",
+            "#b##.##b###bbbbbb##bbbbbb#....#bbbbbb##bbbbbb###b##.##b#",
+            "b##...##b##bbbbbb##bbbbbb#....#bbbbbb##bbbbbb##b##...##b",
+            "##.....###################....###################.....##",
+            "........................................................",
+            "........................................................",
+            "........................................................",
+            "........................................................",
         },
-        { { 0, 0, 40, 20, false, true } } },
+        { { 0, 0, 56, 40, false, true } } },
     // A ring is drawn anew on the finer raster, N pixels wide; only its label is the designed one enlarged.
-    { "ring with its number at the upper right", 24, 24,
+    { "ring with its number at the upper right", 32, 34,
         [](PatternRaster &raster, int n) {
-            DrawTheoryMarks(raster, { mark(Light::Red, MarkFeature::Dark, 3, MarkAxis::Radial, 6.3 * n) }, n);
+            DrawTheoryMarks(raster, { Mark(Light::Red, MarkFeature::Dark, 3, MarkAxis::Radial, 6.3 * n) }, n);
         },
         {
-            "........................",
-            "..................rrr...",
-            "....................r...",
-            "..................rrr...",
-            "....................r...",
-            "..................rrr...",
-            ".........rrrrrrr........",
-            "........rr.....rr.......",
-            ".......r.........r......",
-            "......rr.........rr.....",
-            "......r...........r.....",
-            "......r...........r.....",
-            "......r...........r.....",
-            "......r...........r.....",
-            "......r...........r.....",
-            "......rr.........rr.....",
-            ".......r.........r......",
-            "........rr.....rr.......",
-            ".........rrrrrrr........",
-            "........................",
-            "........................",
-            "........................",
-            "........................",
-            "........................",
+            ".....................kkkkkkkk...",
+            ".....................krrrrrrk...",
+            ".....................krrrrrrk...",
+            ".....................kkkkkrrk...",
+            ".....................kkkkkrrk...",
+            ".....................krrrrrrk...",
+            ".....................krrrrrrk...",
+            ".....................kkkkkrrk...",
+            ".....................kkkkkrrk...",
+            ".....................krrrrrrk...",
+            ".............kkkkkkk.krrrrrrk...",
+            "............krrrrrrrkkkkkkkkk...",
+            "...........krrkkkkkrrk..........",
+            "..........krkk.....kkrk.........",
+            ".........krrk.......krrk........",
+            ".........krk.........krk........",
+            ".........krk.........krk........",
+            ".........krk.........krk........",
+            ".........krk.........krk........",
+            ".........krk.........krk........",
+            ".........krrk.......krrk........",
+            "..........krkk.....kkrk.........",
+            "...........krrkkkkkrrk..........",
+            "............krrrrrrrk...........",
+            ".............kkkkkkk............",
+            "................................",
+            "................................",
+            "................................",
+            "................................",
+            "................................",
+            "................................",
+            "................................",
+            "................................",
+            "................................",
         },
         {} },
     // 6 px/mm: a label every 5 mm. The top ruler's ticks move in x, the left ruler's in y; only the corner where
     // both lie is left out.
-    { "ruler at 6 pixels a millimetre", 80, 32, [](PatternRaster &raster, int n) { DrawRuler(raster, 6000.0 * n, n); },
+    { "ruler at 6 pixels a millimetre", 80, 56, [](PatternRaster &raster, int n) { DrawRuler(raster, 6000.0 * n, n); },
         {
-            "....#.....#.....#.....#.....#.....#.....#.....#.....#.....#.....#.....#.....#...",
-            "....#.....#.....#.....#.....#.....#.....#.....#.....#.....#.....#.....#.....#...",
-            "..........#.............................#.............................#.........",
-            "..........#.............................#.............................#.........",
-            "##......................................#.......................................",
-            "........................................#.......................................",
+            "...k#k...k#k...k#k...k#k...k#k...k#k...k#k...k#k...k#k...k#k...k#k...k#k...k#k..",
+            "...k#k...k#k...k#k...k#k...k#k...k#k...k#k...k#k...k#k...k#k...k#k...k#k...k#k..",
+            "...kkk...k#k...kkk...kkk...kkk...kkk...k#k...kkk...kkk...kkk...kkk...k#k...kkk..",
+            "kkk......k#k...........................k#k...........................k#k........",
+            "##k......kkk...........................k#k...........................kkk........",
+            "kkk....................................k#k......................................",
+            ".......................................kkk......................................",
+            "......kkkkkkkk......................kkkkkkkk......................kkkkkkkk......",
+            "......k######k......................k######k......................k######k......",
+            "kkk...k######k......................k######k......................k######k......",
+            "##k...k##kkkkk......................k##kk##k......................k##kkkkk......",
+            "kkk...k##kkkkk......................k##kk##k......................k##kkkkk......",
+            "......k######k......................k##kk##k......................k######k......",
+            "......k######k......................k##kk##k......................k######k......",
+            "......kkkkk##k......................k##kk##k......................kkkkk##k......",
+            "kkk...kkkkk##k......................k##kk##k......................kkkkk##k......",
+            "##k...k######k......................k######k......................k######k......",
+            "kkk...k######k......................k######k......................k######k......",
+            "......kkkkkkkk......................kkkkkkkk......................kkkkkkkk......",
             "................................................................................",
             "................................................................................",
-            ".........###...........................###...........................###........",
-            ".........#.............................#.#...........................#..........",
-            "##.......###...........................#.#...........................###........",
-            "...........#...........................#.#.............................#........",
-            ".........###...........................###...........................###........",
-            "................................................................................",
-            "........###.....................................................................",
-            "........#.#.....................................................................",
-            "######..#.#.....................................................................",
-            "........#.#.....................................................................",
-            "........###.....................................................................",
-            "................................................................................",
-            "................................................................................",
-            "................................................................................",
-            "##..............................................................................",
-            "................................................................................",
-            "................................................................................",
+            "kkk.............................................................................",
+            "##k....kkkkkkkk.................................................................",
+            "kkk....k######k.................................................................",
+            ".......k######k.................................................................",
+            ".......k##kk##k.................................................................",
+            ".......k##kk##k.................................................................",
+            "kkkkkkkk##kk##k.................................................................",
+            "######kk##kk##k.................................................................",
+            "kkkkkkkk##kk##k.................................................................",
+            ".......k##kk##k.................................................................",
+            ".......k######k.................................................................",
+            ".......k######k.................................................................",
+            "kkk....kkkkkkkk.................................................................",
+            "##k.............................................................................",
+            "kkk.............................................................................",
             "................................................................................",
             "................................................................................",
             "................................................................................",
-            "##..............................................................................",
+            "kkk.............................................................................",
+            "##k.............................................................................",
+            "kkk.............................................................................",
             "................................................................................",
+            "................................................................................",
+            "................................................................................",
+            "kkk.............................................................................",
+            "##k.............................................................................",
+            "kkk.............................................................................",
+            "................................................................................",
+            "................................................................................",
+            "................................................................................",
+            "kkk.............................................................................",
+            "##k.............................................................................",
+            "kkk.............................................................................",
             "................................................................................",
             "................................................................................",
         },
-        { { 13, 0, 80, 13, true, false }, { 0, 14, 13, 32, false, true } } },
+        { { 5, 0, 80, 20, true, false }, { 0, 20, 80, 56, false, true } } },
 };
 
 void PrintTo(const AidsPicture &aids, std::ostream *out)
@@ -215,17 +306,17 @@ class AidsPictures : public testing::TestWithParam<AidsPicture> { };
 TEST_P(AidsPictures, AtResolutionOneAreTheDesignedPixels)
 {
     const AidsPicture &aids = GetParam();
-    PatternRaster raster(aids.width, aids.height);
+    PatternRaster raster = groundOf(aids.width, aids.height);
     aids.draw(raster, kDesignedResolution);
     EXPECT_EQ(picture(raster), aids.designed);
 }
 
-int litPixels(const PatternRaster &raster)
+int drawnPixels(const PatternRaster &raster)
 {
     int count = 0;
     for (int y = 0; y < raster.height(); ++y)
         for (int x = 0; x < raster.width(); ++x)
-            count += raster.pixel(x, y) != Rgb {};
+            count += raster.pixel(x, y) != kGround;
     return count;
 }
 
@@ -233,13 +324,13 @@ TEST_P(AidsPictures, AtResolutionFourEveryDesignedPixelIsAFourByFourBlock)
 {
     constexpr int n = 4;
     const AidsPicture &aids = GetParam();
-    PatternRaster fine(n * aids.width, n * aids.height);
+    PatternRaster fine = groundOf(n * aids.width, n * aids.height);
     aids.draw(fine, n);
-    int designedLit = 0;
+    int designedDrawn = 0;
     for (const std::string &row : aids.designed)
-        designedLit += static_cast<int>(row.size()) - static_cast<int>(std::count(row.begin(), row.end(), '.'));
-    if (!aids.enlarged.empty()) // nothing more, nothing less: no block lies off the raster or on another one
-        EXPECT_EQ(litPixels(fine), n * n * designedLit);
+        designedDrawn += static_cast<int>(row.size()) - static_cast<int>(std::count(row.begin(), row.end(), '.'));
+    if (aids.enlargedWhole()) // nothing more, nothing less: no block lies off the raster or on another one
+        EXPECT_EQ(drawnPixels(fine), n * n * designedDrawn);
     for (const EnlargedPart &part : aids.enlarged)
         for (int y = part.y0; y < part.y1; ++y)
             for (int x = part.x0; x < part.x1; ++x) {
@@ -247,41 +338,43 @@ TEST_P(AidsPictures, AtResolutionFourEveryDesignedPixelIsAFourByFourBlock)
                 const int top = n * y - (part.centredInY ? n / 2 : 0);
                 for (int dy = 0; dy < n; ++dy)
                     for (int dx = 0; dx < n; ++dx)
-                        ASSERT_EQ(symbolOf(fine.pixel(left + dx, top + dy)), aids.designed[y][x])
-                            << "designed pixel " << x << ", " << y << ", fine " << left + dx << ", " << top + dy;
+                        if (fine.contains(left + dx, top + dy)) // a block at the edge moves half off the raster
+                            ASSERT_EQ(symbolOf(fine.pixel(left + dx, top + dy)), aids.designed[y][x])
+                                << "designed pixel " << x << ", " << y << ", fine " << left + dx << ", " << top + dy;
             }
 }
 
-// On the finer raster the ring of radius 4 × 6.3 = 25.2 around (48, 48) covers the pixels within 2 of that radius,
-// four along each axis; its "3" sits 2 × 4 pixels beyond the point Round(25.2 / √2) = 18 right of and above the
-// centre, as the designed "3" enlarged.
+// On the finer raster the ring of radius 4 × 6.3 = 25.2 around (64, 68) covers the pixels within 2 of that radius,
+// four along each axis, and its halo the four on either side; its "3" sits 2 × 4 pixels beyond the point
+// Round(25.2 / √2) = 18 right of and above the centre, as the designed "3" enlarged with its halo.
 TEST(AidsAtResolution, ARingIsAsWideAsTheResolutionAndItsNumberIsEnlarged)
 {
     constexpr int n = 4;
-    PatternRaster fine(96, 96);
-    DrawTheoryMarks(fine, { mark(Light::Red, MarkFeature::Dark, 3, MarkAxis::Radial, 6.3 * n) }, n);
-    for (int d = 20; d <= 30; ++d) {
-        const char expected = d >= 24 && d <= 27 ? 'r' : '.';
-        for (const auto &[x, y] : { std::pair { 48 + d, 48 }, { 48 - d, 48 }, { 48, 48 + d }, { 48, 48 - d } })
+    const AidsPicture &designed = kPictures[2];
+    PatternRaster fine = groundOf(n * designed.width, n * designed.height);
+    designed.draw(fine, n);
+    for (int d = 16; d <= 34; ++d) {
+        const char expected = d >= 24 && d <= 27 ? 'r' : d >= 20 && d <= 31 ? 'k' : '.';
+        for (const auto &[x, y] : { std::pair { 64 + d, 68 }, { 64 - d, 68 }, { 64, 68 + d }, { 64, 68 - d } })
             EXPECT_EQ(symbolOf(fine.pixel(x, y)), expected) << x << ", " << y;
     }
-    const AidsPicture &designed = kPictures[2];
-    constexpr int labelLeft = 48 + 18 + 2 * n, labelTop = 48 - 18 - 2 * n - kDigitHeight * n;
-    for (int y = 0; y < kDigitHeight; ++y)
-        for (int x = 0; x < kDigitWidth; ++x)
+    // The designed label's digits begin in column 22, row 1; its halo one pixel further out.
+    constexpr int labelLeft = 64 + 18 + 2 * n, labelTop = 68 - 18 - 2 * n - kDigitHeight * n;
+    for (int y = -1; y <= kDigitHeight; ++y)
+        for (int x = -1; x <= kDigitWidth; ++x)
             for (int dy = 0; dy < n; ++dy)
                 for (int dx = 0; dx < n; ++dx)
                     ASSERT_EQ(symbolOf(fine.pixel(labelLeft + n * x + dx, labelTop + n * y + dy)),
-                        designed.designed[1 + y][18 + x])
-                        << "font pixel " << x << ", " << y;
-    // Nothing else: every red pixel lies on the ring or in the label.
+                        designed.designed[1 + y][22 + x])
+                        << "label pixel " << x << ", " << y;
+    // Nothing else: every pixel drawn lies on the ring or in the label, each with its halo.
     for (int y = 0; y < fine.height(); ++y)
         for (int x = 0; x < fine.width(); ++x) {
-            const bool onRing = std::abs(std::hypot(x - 48, y - 48) - 25.2) <= 2.0;
-            const bool inLabel
-                = x >= labelLeft && x < labelLeft + kDigitWidth * n && y >= labelTop && y < labelTop + kDigitHeight * n;
+            const bool onRing = std::abs(std::hypot(x - 64, y - 68) - 25.2) <= 2.0 + n;
+            const bool inLabel = x >= labelLeft - n && x < labelLeft + (kDigitWidth + 1) * n && y >= labelTop - n
+                && y < labelTop + (kDigitHeight + 1) * n;
             if (!onRing && !inLabel)
-                ASSERT_EQ(fine.pixel(x, y), Rgb {}) << x << ", " << y;
+                ASSERT_EQ(fine.pixel(x, y), kGround) << x << ", " << y;
         }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ColourRendering.h"
 #include "engine/Resolution.h"
 #include "engine/TheoryMarks.h"
+#include "pattern_window/ui/GraphMarks.h"
 
 #include <QAction>
 #include <QInputDialog>
@@ -128,6 +129,41 @@ private slots:
         QVERIFY2(red > 20, qPrintable(QString::number(red))); // a dotted red line down the graph
     }
 
+    // A red 100 µm circle at magnification 2: its first dark ring (130 pixels) crosses the X graph in columns 38 and
+    // 298 and the Y graph in rows 18 and 278. The "1" beside column 38 would lie under "Xmax=…": it moves down the line
+    // out of the scale label's way, and no label lies over a scale label or another label.
+    void graphMarkLabelsKeepClearOfTheScaleLabels()
+    {
+        QVERIFY(MakeRedPattern(*w, kCircle, 2));
+        GraphPanel &graphs = w->form3.graphs();
+        graphs.BitBtn10->click();
+        aids().TheoryMarksItem->trigger();
+        for (const GraphAxis axis : { GraphAxis::X, GraphAxis::Y }) {
+            PictureBox *graph = axis == GraphAxis::X ? graphs.Image2 : graphs.Image3;
+            const QRect scale = graphs.scaleLabelArea(axis);
+            QVERIFY(!scale.isEmpty());
+            QCOMPARE(
+                scale, (axis == GraphAxis::X ? graphs.Label13 : graphs.Label14)->geometry().translated(-graph->pos()));
+            const std::vector<PlacedLabel> labels = GraphMarkLabels(w->sim.state, axis, graph->image().size(), scale);
+            QCOMPARE(labels.size(), std::size_t(2));
+            const QImage bare = graph->image();
+            const QImage shown = graph->shownImage();
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                const PixelBox box = labels[i].box;
+                const QRect seen(box.left - 1, box.top - 1, box.width() + 2, box.height() + 2); // with its rim
+                QVERIFY2(
+                    !seen.intersects(scale), qPrintable(QStringLiteral("label at %1, %2").arg(box.left).arg(box.top)));
+                for (std::size_t j = i + 1; j < labels.size(); ++j)
+                    QVERIFY(!box.grown(1).overlaps(labels[j].box.grown(1)));
+                int drawn = 0; // the label's digits are where the layout put them
+                for (int y = box.top; y < box.bottom; ++y)
+                    for (int x = box.left; x < box.right; ++x)
+                        drawn += shown.pixel(x, y) == qRgb(255, 0, 0) && bare.pixel(x, y) != qRgb(255, 0, 0);
+                QVERIFY(drawn >= 4 * 8); // a "1": 8 font pixels of 2 × 2
+            }
+        }
+    }
+
     void readOutGivesMillimetresMilliradiansAndIntensity()
     {
         makeRedSlit();
@@ -161,6 +197,40 @@ private slots:
         SendMouse(w->form3.Image1, QEvent::MouseButtonRelease, QPoint(101, 100));
         QCOMPARE(w->sim.state.MouseMode, -mouseMode);
         QCOMPARE(w->sim.state.SectionX, 100 - 168);
+    }
+
+    // A new pattern, made by MAKE or by changed settings, clears the measured line, which belonged to the old one,
+    // and the read-out gives the new settings' values at the pointer's place.
+    void aNewPatternClearsTheMeasurementAndRefreshesTheReadOut_data()
+    {
+        QTest::addColumn<bool>("live");
+        QTest::addRow("MAKE") << false;
+        QTest::addRow("live pattern") << true;
+    }
+    void aNewPatternClearsTheMeasurementAndRefreshesTheReadOut()
+    {
+        QFETCH(bool, live);
+        makeRedSlit();
+        aids().MeasuringItem->trigger();
+        aids().RulerItem->trigger();
+        if (live)
+            aids().LivePatternItem->trigger();
+        const QImage unmeasured = w->form3.Image1->grab().toImage();
+        SendMouse(w->form3.Image1, QEvent::MouseButtonPress, QPoint(168, 148));
+        SendMouse(w->form3.Image1, QEvent::MouseMove, QPoint(208, 148));
+        SendMouse(w->form3.Image1, QEvent::MouseButtonRelease, QPoint(208, 148));
+        QVERIFY(w->form3.Image1->grab().toImage() != unmeasured); // the measured line
+        QVERIFY(aids().ReadOut->PointerPosition->text().contains(QStringLiteral("x = 40 px = 2.00 mm")));
+
+        w->form1.ScrollBar9->setValue(6); // twice the magnification: 40 pixels are 1 mm
+        if (!live)
+            w->form3.BitBtn14->click();
+        const QString position = aids().ReadOut->PointerPosition->text();
+        QVERIFY2(position.contains(QStringLiteral("x = 40 px = 1.00 mm, θx = 1.00 mrad")), qPrintable(position));
+        QVERIFY(aids().ReadOut->Measurement->text().startsWith(QStringLiteral("Measure:")));
+        const QImage remade = w->form3.Image1->grab().toImage();
+        aids().MeasuringItem->trigger(); // off: nothing measured is drawn any more
+        QCOMPARE(w->form3.Image1->grab().toImage(), remade);
     }
 
     void faintLightTakesTheChosenGamma()

@@ -1,5 +1,5 @@
 // The bench in the windows: "Bench…" at the end of the main window's "Diffraction pattern" menu, its dialog, the
-// lens-free picture that MAKE then makes, the read-out of the Fresnel number beside the pattern window, and the
+// lens-free picture that MAKE then makes, the read-out of the Fresnel number in the pattern window, and the
 // designed picture as long as the bench is the designed one.
 #include "WindowFixture.h"
 

@@ -1,13 +1,16 @@
 // Keyboard and screen-reader access to both windows, and controls that can be seen on the black ground:
 // every control a reader meets has a name that says what it sets, the bars tell their values, the print
-// size bar follows the keys, and radio buttons, check boxes and scroll bars show on black.
+// size bar follows the keys, the section point is fixed from the keyboard as by a click, Tab passes every
+// control the user cannot see, and radio buttons, check boxes and scroll bars show on black.
 #include "WindowFixture.h"
 
 #include "shared_ui/WindowStyle.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -58,6 +61,30 @@ std::pair<double, double> lightnessRange(const QImage &picture, const QRect &reg
             darkest = std::min(darkest, lightness(picture.pixel(x, y)));
         }
     return { darkest, lightest };
+}
+
+// The pattern window shown and active, with the keyboard on "MAKE d.patt.!".
+void activate(TForm3 &p)
+{
+    p.show();
+    QApplication::setActiveWindow(&p);
+    QVERIFY(QTest::qWaitForWindowActive(&p));
+    p.BitBtn14->setFocus(Qt::TabFocusReason);
+}
+
+// Tab from the focused control until the picture has the keyboard, at most once round the window.
+bool tabToPicture(TForm3 &p)
+{
+    for (int i = 0; i < 60 && QApplication::focusWidget() != p.Image1; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return QApplication::focusWidget() == p.Image1;
+}
+
+// Whether the user sees the control: shown, and not under another control at its centre.
+bool seen(QWidget *window, QWidget *control)
+{
+    const QWidget *top = window->childAt(control->mapTo(window, control->rect().center()));
+    return control->isVisible() && (top == control || control->isAncestorOf(top));
 }
 
 } // namespace
@@ -129,6 +156,110 @@ private slots:
         QCOMPARE(size->value(), start - 1);
         QTest::keyClick(size, Qt::Key_Right);
         QCOMPARE(size->value(), start);
+    }
+
+    // A keyboard user fixes the section point as a click does: Tab reaches the picture, which shows a yellow
+    // frame and a cross; the arrows move the cross (Shift: by ten pixels) and the read-out with it, Enter fixes
+    // the point and Space frees it again. The graphs through it are those of a click at that pixel, also while
+    // measuring (where a click without a drag is told from a drag).
+    void keyboardFixesTheSectionPointAsAClickDoes_data()
+    {
+        QTest::addColumn<bool>("measuring");
+        QTest::addRow("plain") << false;
+        QTest::addRow("measuring by dragging") << true;
+    }
+    void keyboardFixesTheSectionPointAsAClickDoes()
+    {
+        QFETCH(bool, measuring);
+        const QPoint target(168 + 23, 148 - 10);
+        Windows clicked;
+        clicked.form3.show();
+        QVERIFY(MakeRedPattern(clicked, kCircle));
+        SendMouse(clicked.form3.Image1, QEvent::MouseMove, target);
+        SendMouse(clicked.form3.Image1, QEvent::MouseButtonPress, target);
+        SendMouse(clicked.form3.Image1, QEvent::MouseButtonRelease, target);
+        clicked.form3.BitBtn5->click();
+        clicked.form3.BitBtn10->click(); // intensity graphs
+
+        TForm3 &p = w->form3;
+        activate(p);
+        QVERIFY(MakeRedPattern(*w, kCircle));
+        if (measuring)
+            p.aids().MeasuringItem->trigger();
+        QVERIFY(tabToPicture(p));
+        const QImage focused = p.Image1->grab().toImage();
+        QCOMPARE(QColor(focused.pixel(0, 148)), colours::kYellow); // the frame
+        QCOMPARE(QColor(focused.pixel(168 + 5, 148)), QColor(Qt::white)); // the cross, round the centre
+        for (int i = 0; i < 2; ++i)
+            QTest::keyClick(p.Image1, Qt::Key_Right, Qt::ShiftModifier);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(p.Image1, Qt::Key_Right);
+        QTest::keyClick(p.Image1, Qt::Key_Up, Qt::ShiftModifier);
+        QCOMPARE(p.Image1->keyboardPointer(), target);
+        QCOMPARE(p.Label1->text(), QStringLiteral("x= 23"));
+        QCOMPARE(p.Label2->text(), QStringLiteral("y= -10"));
+        QTest::keyClick(p.Image1, Qt::Key_Return);
+        QCOMPARE(w->sim.state.MouseMode, 1);
+        QCOMPARE(p.Label5->text(), QStringLiteral("mouse OFF"));
+        QCOMPARE(p.Label11->text(), QStringLiteral("x=23"));
+        QCOMPARE(p.Label12->text(), QStringLiteral("y=-10"));
+        QCOMPARE(p.Shape1->geometry(), clicked.form3.Shape1->geometry());
+        QCOMPARE(p.Shape2->geometry(), clicked.form3.Shape2->geometry());
+        p.BitBtn5->click();
+        p.BitBtn10->click();
+        QCOMPARE(p.Image2->image(), clicked.form3.Image2->image());
+        QCOMPARE(p.Image3->image(), clicked.form3.Image3->image());
+
+        p.Image1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(p.Image1, Qt::Key_Space); // frees the pointer, as a second click does
+        QCOMPARE(w->sim.state.MouseMode, -1);
+        QVERIFY(p.Shape1->isHidden());
+        for (int i = 0; i < 30; ++i)
+            QTest::keyClick(p.Image1, Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(p.Label1->text(), QStringLiteral("x= -168")); // the cross stops at the picture's edge
+    }
+
+    // Tab never stops on a control the user cannot see: a hidden one, or one that "Type of graph" or
+    // "Print/File" lies over, in every state the groups can be in.
+    void tabPassesEveryControlTheUserCannotSee_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addRow("after MAKE") << "made";
+        QTest::addRow("graph kinds open") << "kinds";
+        QTest::addRow("file group open") << "files";
+        QTest::addRow("after Save") << "saved";
+        QTest::addRow("big size") << "big";
+    }
+    void tabPassesEveryControlTheUserCannotSee()
+    {
+        QFETCH(QString, state);
+        TForm3 &p = w->form3;
+        activate(p);
+        if (state == QLatin1String("big"))
+            p.RadioButton2->click();
+        QVERIFY(MakeRedPattern(*w, kSlit) || state == QLatin1String("big"));
+        if (state == QLatin1String("kinds"))
+            p.BitBtn5->click();
+        if (state == QLatin1String("files") || state == QLatin1String("saved"))
+            p.BitBtn3->click();
+        if (state == QLatin1String("saved")) {
+            WhenModalShown([](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); }, "QFileDialog");
+            p.BitBtn7->click(); // Save, cancelled: "Print/File" lies over the file group again
+            QVERIFY(!p.BitBtn3->isHidden() && !p.BitBtn7->isHidden());
+            activate(p); // back from the dialog
+        }
+        p.BitBtn14->setFocus(Qt::TabFocusReason);
+        QSet<QWidget *> reached;
+        for (int i = 0; i < 60; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focused = QApplication::focusWidget();
+            QVERIFY2(seen(&p, focused),
+                qPrintable(focused->objectName() + QLatin1Char(' ') + focused->metaObject()->className()));
+            reached.insert(focused);
+        }
+        QCOMPARE(reached.contains(p.Image1), state != QLatin1String("big"));
+        QCOMPARE(reached.contains(p.BitBtn10), state == QLatin1String("kinds"));
+        QCOMPARE(reached.contains(p.BitBtn7), state == QLatin1String("files"));
     }
 
     // An unticked indicator is light on the black ground and the ticked one bears a dark mark; the captions

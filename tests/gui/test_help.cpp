@@ -46,7 +46,7 @@ void TestHelp::everyContextHasItsOwnTopic_data()
     QTest::addRow("aperture") << 1 << "Aperture: slit, rectangle or circle"
                               << QStringList { "Airy", "infinitely long", "parallel to the axes" };
     QTest::addRow("colours") << 2 << "Colour of the light"
-                             << QStringList { "800", "500", "400", "proportional", "infrared", "paints" };
+                             << QStringList { "800", "500", "400", "proportional", "infrared", "paints", "PageUp" };
     QTest::addRow("Dhor") << 3 << "Dhor – distance between aperture centres in X"
                           << QStringList { "D sin θ = m λ", "Missing orders", "slits and rectangles", "even order",
                                  "3.3", "lens" };
@@ -66,10 +66,17 @@ void TestHelp::everyContextHasItsOwnTopic_data()
     QTest::addRow("aids") << 200 << "Teaching aids" << QStringList { "off when Ondix starts", "LU2.BPE.settings" };
     QTest::addRow("marks") << 201 << "Theory marks"
                            << QStringList { "d sin θ = m λ", "3.8317", "slits and rectangles", "not missing" };
-    QTest::addRow("ruler") << 202 << "Ruler and read-out" << QStringList { "6.666", "mrad", "I / I(centre)" };
+    QTest::addRow("ruler") << 202 << "Ruler and read-out"
+                           << QStringList { "6.666", "mrad", "I / I(centre)", "read-out panel" };
     QTest::addRow("measuring") << 203 << "Measuring by dragging" << QStringList { "1.6 mm", "800 nm" };
     QTest::addRow("faint light") << 204 << "Faint light" << QStringList { "0.2 to 1", "only the display" };
-    QTest::addRow("live") << 205 << "Live pattern" << QStringList { "at once", "DOT" };
+    QTest::addRow("live") << 205 << "Live pattern" << QStringList { "at once", "DOT", "never modal", "side by side" };
+    QTest::addRow("pattern window") << 300 << "The diffraction-pattern window"
+                                    << QStringList { "section point", "arrow keys", "Shift", "Enter", "F1", "Escape" };
+    QTest::addRow("graphs") << 301 << "Cross-section graphs"
+                            << QStringList { "form factor", "grating factor", "product", "lower tenth" };
+    QTest::addRow("files and printing") << 302 << "Pattern files and printing"
+                                        << QStringList { "Save", "Load", "Print", "1 to 10" };
     QTest::addRow("chosen light") << 1300
                                   << "Chosen light: wavelengths, true colours, white light, brightness, full range"
                                   << QStringList { "380 to 800", "126.6", "CIE 1931", "380–780", "equal power per nanometre",

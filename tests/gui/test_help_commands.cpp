@@ -78,6 +78,10 @@ private slots:
     void damagedRecordingIsReportedWhenPlayed();
     void missingHelpFileIsReportedInTheHelpWindow();
     void contentsOfThePatternWindow();
+    void f1InThePatternWindowOpensTheTopicOfTheFocusedControl_data();
+    void f1InThePatternWindowOpensTheTopicOfTheFocusedControl();
+    void escapeClosesTheHelpWindow_data();
+    void escapeClosesTheHelpWindow();
     void helpStaysUsableWhileThePatternWindowIsModal();
 };
 
@@ -415,6 +419,86 @@ void TestHelpCommands::contentsOfThePatternWindow()
     w.form3.aids().AidsHelpItem->trigger(); // the View menu's own topic, in the same window
     QCOMPARE(w.form3.HelpViewer1->topic(), 200);
     QVERIFY(w.form3.HelpViewer1->errorString().isEmpty());
+}
+
+// The pattern window's controls lead F1 to the topic of their part of the window: the picture and the commands
+// around it, the graphs, the files and printing, the noise filter; the read-outs to their aids' topics.
+void TestHelpCommands::f1InThePatternWindowOpensTheTopicOfTheFocusedControl_data()
+{
+    QTest::addColumn<QString>("opener"); // the button that shows the control first, if any
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("context");
+    QTest::addRow("picture") << ""
+                             << "Image1" << 300;
+    QTest::addRow("MAKE") << ""
+                          << "BitBtn14" << 300;
+    QTest::addRow("big") << ""
+                         << "RadioButton2" << 300;
+    QTest::addRow("Back") << ""
+                          << "BitBtn1" << 300;
+    QTest::addRow("Type of graph") << ""
+                                   << "BitBtn5" << 301;
+    QTest::addRow("Intens..") << "BitBtn5"
+                              << "BitBtn10" << 301;
+    QTest::addRow("R") << ""
+                       << "Button15" << 301;
+    QTest::addRow("..10 %") << ""
+                            << "BitBtn2" << 301;
+    QTest::addRow("Bold lines") << ""
+                                << "CheckBox2" << 301;
+    QTest::addRow("Print/File") << ""
+                                << "BitBtn3" << 302;
+    QTest::addRow("Save") << "BitBtn3"
+                          << "BitBtn7" << 302;
+    QTest::addRow("print size") << "BitBtn3"
+                                << "ScrollBar1" << 302;
+    QTest::addRow("noise filter") << ""
+                                  << "RadioButton4" << 111;
+}
+
+void TestHelpCommands::f1InThePatternWindowOpensTheTopicOfTheFocusedControl()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, control);
+    QFETCH(int, context);
+    FileTestWindows w;
+    TForm3 &p = w.form3;
+    p.show();
+    QApplication::setActiveWindow(&p);
+    QVERIFY(QTest::qWaitForWindowActive(&p));
+    w.form1.BitBtn10->click(); // DOT,
+    w.form1.BitBtn7->click(); // rectangles: the noise filter is offered
+    QVERIFY(MakeRedPattern(w, kRectangle));
+    if (!opener.isEmpty())
+        p.findChild<QPushButton *>(opener)->click();
+    auto *focused = p.findChild<QWidget *>(control);
+    QVERIFY(focused && focused->isVisible());
+    focused->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(focused, Qt::Key_F1);
+    QVERIFY(p.HelpViewer1 && p.HelpViewer1->isVisible());
+    QCOMPARE(p.HelpViewer1->topic(), context);
+    QVERIFY2(p.HelpViewer1->errorString().isEmpty(), qPrintable(p.HelpViewer1->errorString()));
+}
+
+void TestHelpCommands::escapeClosesTheHelpWindow_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addRow("plane of apertures") << 1;
+    QTest::addRow("diffraction pattern") << 3;
+}
+
+void TestHelpCommands::escapeClosesTheHelpWindow()
+{
+    QFETCH(int, window);
+    FileTestWindows w;
+    if (window == 1)
+        w.form1.help()->BitBtn12Click();
+    else
+        w.form3.Vsebina1->trigger();
+    HelpViewer *help = window == 1 ? w.form1.help()->HelpViewer1 : w.form3.HelpViewer1;
+    QVERIFY(help && help->isVisible());
+    QTest::keyClick(help->findChild<QWidget *>(QStringLiteral("HelpText")), Qt::Key_Escape);
+    QVERIFY(help->isHidden());
 }
 
 namespace {

@@ -545,35 +545,37 @@ private slots:
     }
 
     // The keys move a bar the way it looks: Right and Down raise it, Left and Up lower it. A page step and a
-    // click in the track move it by one, as an arrow does; each move runs the bar's handler.
+    // click in the track move it by one, as an arrow does, except on the three light bars, where a page is
+    // 10 %; each move runs the bar's handler.
     void barsFollowKeysAndTrackClicks_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("start");
         QTest::addColumn<QString>("raised");
+        QTest::addColumn<int>("page");
         QTest::addRow("Dhor") << "ScrollBar1"
-                              << "Label6" << 3 << "Dhor = 400 um";
+                              << "Label6" << 3 << "Dhor = 400 um" << 1;
         QTest::addRow("Dver") << "ScrollBar2"
-                              << "Label5" << 3 << "Dver = 400 um";
+                              << "Label5" << 3 << "Dver = 400 um" << 1;
         QTest::addRow("dhor") << "ScrollBar3"
-                              << "Label8" << 5 << "dhor = 120 um";
+                              << "Label8" << 5 << "dhor = 120 um" << 1;
         QTest::addRow("dver") << "ScrollBar4"
-                              << "Label7" << 5 << "dver = 120 um";
+                              << "Label7" << 5 << "dver = 120 um" << 1;
         QTest::addRow("Nhor") << "ScrollBar5"
-                              << "Label10" << 2 << "Nhor = 3";
+                              << "Label10" << 2 << "Nhor = 3" << 1;
         QTest::addRow("Nver") << "ScrollBar6"
-                              << "Label9" << 2 << "Nver = 3";
+                              << "Label9" << 2 << "Nver = 3" << 1;
         QTest::addRow("magnification") << "ScrollBar9"
-                                       << "Label4" << 3 << "magnification = 4";
+                                       << "Label4" << 3 << "magnification = 4" << 1;
         QTest::addRow("time") << "ScrollBar11"
-                              << "Label13" << 3 << "(relative) time = 4";
+                              << "Label13" << 3 << "(relative) time = 4" << 1;
         QTest::addRow("red") << "ScrollBar7"
-                             << "Label1" << 50 << "51%";
+                             << "Label1" << 50 << "51%" << 10;
         QTest::addRow("green") << "ScrollBar8"
-                               << "Label2" << 50 << "51%";
+                               << "Label2" << 50 << "51%" << 10;
         QTest::addRow("blue") << "ScrollBar10"
-                              << "Label3" << 50 << "51%";
+                              << "Label3" << 50 << "51%" << 10;
     }
     void barsFollowKeysAndTrackClicks()
     {
@@ -581,6 +583,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(int, start);
         QFETCH(QString, raised);
+        QFETCH(int, page);
         TForm1 &f = w->form1;
         showAllBars(f);
         QScrollBar *b = bar(f, name);
@@ -594,7 +597,7 @@ private slots:
         QTest::keyClick(b, across ? Qt::Key_Left : Qt::Key_Up);
         QCOMPARE(b->value(), start);
         QTest::keyClick(b, across ? Qt::Key_PageUp : Qt::Key_PageDown);
-        QCOMPARE(b->value(), start + 1);
+        QCOMPARE(b->value(), start + page);
         QTest::keyClick(b, across ? Qt::Key_PageDown : Qt::Key_PageUp);
         QCOMPARE(b->value(), start);
         QTest::mouseClick(b, Qt::LeftButton, {}, ScrollBarPart(b, QStyle::SC_ScrollBarAddLine).center());
@@ -605,7 +608,7 @@ private slots:
         const QRect track = ScrollBarPart(b, QStyle::SC_ScrollBarAddPage);
         if (std::min(track.width(), track.height()) >= 4) {
             QTest::mouseClick(b, Qt::LeftButton, {}, track.center());
-            QCOMPARE(b->value(), start + 1);
+            QCOMPARE(b->value(), start + page);
         }
     }
 

@@ -610,7 +610,8 @@ TEST(RenderCli, MarksChangeOnlyThePixelsAtTheMarks)
     }
     for (int y = 0; y < plain.height; ++y) {
         for (int x = 0; x < plain.width; ++x) {
-            const bool nearMark = std::abs(x - 8) <= 2 || std::abs(x - 328) <= 2;
+            // A tick, its halo and its label six pixels wide with their halo.
+            const bool nearMark = std::abs(x - 8) <= 4 || std::abs(x - 328) <= 4;
             const bool same = marked.red(x, y) == plain.red(x, y) && marked.green(x, y) == plain.green(x, y)
                 && marked.blue(x, y) == plain.blue(x, y);
             if (!nearMark)
@@ -619,7 +620,7 @@ TEST(RenderCli, MarksChangeOnlyThePixelsAtTheMarks)
     }
 }
 
-// The ruler's ticks and labels lie along the top and left edges, white, and change nothing else.
+// The ruler's ticks and labels lie along the top and left edges, white in a black halo, and change nothing else.
 TEST(RenderCli, TheRulerChangesOnlyTheTopAndLeftEdges)
 {
     TempDir dir;
@@ -632,15 +633,17 @@ TEST(RenderCli, TheRulerChangesOnlyTheTopAndLeftEdges)
     // The big picture's centre is column 235, row 208; at magnification 3 the 1 mm ticks lie 20 pixels away.
     for (const auto &[x, y] : { std::pair { 235, 0 }, { 255, 0 }, { 215, 1 }, { 0, 208 }, { 1, 228 } })
         EXPECT_TRUE(ruled.red(x, y) == 255 && ruled.green(x, y) == 255 && ruled.blue(x, y) == 255) << x << ", " << y;
+    // The left labels go up to "10" (14 pixels wide), 8 pixels in from the edge.
     for (int y = 20; y < plain.height; ++y)
-        for (int x = 20; x < plain.width; ++x)
+        for (int x = 24; x < plain.width; ++x)
             ASSERT_TRUE(ruled.red(x, y) == plain.red(x, y) && ruled.green(x, y) == plain.green(x, y)
                 && ruled.blue(x, y) == plain.blue(x, y))
                 << "pixel " << x << ", " << y;
 }
 
-// Without a lens the picture is computed on its own pixels, so a finer resolution shows each of them as a block.
-TEST(RenderCli, ABenchPictureAtAFinerResolutionIsEnlarged)
+// Without a lens a finer resolution computes the light on the finer pixels: every second pixel lies where a
+// pixel of the plain picture lies and agrees with it, the pixels between show the fringes more finely.
+TEST(RenderCli, ABenchPictureAtAFinerResolutionIsComputedOnTheFinerPixels)
 {
     TempDir dir;
     const std::vector<std::string> bench = { "--nhor", "3", "--red", "100", "--no-lens" };
@@ -653,9 +656,43 @@ TEST(RenderCli, ABenchPictureAtAFinerResolutionIsEnlarged)
     const Picture two = readPpm(dir / "two.ppm");
     ASSERT_EQ(two.width, 2 * one.width);
     ASSERT_EQ(two.height, 2 * one.height);
-    for (int y = 0; y < two.height; ++y)
-        for (int x = 0; x < two.width; ++x)
-            ASSERT_EQ(two.red(x, y), one.red(x / 2, y / 2)) << x << ", " << y;
+    int unlikeTheBlock = 0;
+    for (int y = 0; y < two.height; y += 2)
+        for (int x = 0; x < two.width; ++x) {
+            const int designed = one.red(x / 2, y / 2);
+            if (x % 2 == 0)
+                ASSERT_LE(std::abs(two.red(x, y) - designed), 2) << x << ", " << y;
+            else
+                unlikeTheBlock += two.red(x, y) != designed;
+        }
+    EXPECT_GT(unlikeTheBlock, two.height);
+}
+
+// Full range draws 160 µm circles beyond u = 16.1; the graph values go on there too, the same up to it.
+TEST(RenderCli, FullRangeCurvesGoOnBeyondTheTableLimit)
+{
+    TempDir dir;
+    const std::vector<std::string> circle = { "--aperture", "circle", "--dhor", "160", "--magnification", "1",
+        "--red", "100", "--blue", "100", "--curves", "intensity", "--csv" };
+    const auto rowsOf = [&](const std::string &name, const std::vector<std::string> &extra) {
+        std::vector<std::string> arguments = circle;
+        arguments.push_back((dir / name).string());
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        const RenderRun run = render(dir, arguments);
+        EXPECT_EQ(run.exitStatus, 0) << run.errors;
+        return csvRows(contents(dir / name));
+    };
+    const auto designed = rowsOf("designed.csv", {});
+    const auto full = rowsOf("full.csv", { "--full-range" });
+    ASSERT_GT(designed.size(), 2u);
+    ASSERT_GT(full.size(), designed.size() + 100);
+    for (const auto &row : designed)
+        ASSERT_NE(std::find(full.begin(), full.end(), row), full.end()) << row.at(0) << row.at(1);
+    double brightestBeyond = 0.0;
+    for (const auto &row : full)
+        if (std::find(designed.begin(), designed.end(), row) == designed.end())
+            brightestBeyond = std::max(brightestBeyond, std::stod(row.at(2)));
+    EXPECT_GT(brightestBeyond, 1e-4);
 }
 
 TEST(RenderCli, NamesNearTheSystemLimitAreWritten)
@@ -787,9 +824,9 @@ TEST(RenderCli, ResolutionFourPutsTheFringesFourTimesFurtherOut)
 }
 
 // At resolution 4 the aids are drawn four times larger around their exact places on the finer picture: the first
-// dark columns of a red 100 um slit at 672 +- 640 as bands of four columns 4 x 5 rows high, the ruler's 8 mm tick
-// (4 x 2 rows) over the same band at the top, its centre row 594 as four rows 4 x 6 columns long, and the centre's
-// label "0" in blocks of 4 x 4.
+// dark columns of a red 100 um slit at 672 +- 640 as bands of four columns 4 x 5 rows high in a black halo four
+// columns wide, the ruler's 8 mm tick (4 x 2 rows) over the same band at the top, its centre row 594 as four rows
+// 4 x 6 columns long, and the centre's label "0" in blocks of 8 x 8 (a font pixel is two designed pixels).
 TEST(RenderCli, ResolutionFourDrawsTheMarksAndTheRulerFourTimesLarger)
 {
     TempDir dir;
@@ -804,19 +841,21 @@ TEST(RenderCli, ResolutionFourDrawsTheMarksAndTheRulerFourTimesLarger)
         std::array<int, 3> colour;
         bool filled; // every pixel of the area has the colour, or none has
     };
-    constexpr std::array<int, 3> red { 255, 0, 0 }, white { 255, 255, 255 };
+    constexpr std::array<int, 3> red { 255, 0, 0 }, white { 255, 255, 255 }, black { 0, 0, 0 };
     const Area areas[] = {
         { "dark tick at the bottom right", 1310, 1168, 1314, 1188, red, true },
         { "dark tick at the bottom left", 30, 1168, 34, 1188, red, true },
         { "beside the bottom ticks", 1309, 1168, 1310, 1188, red, false },
         { "beside the bottom ticks", 1314, 1168, 1315, 1188, red, false },
+        { "halo left of the bottom tick", 1306, 1168, 1310, 1188, black, true },
+        { "halo right of the bottom tick", 1314, 1168, 1318, 1188, black, true },
         { "above the bottom tick", 1310, 1160, 1314, 1168, red, false },
         { "ruler's 8 mm tick", 1310, 0, 1314, 8, white, true },
         { "dark tick below the ruler's", 1310, 8, 1314, 20, red, true },
         { "ruler's centre row", 0, 592, 24, 596, white, true },
         { "beside the ruler's centre row", 0, 591, 24, 592, white, false },
-        { "top of the centre's 0", 666, 32, 678, 36, white, true },
-        { "inside the centre's 0", 670, 36, 674, 48, white, false },
+        { "top of the centre's 0", 658, 32, 682, 40, white, true },
+        { "inside the centre's 0", 666, 40, 674, 64, white, false },
     };
     for (const Area &area : areas)
         for (int y = area.y0; y < area.y1; ++y)
@@ -884,8 +923,10 @@ TEST(RenderCli, ChosenWavelengthMovesPictureGraphsAndMarks)
     EXPECT_NEAR(darkest, 126.6, 1.0);
 }
 
-// Each option of the chosen light that is on names itself in one more caption line of the printed page,
-// after the designed lines; none is there while the light is the designed one.
+// The printed page names the light the picture was made with: chosen wavelengths in the light line, each
+// other option of the chosen light in one more caption line after the designed lines, and none of those
+// without the lens, whose picture paints the three lights as designed; nothing while the light is the
+// designed one. The window prints the same caption.
 TEST(RenderCli, PrintedPageNamesTheChosenLight)
 {
     TempDir dir;
@@ -899,19 +940,26 @@ TEST(RenderCli, PrintedPageNamesTheChosenLight)
         EXPECT_EQ(std::system(("pdftotext -layout " + quoted(pdf) + " " + quoted(text)).c_str()), 0);
         return contents(dir / "page.txt");
     };
-    const char *lines[] = { "wavelengths: red 633 nm, green 532 nm, blue 450 nm", "true colours", "physical brightness",
-        "full range", "white light" };
+    const char *wavelengths
+        = "illuminated with100 % red light (633 nm), 0 % green light (532 nm), 0 % blue light (450 nm).";
+    const char *lines[] = { "true colours", "physical brightness", "full range", "white light", "(633 nm)" };
     const std::string designed = page({ "--wavelengths", "800,500,400" });
+    EXPECT_NE(designed.find("illuminated with100 % red light, 0 % green light, 0 % blue light."), std::string::npos);
     for (const char *line : lines)
         EXPECT_EQ(designed.find(line), std::string::npos) << line;
 
     const std::string chosen
         = page({ "--wavelengths", "633,532,450", "--true-colour", "--physical-brightness", "--full-range" });
-    const std::size_t designedLine = chosen.find("illuminated with");
-    ASSERT_NE(designedLine, std::string::npos) << chosen;
-    for (const char *line : { lines[0], lines[1], lines[2], lines[3] })
-        EXPECT_GT(chosen.find(line), designedLine) << line << "\n" << chosen;
+    ASSERT_NE(chosen.find(wavelengths), std::string::npos) << chosen;
+    for (const char *line : { lines[0], lines[1], lines[2] })
+        EXPECT_GT(chosen.find(line), chosen.find("D hor =")) << line << "\n" << chosen;
     EXPECT_NE(page({ "--white-light", "40" }).find("white light 380-780 nm, 40 %"), std::string::npos);
+
+    // The renderer refuses white light, true colours, physical brightness and full range without the lens (the
+    // lens-free picture computes every circle over the whole picture anyway); the wavelengths it follows.
+    const std::string bench = page({ "--wavelengths", "633,532,450", "--no-lens" });
+    EXPECT_NE(bench.find(wavelengths), std::string::npos) << bench;
+    EXPECT_NE(bench.find("without a lens"), std::string::npos) << bench;
 }
 
 TEST(RenderCli, InvisibleLightIsPaintedBlackWithANote)

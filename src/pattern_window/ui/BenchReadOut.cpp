@@ -4,7 +4,6 @@
 #include "frame/PatternArea.h"
 #include "pattern_window/Caption.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -25,14 +24,14 @@ QString limitText(const SimulationState &state, const BenchSettings &bench)
 
 } // namespace
 
-BenchReadOut::BenchReadOut(SimulationModel &model, QWidget *window)
-    : QWidget(window, Qt::Tool)
+BenchReadOut::BenchReadOut(SimulationModel &model, QWidget *parent)
+    : QWidget(parent)
     , m_model(model)
-    , m_window(window)
 {
     setObjectName(QStringLiteral("BenchReadOut"));
-    setWindowTitle(QStringLiteral("Ondix – bench"));
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
     for (QLabel **label : { &BenchSetting, &FresnelNumberLabel, &NearFieldNote, &BenchLimitNote, &GraphsNote }) {
         *label = new QLabel(this);
         (*label)->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -44,14 +43,20 @@ BenchReadOut::BenchReadOut(SimulationModel &model, QWidget *window)
     NearFieldNote->setObjectName(QStringLiteral("NearFieldNote"));
     BenchLimitNote->setObjectName(QStringLiteral("BenchLimitNote"));
     GraphsNote->setObjectName(QStringLiteral("GraphsNote"));
-    NearFieldNote->setStyleSheet(QStringLiteral("font-weight: bold"));
-    BenchLimitNote->setStyleSheet(QStringLiteral("font-weight: bold; color: #b00000"));
-    setMaximumWidth(360);
+    layout->addStretch(); // beside a taller read-out the lines keep together at the top
+    QFont bold = NearFieldNote->font();
+    bold.setBold(true);
+    NearFieldNote->setFont(bold);
+    BenchLimitNote->setFont(bold);
+    QPalette warning = BenchLimitNote->palette();
+    warning.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x00));
+    BenchLimitNote->setPalette(warning);
+    // Beside the pointer's read-out it takes the width its sentences want.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     connect(&model, &SimulationModel::extensionsChanged, this, &BenchReadOut::refresh);
     connect(&model, &SimulationModel::picturesOutdated, this, &BenchReadOut::refresh);
     connect(&model, &SimulationModel::patternFileApplied, this, &BenchReadOut::refresh);
-    window->installEventFilter(this);
     refresh();
 }
 
@@ -79,19 +84,7 @@ void BenchReadOut::refresh()
                                             "already: full range changes nothing.")
                            : QString()));
     GraphsNote->setVisible(!bench.lens);
-    const bool shown = bench.anyOn() && m_window->isVisible();
-    if (shown && !isVisible()) {
-        // Beside the pattern window's top right corner, clear of its controls.
-        move(m_window->frameGeometry().topRight() + QPoint(8, 0));
-    }
-    setVisible(shown);
-}
-
-bool BenchReadOut::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_window && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
-        refresh();
-    return QWidget::eventFilter(watched, event);
+    setVisible(bench.anyOn());
 }
 
 } // namespace ondix

@@ -1,10 +1,10 @@
 #pragma once
 
-// A small tool window beside the pattern window, shown while the bench is not the designed one: where the
-// screen stands and whether a lens is in, the Fresnel number W²/λz of the apertures for each lit colour, and,
-// when the screen is in the near field without a lens, a sentence that says the picture is not the far-field
-// one; when the settings are beyond what the lens-free picture can compute, a sentence that says so and what
-// to change, instead of a black picture without a word.
+// The bench's read-out in the pattern window's read-out panel, shown while the bench is not the designed one:
+// where the screen stands and whether a lens is in, the Fresnel number W²/λz of the apertures for each lit
+// colour, and, when the screen is in the near field without a lens, a sentence that says the picture is not the
+// far-field one; when the settings are beyond what the lens-free picture can compute, a sentence that says so
+// and what to change, instead of a black picture without a word.
 
 #include "frame/ui/SimulationModel.h"
 
@@ -17,8 +17,8 @@ namespace ondix {
 class BenchReadOut : public QWidget {
     Q_OBJECT
 public:
-    /// Follows the model; shown beside `window` while that is shown and the bench is on.
-    BenchReadOut(SimulationModel &model, QWidget *window);
+    /// Follows the model; shown while the bench is on.
+    BenchReadOut(SimulationModel &model, QWidget *parent);
 
     QLabel *BenchSetting = nullptr;
     QLabel *FresnelNumberLabel = nullptr;
@@ -29,12 +29,8 @@ public:
     /// Shows what the model holds now.
     void refresh();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     SimulationModel &m_model;
-    QWidget *m_window;
 };
 
 } // namespace ondix

@@ -3,6 +3,7 @@
 #include "pattern_window/ui/GraphPanel.h"
 
 #include "engine/Resolution.h"
+#include "engine/nearfield/Bench.h"
 #include "frame/Rounding.h"
 #include "graphs/SectionCurves.h"
 #include "pattern_window/ui/GraphMarks.h"
@@ -386,7 +387,7 @@ void GraphPanel::RunGraphCommand(std::int32_t kind, const QString &caption, QAct
         emit busy(true); // the rectangle's curves take longest
     const Pens pensBefore = pens();
     const QSize area = m_patternArea();
-    const SectionCurves curves = ComputeSectionCurves(state, m_sim.j1, area.width(), area.height());
+    const SectionCurves curves = ComputeSectionCurves(state, m_sim.j1, area.width(), area.height(), fullRangeApplied());
     if (curves.computed) {
         state.PatternCentreX = curves.centreX;
         state.PatternCentreY = curves.centreY;
@@ -484,9 +485,15 @@ void GraphPanel::drawSharpCurves(std::int32_t kind, const Pens &pensBefore)
     const int resolution = plotter->scale();
     const SimulationState state = StateAtResolution(m_sim.state, resolution);
     const QSize area = m_patternArea() * resolution;
-    const SectionCurves curves = ComputeSectionCurves(state, m_sim.j1, area.width(), area.height());
+    const SectionCurves curves = ComputeSectionCurves(state, m_sim.j1, area.width(), area.height(), fullRangeApplied());
     plotter->clearToBackground();
     plotter->drawCurves(state, curves, kind);
+}
+
+bool GraphPanel::fullRangeApplied() const
+{
+    const ExtensionSettings &extensions = m_model.extensions();
+    return AppliedLight(m_sim.state, extensions.light, extensions.bench).fullRange;
 }
 
 void GraphPanel::clearSharpGraphs(const Pens &pensBefore)
@@ -527,7 +534,16 @@ QImage GraphPanel::sharpGraph(GraphAxis axis, int resolution) const
         : picture.scaled(picture.size() * resolution, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     if (!m_model.extensions().aids.theoryMarks)
         return shown;
-    return GraphWithTheoryMarks(shown, m_sim.state, axis, resolution);
+    return GraphWithTheoryMarks(shown, m_sim.state, axis, resolution, scaleLabelArea(axis));
+}
+
+QRect GraphPanel::scaleLabelArea(GraphAxis axis) const
+{
+    const bool x = axis == GraphAxis::X;
+    const QLabel *label = x ? Label13 : Label14;
+    if (label->isHidden())
+        return {};
+    return label->geometry().translated(-(x ? Image2 : Image3)->pos());
 }
 
 void GraphPanel::BitBtn2Click()

@@ -66,6 +66,9 @@ public:
     /// The working canvases of the two graphs with their pens, which last as long as the window.
     GraphPlotter &graphPlotter() { return m_graphPlotter; }
     const GraphPlotter &graphPlotter() const { return m_graphPlotter; }
+    /// Where a graph's scale label ("Xmax=", "Ymax=") lies over its picture, in the picture's pixels, for the theory
+    /// marks' labels to keep clear of; empty while the label is hidden.
+    QRect scaleLabelArea(GraphAxis axis) const;
 
     PictureBox *ListBox2 = nullptr; ///< X-graph working canvas (silver)
     PictureBox *ListBox3 = nullptr; ///< Y-graph working canvas (silver)
@@ -171,6 +174,8 @@ private:
     GraphPlotter *sharpPlotter(const Pens &pensBefore);
     void drawSharpCurves(std::int32_t kind, const Pens &pensBefore);
     void clearSharpGraphs(const Pens &pensBefore);
+    /// Whether the circle picture is drawn beyond the J1 table, so that the curves go on where it does.
+    bool fullRangeApplied() const;
     void showSharpGraph(GraphAxis axis, bool add, const QImage &before);
     QImage sharpGraph(GraphAxis axis, int resolution) const;
 

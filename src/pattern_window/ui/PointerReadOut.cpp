@@ -67,12 +67,13 @@ double MilliradiansBetween(const SimulationState &state, PlanePoint a, PlanePoin
 }
 
 PointerReadOut::PointerReadOut(const SimulationState &state, QWidget *parent)
-    : QWidget(parent, Qt::Tool)
+    : QWidget(parent)
     , m_state(state)
 {
     setObjectName(QStringLiteral("PointerReadOut"));
-    setWindowTitle(QStringLiteral("Ondix – read-out"));
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
     for (QLabel **label : { &PointerPosition, &PointerIntensity, &Measurement }) {
         *label = new QLabel(this);
         (*label)->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -81,9 +82,9 @@ PointerReadOut::PointerReadOut(const SimulationState &state, QWidget *parent)
     PointerPosition->setObjectName(QStringLiteral("PointerPosition"));
     PointerIntensity->setObjectName(QStringLiteral("PointerIntensity"));
     Measurement->setObjectName(QStringLiteral("Measurement"));
+    layout->addStretch(); // beside a taller read-out the lines keep together at the top
     PointerPosition->setText(QStringLiteral("Move the pointer over the picture."));
     Measurement->setText(kMeasuringHint);
-    setMinimumWidth(360);
 }
 
 void PointerReadOut::showPointer(PlanePoint point)

@@ -1,6 +1,6 @@
 #pragma once
 
-// A small tool window beside the pattern window that reads out, for the point under the pointer, its place on
+// The ruler's read-out in the pattern window's read-out panel: for the point under the pointer, its place on
 // the observation plane in pixels, millimetres and milliradians and the relative intensity of each light there,
 // and the distance and angle between the two ends of the last measuring drag.
 

@@ -31,7 +31,6 @@ TForm3::TForm3(SimulationModel &model, QWidget *parent)
           model, [this] { return m_view->patternAreaSize(); }, this))
     , m_files(new PatternFileActions(model, *m_view, this))
     , m_aids(new TeachingAidsView(model, *m_view, *m_graphs, this))
-    , m_bench(new BenchReadOut(model, this))
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("ONDIX 0.99(eng) - diffraction pattern plane "));
@@ -42,6 +41,7 @@ TForm3::TForm3(SimulationModel &model, QWidget *parent)
     connectPanels();
     followModel();
     PreparePatternWindowControls(this);
+    attachHelpTopics();
     resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
 }
 
@@ -52,6 +52,39 @@ void TForm3::followModel()
 {
     connect(&m_model, &SimulationModel::picturesOutdated, this, &TForm3::followSettings);
     connect(&m_model, &SimulationModel::noiseFilterOffered, this, &TForm3::showNoiseFilterChoice);
+    connect(&m_model, &SimulationModel::extensionsChanged, this, &TForm3::followLivePattern);
+}
+
+// The live pattern is made at every change of the main window's controls, so the user must reach them while
+// watching it: switched on while this window is modal, the window ends its modal showing (hiding it does) and
+// OpenFromPlaneWindow shows it again beside the main window.
+void TForm3::followLivePattern()
+{
+    const bool live = m_model.extensions().aids.livePattern;
+    const bool switchedOn = live && !m_livePattern;
+    m_livePattern = live;
+    if (!switchedOn || !isVisible())
+        return;
+    if (isModal()) {
+        m_leavingModal = true;
+        hide();
+    } else {
+        emit openedBesidePlaneWindow();
+    }
+}
+
+void TForm3::showBesidePlaneWindow()
+{
+    show();
+    raise();
+    activateWindow();
+    emit openedBesidePlaneWindow();
+}
+
+void TForm3::takeWholeScreen()
+{
+    if (!m_model.extensions().aids.livePattern)
+        placeFullScreen(1);
 }
 
 // New settings: the pictures no longer match them and are hidden, unless the pattern is live and is made again
@@ -91,10 +124,17 @@ void TForm3::setMenuCaptions(bool accelerators)
 
 void TForm3::OpenFromPlaneWindow(bool modal)
 {
-    if (modal) {
+    const bool live = m_model.extensions().aids.livePattern;
+    if (modal && !live) {
         close();
         setMenuCaptions(true);
         exec(); // what follows takes effect at the next opening
+        if (m_leavingModal) {
+            // The live pattern was switched on: the window goes on as it was, beside the main window.
+            m_leavingModal = false;
+            showBesidePlaneWindow();
+            return;
+        }
     } else {
         setMenuCaptions(false);
         show();
@@ -107,6 +147,8 @@ void TForm3::OpenFromPlaneWindow(bool modal)
     m_graphs->hidePictures(true);
     if (isBigSize())
         m_graphs->hideTypeOfGraph();
+    if (live)
+        emit openedBesidePlaneWindow();
 }
 
 QSize TForm3::patternAreaSize() const
@@ -184,6 +226,37 @@ void TForm3::createControls()
     GroupBox1->hide();
 
     BitBtn1 = MakeButton(c, "BitBtn1", QStringLiteral("..Back to form 1 "), QRect(476, 404, 162, 34));
+    createReadOuts();
+}
+
+// The read-outs of the ruler and the bench lie in a panel of their own beside or below the controls.
+void TForm3::createReadOuts()
+{
+    m_readOuts = new ReadOutPanel(client, QSize(kClientWidth, kClientHeight));
+    m_aids->createReadOut(m_readOuts);
+    m_readOuts->addReadOut(m_aids->ReadOut);
+    m_bench = new BenchReadOut(m_model, m_readOuts);
+    m_readOuts->addReadOut(m_bench);
+    // Before the first MAKE the window may still have its laid-out size, with no room for them: it takes the
+    // screen as MAKE would. Beside the main window it is as high as the screen already, and keeps its place.
+    connect(m_readOuts, &ReadOutPanel::roomWanted, this, [this] {
+        if (isVisible())
+            takeWholeScreen();
+    });
+}
+
+// F1 opens the topic of the focused control, or of the nearest control it lies in that has one.
+void TForm3::attachHelpTopics()
+{
+    constexpr int kPatternTypeHelp = 111; // the noise filter belongs to the DOT pictures
+    constexpr int kRulerHelp = 202;
+    constexpr int kBenchHelp = 210;
+    const std::pair<QWidget *, int> topics[] = { { client, kPatternWindowHelp }, { Panel1, kFilesAndPrintingHelp },
+        { Panel3, kGraphsHelp }, { BitBtn2, kGraphsHelp }, { BitBtn13, kGraphsHelp }, { GroupBox2, kGraphsHelp },
+        { GroupBox3, kGraphsHelp }, { GroupBox1, kPatternTypeHelp }, { m_aids->ReadOut, kRulerHelp },
+        { m_bench, kBenchHelp } };
+    for (const auto &[control, context] : topics)
+        SetHelpContext(control, context);
 }
 
 void TForm3::createMenus()
@@ -255,7 +328,7 @@ void TForm3::connectControls()
 void TForm3::connectPanels()
 {
     m_view->connectControls();
-    connect(m_view, &PatternView::wholeScreenWanted, this, [this] { placeFullScreen(1); });
+    connect(m_view, &PatternView::wholeScreenWanted, this, &TForm3::takeWholeScreen);
     connect(m_view, &PatternView::negativeStarting, m_graphs, &GraphPanel::collapseForSize);
     connect(m_view, &PatternView::patternMade, this, [this](bool big) {
         if (!big)
@@ -285,7 +358,7 @@ void TForm3::connectPanels()
     connect(m_print, &PrintActions::fileGroupOpening, BitBtn3, &QWidget::hide);
     connect(m_print, &PrintActions::fileGroupCollapsing, BitBtn3, &QWidget::show);
     connect(m_print, &PrintActions::colourSwitchesWanted, this, [this] { m_graphs->showColourSwitches(true); });
-    connect(m_graphs, &GraphPanel::commandStarting, this, [this] { placeFullScreen(1); });
+    connect(m_graphs, &GraphPanel::commandStarting, this, &TForm3::takeWholeScreen);
     connect(m_graphs, &GraphPanel::kindGroupOpening, this, &TForm3::CollapseFileGroup);
     connect(m_graphs, &GraphPanel::busy, m_files, &PatternFileActions::showBusy);
 }
@@ -444,6 +517,12 @@ void TForm3::O1Click()
 
 void TForm3::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_F1) {
+        if (const int context = HelpContextOf(focusWidget()))
+            showHelpTopic(context);
+        event->accept();
+        return;
+    }
     m_print->FormKeyDown(event->key(), event->modifiers());
     if (event->key() == Qt::Key_Escape) {
         // Escape belongs to printing here; it does not close the window.

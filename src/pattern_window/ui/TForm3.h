@@ -11,6 +11,7 @@
 #include "pattern_window/ui/PatternView.h"
 #include "pattern_window/ui/PictureExport.h"
 #include "pattern_window/ui/PrintActions.h"
+#include "pattern_window/ui/ReadOutPanel.h"
 #include "pattern_window/ui/TeachingAidsView.h"
 #include "shared_ui/Widgets.h"
 
@@ -61,6 +62,12 @@ public:
     static constexpr int kClientWidth = 640;
     static constexpr int kClientHeight = 442;
 
+    /// Context numbers of the help topics on this window: the pattern and its section point, the graphs, and
+    /// the pattern files with printing.
+    static constexpr int kPatternWindowHelp = 300;
+    static constexpr int kGraphsHelp = 301;
+    static constexpr int kFilesAndPrintingHelp = 302;
+
     /// The picture of the current size: Image4 at big size, Image1 at normal size.
     ondix::PictureBox *currentPicture() const;
 
@@ -71,7 +78,9 @@ public:
     void HidePatternPictures();
     /// Opens the window from the aperture-plane window, modally (returning when it is closed) or beside it;
     /// then readies it for its next opening: the noise-filter item for the settings of the moment, the
-    /// whole screen, no graph areas.
+    /// whole screen, no graph areas. While the live pattern is on it is never modal, and stays beside the
+    /// aperture-plane window (openedBesidePlaneWindow); switched on while the window is modal, the window
+    /// is shown again so.
     void OpenFromPlaneWindow(bool modal);
     /// Hide Load, Save, Print and Prn. setup and show "Print/File".
     void CollapseFileGroup();
@@ -85,26 +94,26 @@ public:
 
     QRadioButton *RadioButton1 = nullptr; ///< "normal"
     QRadioButton *RadioButton2 = nullptr; ///< "big"
-    QPushButton *BitBtn1 = nullptr;       ///< "..Back to form 1 "
+    QPushButton *BitBtn1 = nullptr; ///< "..Back to form 1 "
 
-    QGroupBox *GroupBox1 = nullptr;       ///< noise filter
+    QGroupBox *GroupBox1 = nullptr; ///< noise filter
     QRadioButton *RadioButton4 = nullptr; ///< "filter ON "
     QRadioButton *RadioButton3 = nullptr; ///< "filter OFF"
 
     // Menus: "&File" (Datoteka1), "&Diffraction pattern" (Uklon1), "F&unction" (Grafi1), "&Graphs"
     // (Monosti1), "&Help" (Pomo1), and after them the teaching aids' "&View" (aids().ViewMenu).
     QMenu *Datoteka1 = nullptr;
-    QAction *Nazaj1 = nullptr;                 ///< "Back to form 1"
+    QAction *Nazaj1 = nullptr; ///< "Back to form 1"
     QMenu *Uklon1 = nullptr;
     QAction *Normalnavelikost1 = nullptr; ///< "Normal size"
-    QAction *Velikavelikost1 = nullptr;   ///< "Big size"
-    QAction *Filterslike1 = nullptr;      ///< "Noise filter"
+    QAction *Velikavelikost1 = nullptr; ///< "Big size"
+    QAction *Filterslike1 = nullptr; ///< "Noise filter"
     QMenu *Grafi1 = nullptr;
     QMenu *Monosti1 = nullptr;
     QMenu *Pomo1 = nullptr;
-    QAction *Vsebina1 = nullptr;      ///< "Contents"
-    QAction *O1 = nullptr;            ///< "Author"
-    QAction *Zvok1 = nullptr;         ///< "Sound" (hidden, disabled)
+    QAction *Vsebina1 = nullptr; ///< "Contents"
+    QAction *O1 = nullptr; ///< "Author"
+    QAction *Zvok1 = nullptr; ///< "Sound" (hidden, disabled)
 
     // ---- The panels ----
     ondix::PatternView &view() { return *m_view; }
@@ -113,6 +122,8 @@ public:
     ondix::PrintActions &print() { return *m_print; }
     ondix::TeachingAidsView &aids() { return *m_aids; }
     ondix::BenchReadOut &bench() { return *m_bench; }
+    /// The read-outs of the ruler and the bench, in the room beside or below the window's controls.
+    ondix::ReadOutPanel &readOuts() { return *m_readOuts; }
     ondix::PictureExport &pictureExport() { return *m_export; }
 
     // Non-owning pointers to the file and print actions' controls and menu items, under their names, for the
@@ -152,6 +163,10 @@ public:
     /// Text help opened from this window (a child of it, so it stays usable while this window is modal).
     ondix::HelpViewer *HelpViewer1 = nullptr;
 
+signals:
+    /// Shown, not modally, for the live pattern: the aperture-plane window places both side by side.
+    void openedBesidePlaneWindow();
+
 public slots:
     // Pattern window commands (TForm3.cpp).
     void RadioButton2Click(); ///< "big"
@@ -161,8 +176,8 @@ public slots:
     void RadioButton3Click(); ///< "filter OFF"
     void RadioButton4Click(); ///< "filter ON "
     void Filterslike1Click(); ///< "Noise filter"
-    void Vsebina1Click();     ///< "Contents"
-    void O1Click();           ///< "Author"
+    void Vsebina1Click(); ///< "Contents"
+    void O1Click(); ///< "Author"
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -180,6 +195,12 @@ private:
     void setMenuCaptions(bool accelerators);
     void showNoiseFilterChoice(bool shown);
     void followSettings();
+    void followLivePattern();
+    void showBesidePlaneWindow();
+    /// MAKE, Negative and the graph commands enlarge the window to the screen, except beside the main window.
+    void takeWholeScreen();
+    void createReadOuts();
+    void attachHelpTopics();
     void showHelpTopic(int context);
 
     ondix::SimulationModel &m_model;
@@ -191,5 +212,8 @@ private:
     ondix::PrintActions *m_print = nullptr;
     ondix::TeachingAidsView *m_aids = nullptr;
     ondix::BenchReadOut *m_bench = nullptr; ///< screen distance, lens and Fresnel number, while the bench is on
+    ondix::ReadOutPanel *m_readOuts = nullptr;
     ondix::PictureExport *m_export = nullptr;
+    bool m_livePattern = false; ///< the live pattern was on at the last change of the extensions
+    bool m_leavingModal = false; ///< hidden to end a modal showing, to be shown again beside the main window
 };

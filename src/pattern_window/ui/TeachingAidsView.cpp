@@ -43,7 +43,12 @@ void TeachingAidsView::addViewMenu(QMenuBar *bar)
     LivePatternItem = MakeAction(ViewMenu, "LivePatternItem", QStringLiteral("&Live pattern"), true);
     ViewMenu->addSeparator();
     AidsHelpItem = MakeAction(ViewMenu, "AidsHelpItem", QStringLiteral("&About the teaching aids"));
-    ReadOut = new PointerReadOut(m_model.state(), m_window);
+}
+
+void TeachingAidsView::createReadOut(QWidget *panel)
+{
+    ReadOut = new PointerReadOut(m_model.state(), panel);
+    ReadOut->hide();
 }
 
 void TeachingAidsView::connectControls()
@@ -56,6 +61,8 @@ void TeachingAidsView::connectControls()
     connect(FaintLightGammaItem, &QAction::triggered, this, &TeachingAidsView::chooseFaintLightGamma);
     connect(AidsHelpItem, &QAction::triggered, this, [this] { emit helpWanted(kTeachingAidsHelp); });
     connect(&m_model, &SimulationModel::extensionsChanged, this, &TeachingAidsView::followExtensions);
+    connect(&m_view, &PatternView::patternMade, this, &TeachingAidsView::followNewPattern);
+    connect(&m_model, &SimulationModel::picturesOutdated, this, &TeachingAidsView::followNewPattern);
     watchPicture(m_view.Image1);
     watchPicture(m_view.Image4);
 }
@@ -135,12 +142,14 @@ void TeachingAidsView::followExtensions()
                 ? PictureBox::Overlay([this](QPainter &painter) { paintMeasurement(painter); })
                 : PictureBox::Overlay());
     }
-    m_graphs.Image2->setView(aids.theoryMarks
-            ? PictureBox::View([this](const QImage &graph) { return GraphWithTheoryMarks(graph, m_model.state(), GraphAxis::X); })
-            : PictureBox::View());
-    m_graphs.Image3->setView(aids.theoryMarks
-            ? PictureBox::View([this](const QImage &graph) { return GraphWithTheoryMarks(graph, m_model.state(), GraphAxis::Y); })
-            : PictureBox::View());
+    for (const GraphAxis axis : { GraphAxis::X, GraphAxis::Y }) {
+        const PictureBox::View marked = [this, axis](const QImage &graph) {
+            return GraphWithTheoryMarks(
+                graph, m_model.state(), axis, kDesignedResolution, m_graphs.scaleLabelArea(axis));
+        };
+        (axis == GraphAxis::X ? m_graphs.Image2 : m_graphs.Image3)
+            ->setView(aids.theoryMarks ? marked : PictureBox::View());
+    }
     if (!aids.measuring) {
         m_measured.reset();
         m_dragStart.reset();
@@ -148,17 +157,19 @@ void TeachingAidsView::followExtensions()
     // The big picture follows the pointer only for the read-out.
     m_view.Image4->setMouseTracking(readsPointer());
     ReadOut->showMeasurement(std::nullopt);
-    showReadOut(readsPointer());
+    ReadOut->setVisible(readsPointer());
 }
 
-void TeachingAidsView::showReadOut(bool shown)
+// A pattern made again, or outdated by new settings: the measured line belonged to the old pattern, and the
+// read-out gives what the new settings have at the pointer's place.
+void TeachingAidsView::followNewPattern()
 {
-    if (shown && ReadOut->isHidden()) {
-        // Below the X graph, where the window shows nothing of its own, so it covers neither picture nor graphs.
-        PictureBox *graph = m_graphs.Image2;
-        ReadOut->move(graph->mapToGlobal(QPoint(0, graph->height() + 8)));
-    }
-    ReadOut->setVisible(shown);
+    m_measured.reset();
+    m_dragStart.reset();
+    ReadOut->showMeasurement(std::nullopt);
+    if (m_pointer)
+        ReadOut->showPointer(*m_pointer);
+    m_view.currentPicture()->update();
 }
 
 QImage TeachingAidsView::patternWithAids(const QImage &picture) const
@@ -199,7 +210,8 @@ void TeachingAidsView::pointerMoved(int x, int y)
 {
     if (!readsPointer())
         return;
-    ReadOut->showPointer(planePoint(x, y));
+    m_pointer = planePoint(x, y);
+    ReadOut->showPointer(*m_pointer);
     if (m_dragStart) {
         m_measured = { { *m_dragStart, QPoint(x, y) } };
         ReadOut->showMeasurement(std::pair { planePoint(m_dragStart->x(), m_dragStart->y()), planePoint(x, y) });

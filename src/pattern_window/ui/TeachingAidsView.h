@@ -30,6 +30,8 @@ public:
 
     /// The "View" menu, after the window's other menus.
     void addViewMenu(QMenuBar *bar);
+    /// The ruler's read-out, in the window's read-out panel.
+    void createReadOut(QWidget *panel);
     void connectControls();
 
     /// A picture of the pattern area with the aids that are on drawn over it, as shown and printed.
@@ -63,13 +65,14 @@ private:
     void pointerReleased(Qt::MouseButton button, int x, int y);
     void paintMeasurement(QPainter &painter) const;
     bool readsPointer() const;
-    void showReadOut(bool shown);
+    void followNewPattern();
 
     SimulationModel &m_model;
     PatternView &m_view;
     GraphPanel &m_graphs;
     QWidget *m_window;
     double m_faintLightGamma = 0.5; ///< the gamma faint light is switched on with
+    std::optional<PlanePoint> m_pointer; ///< where the pointer was last read out
     std::optional<QPoint> m_dragStart; ///< where the button went down on a picture while measuring
     std::optional<std::pair<QPoint, QPoint>> m_measured; ///< the ends of the last drag, in picture pixels
 };

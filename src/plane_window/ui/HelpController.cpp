@@ -110,7 +110,7 @@ void HelpController::attachToControls()
             Q_ASSERT(control); // every control of the table exists once the window has made its controls
             if (!control)
                 continue;
-            control->setProperty("helpContext", help.topic);
+            SetHelpContext(control, help.topic);
             if (menu) {
                 control->setContextMenuPolicy(Qt::CustomContextMenu);
                 connect(control, &QWidget::customContextMenuRequested, menu,
@@ -290,16 +290,13 @@ void HelpController::BitBtn12Click()
 
 void HelpController::ContextHelp(QWidget *focused)
 {
-    for (QWidget *widget = focused; widget; widget = widget->parentWidget()) {
-        const int context = widget->property("helpContext").toInt();
-        if (context != 0) {
-            // Before any text-help command F1 opens the help file of the base folder too.
-            if (m_model.helpFile().isEmpty())
-                m_model.setHelpFile(HelpViewer::HelpFileIn(QString::fromStdString(m_model.state().BaseDir)));
-            openTopic(context);
-            return;
-        }
-    }
+    const int context = HelpContextOf(focused);
+    if (context == 0)
+        return;
+    // Before any text-help command F1 opens the help file of the base folder too.
+    if (m_model.helpFile().isEmpty())
+        m_model.setHelpFile(HelpViewer::HelpFileIn(QString::fromStdString(m_model.state().BaseDir)));
+    openTopic(context);
 }
 
 void HelpController::QuitHelp()

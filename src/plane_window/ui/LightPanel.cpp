@@ -13,6 +13,8 @@ namespace ondix {
 
 namespace {
 
+constexpr int kLightPageStep = 10; ///< per cent
+
 // The swatch colour of one light alone at a percentage.
 QColor lightColour(Light light, int percent)
 {
@@ -65,6 +67,10 @@ void LightPanel::createControls()
         QStringLiteral("..of green color.."));
     Label3 = MakeLabel(this, "Label3", QStringLiteral("0 % "), QRect(150, 100, 48, 15), colours::kYellow,
         QStringLiteral("..of blue color.."));
+    // A page (PageUp, PageDown, a click in the track) is a tenth of a light's range, so that the keyboard reaches
+    // any light in a few presses; the arrows still move by 1.
+    for (QScrollBar *bar : { ScrollBar7, ScrollBar8, ScrollBar10 })
+        bar->setPageStep(kLightPageStep);
     SetGroundColour(Label1, colours::kRed);
     SetGroundColour(Label2, colours::kLime);
     SetGroundColour(Label3, colours::kBlue);

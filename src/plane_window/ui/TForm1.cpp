@@ -22,8 +22,10 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -34,6 +36,19 @@ namespace {
 // Width a window frame's title bar takes besides its title: the icon and the close, maximise and minimise
 // buttons.
 constexpr int kTitleBarExtras = 120;
+
+// What a window's frame adds to its size (nothing before the window is first shown).
+QSize FrameSize(const QWidget &window)
+{
+    return window.frameGeometry().size() - window.geometry().size();
+}
+
+// Places a window so that its frame covers the rectangle.
+void PlaceFrame(QWidget &window, const QRect &frame)
+{
+    window.move(frame.topLeft());
+    window.resize(frame.size() - FrameSize(window));
+}
 
 QAction *makeAction(QMenu *menu, const char *name, const QString &caption, const QString &hint = {},
     bool checkable = false, bool checked = false)
@@ -95,6 +110,7 @@ void TForm1::setWindows(TForm3 *form3, TAboutBox *aboutBox)
 {
     m_form3 = form3;
     m_aboutBox = aboutBox;
+    connect(m_form3, &TForm3::openedBesidePlaneWindow, this, &TForm1::placeBesidePatternWindow);
 }
 
 ondix::StartupLayout TForm1::startupLayout(QSize patternArea)
@@ -658,6 +674,27 @@ void TForm1::Enobrazec1Click()
 }
 
 void TForm1::FormPaint() { }
+
+// The live pattern is watched while this window's controls change it: this window keeps its laid-out width at
+// the left of the screen and the pattern window takes the rest, both as high as the screen. A screen narrower
+// than both windows' laid-out widths gets the pattern window at its right edge, over part of this one; each
+// window stays whole on the screen.
+void TForm1::placeBesidePatternWindow()
+{
+    QScreen *screen = this->screen();
+    if (!m_form3 || !screen)
+        return;
+    if (isMaximized() || isFullScreen())
+        showNormal();
+    const QRect available = screen->availableGeometry();
+    const int ownWidth = std::min(kLayoutWidth + FrameSize(*this).width(), available.width());
+    const int patternLeast = std::min(TForm3::kClientWidth + FrameSize(*m_form3).width(), available.width());
+    const int patternWidth = std::max(patternLeast, available.width() - ownWidth);
+    PlaceFrame(*this, QRect(available.topLeft(), QSize(ownWidth, available.height())));
+    PlaceFrame(*m_form3,
+        QRect(QPoint(available.right() + 1 - patternWidth, available.top()), QSize(patternWidth, available.height())));
+    m_form3->raise();
+}
 
 void TForm1::closeEvent(QCloseEvent *event)
 {

@@ -205,6 +205,8 @@ private:
     void showApertureKindRecord();
     void showPatternKindRecord();
     void dragPanel(QWidget *panel, int &left, int &top, int X, int Y);
+    /// For the live pattern: this window at the left of the screen, the pattern window beside it.
+    void placeBesidePatternWindow();
 
     ondix::SimulationModel &m_model;
     ondix::Simulation &m_sim;
