@@ -3,6 +3,8 @@
 #include "frame/Rounding.h"
 #include "frame/SafeFile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -59,6 +61,15 @@ std::string withReplacedEnd(const std::string &chosen, const std::optional<char>
     }
     name.replace(name.size() - 3, 3, extension);
     return folder + name;
+}
+
+// Whether a file name ends in ".BPE" in any case, as the files the open dialog lists do.
+bool hasPatternExtension(const std::string &name)
+{
+    constexpr std::string_view kExtension = ".BPE";
+    return name.size() >= kExtension.size()
+        && std::equal(kExtension.begin(), kExtension.end(), name.end() - kExtension.size(),
+            [](char wanted, char found) { return wanted == std::toupper(static_cast<unsigned char>(found)); });
 }
 
 } // namespace
@@ -159,6 +170,25 @@ std::string PatternFileName(const std::string &chosen)
 std::string PictureFileName(const std::string &chosen, bool bigSize)
 {
     return withReplacedEnd(chosen, bigSize ? 'B' : 'M', "BMP");
+}
+
+std::vector<std::string> PatternsSharingPicture(const std::string &chosen, bool bigSize)
+{
+    const auto [folder, own] = splitLastComponent(PatternFileName(chosen));
+    const std::string picture = splitLastComponent(PictureFileName(chosen, bigSize)).second;
+    std::vector<std::string> sharing;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder.empty() ? "." : folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        std::error_code unreadable; // an entry that cannot be looked at is no pattern file
+        if (name == own || !hasPatternExtension(name) || !entry->is_regular_file(unreadable))
+            continue;
+        if (splitLastComponent(PictureFileName(name, bigSize)).second == picture)
+            sharing.push_back(folder + name);
+    }
+    std::sort(sharing.begin(), sharing.end());
+    return sharing;
 }
 
 } // namespace ondix

@@ -70,4 +70,10 @@ std::string PatternFileName(const std::string &chosen);
 /// no character before the extension, gives "M.BMP".
 std::string PictureFileName(const std::string &chosen, bool bigSize);
 
+/// The other pattern files beside the chosen one whose picture of that size has the same name, because the
+/// picture's letter replaces the last character of the pattern's name (grating3.BPE and grating5.BPE both
+/// name gratingM.BMP): plain files whose names end in ".BPE" in any case, sorted. Saving the chosen name
+/// replaces their picture.
+std::vector<std::string> PatternsSharingPicture(const std::string &chosen, bool bigSize);
+
 } // namespace ondix

@@ -278,5 +278,21 @@ TEST(PatternFile, NamesForEveryLengthOfName)
     }
 }
 
+TEST(PatternFile, PatternsSharingAPictureAreFoundBesideTheChosenName)
+{
+    test::TempDir dir;
+    for (const char *name : { "grating3.BPE", "grating5.BPE", "grating7.bpe", "grating9.txt", "gratin.BPE", "b.BPE" })
+        writeAll(dir / name, kStartUpFile);
+    std::filesystem::create_directory(dir / "grating8.BPE"); // a folder is no pattern file
+    const std::string folder = dir.path().string() + "/";
+    EXPECT_EQ(PatternsSharingPicture(folder + "grating5.BPE", false),
+        (std::vector<std::string> { folder + "grating3.BPE", folder + "grating7.bpe" }));
+    EXPECT_EQ(PatternsSharingPicture(folder + "gratingX.BPE", true),
+        (std::vector<std::string> { folder + "grating3.BPE", folder + "grating5.BPE", folder + "grating7.bpe" }));
+    EXPECT_EQ(PatternsSharingPicture(folder + "a.BPE", false), (std::vector<std::string> { folder + "b.BPE" }));
+    EXPECT_TRUE(PatternsSharingPicture(folder + "solo.BPE", false).empty());
+    EXPECT_TRUE(PatternsSharingPicture(folder + "none/grating5.BPE", false).empty()); // no such folder
+}
+
 } // namespace
 } // namespace ondix

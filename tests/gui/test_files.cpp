@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QCompleter>
 #include <QFile>
@@ -24,6 +25,8 @@
 #include <QTimer>
 
 #include <sys/stat.h>
+
+#include <map>
 
 using namespace ondix;
 
@@ -93,12 +96,45 @@ QMessageBox *fileError(FileTestWindows &w)
     return w.form3.findChild<QMessageBox *>(QStringLiteral("FileErrorBox"));
 }
 
+// Answers the question that Save asks before it replaces a picture other pattern files name too, for as long
+// as it lives, and keeps the question's text; a Save that asks nothing leaves the text empty.
+class SharedPictureAnswer {
+public:
+    explicit SharedPictureAnswer(QMessageBox::StandardButton answer)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, answer] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || box->objectName() != QStringLiteral("SharedPictureQuestion"))
+                return;
+            m_question = box->text();
+            box->button(answer)->click();
+        });
+        m_timer.start(5);
+    }
+    const QString &question() const { return m_question; }
+
+private:
+    QTimer m_timer;
+    QString m_question;
+};
+
+// Every file of the folder with its bytes.
+std::map<QString, QByteArray> folderBytes(const QString &folder)
+{
+    std::map<QString, QByteArray> files;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        files[name] = readFile(folder + QLatin1Char('/') + name);
+    return files;
+}
+
 } // namespace
 
 class TestFiles : public QObject {
     Q_OBJECT
 private slots:
     void savingTheStartUpStateWritesTheKnownBytesAndThePicture();
+    void namesSharingAPictureAskFirst_data();
+    void namesSharingAPictureAskFirst();
     void savingAtBigSizeNamesThePictureWithB();
     void cancellingSaveWritesNothing();
     void dialogsStartInThePatternFolderOfTheSize();
@@ -141,6 +177,55 @@ void TestFiles::savingTheStartUpStateWritesTheKnownBytesAndThePicture()
     QCOMPARE(written.size(), QSize(337, 297));
     QCOMPARE(written.convertToFormat(QImage::Format_RGB32), picture);
     QVERIFY(!w.form3.Button15->isHidden()); // the colour toggles come back at normal size
+}
+
+void TestFiles::namesSharingAPictureAskFirst_data()
+{
+    QTest::addColumn<bool>("big");
+    QTest::addColumn<bool>("replace");
+    QTest::addRow("normal size, No keeps every file") << false << false;
+    QTest::addRow("normal size, Yes replaces the picture") << false << true;
+    QTest::addRow("big size, No keeps every file") << true << false;
+}
+
+// grating3.BPE and grating5.BPE both name gratingM.BMP (gratingB.BMP at big size): the second Save asks before
+// it replaces the first one's picture, and No saves nothing at all.
+void TestFiles::namesSharingAPictureAskFirst()
+{
+    QFETCH(bool, big);
+    QFETCH(bool, replace);
+    QTemporaryDir dir;
+    FileTestWindows w;
+    if (big)
+        w.form3.RadioButton2Click();
+    PictureBox *shown = big ? w.form3.Image4 : w.form3.Image1;
+    const QSize size = big ? QSize(472, 412) : QSize(337, 297);
+    const QString pictureName = big ? QStringLiteral("gratingB.BMP") : QStringLiteral("gratingM.BMP");
+    shown->setImage(testPicture(size.width(), size.height()));
+    {
+        const SharedPictureAnswer no(QMessageBox::No);
+        save(w, dir.filePath(QStringLiteral("grating3.BPE")));
+        QCOMPARE(no.question(), QString()); // nothing to replace yet: no question
+    }
+    const auto before = folderBytes(dir.path());
+
+    w.form1.ScrollBar9->setValue(7); // another magnification, and another picture
+    QImage other = testPicture(size.width(), size.height());
+    other.invertPixels();
+    shown->setImage(other);
+    {
+        const SharedPictureAnswer answer(replace ? QMessageBox::Yes : QMessageBox::No);
+        save(w, dir.filePath(QStringLiteral("grating5.BPE")));
+        QVERIFY2(answer.question().contains(pictureName) && answer.question().contains(QStringLiteral("grating3.BPE"))
+                && answer.question().contains(QStringLiteral("grating5.BPE")),
+            qPrintable(answer.question()));
+    }
+    if (!replace) {
+        QCOMPARE(folderBytes(dir.path()), before);
+        return;
+    }
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("grating5.BPE"))).left(1), QByteArray(1, char(7)));
+    QCOMPARE(QImage(dir.filePath(pictureName), "BMP").convertToFormat(QImage::Format_RGB32), other);
 }
 
 void TestFiles::savingAtBigSizeNamesThePictureWithB()

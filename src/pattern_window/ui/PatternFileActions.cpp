@@ -71,6 +71,39 @@ void reportFileError(QWidget *parent, const QString &message)
     box->open();
 }
 
+// The names of files for a message, in the user's own spelling of the folder.
+QString fileList(const std::vector<std::string> &files)
+{
+    QStringList names;
+    for (const std::string &file : files)
+        names << QString::fromStdString(file);
+    return names.join(QStringLiteral(", "));
+}
+
+// Asks before a Save replaces the picture that other pattern files name too; true when the user agrees.
+// The picture's letter replaces the last character of the pattern's name, so grating3.BPE and grating5.BPE
+// share gratingM.BMP, and the name stays because saved files rely on it.
+bool userAllowsSharedPicture(QWidget *parent, const std::string &chosen, bool big)
+{
+    const std::string picture = PictureFileName(chosen, big);
+    if (!QFileInfo::exists(QString::fromStdString(picture)))
+        return true;
+    const std::vector<std::string> others = PatternsSharingPicture(chosen, big);
+    if (others.empty())
+        return true;
+    QMessageBox question(QMessageBox::Question, parent->windowTitle(),
+        QStringLiteral("The picture %1 is also the picture of %2: a picture's name is the pattern's name with its "
+                       "last character replaced by %3.\n\nReplace it with the picture of %4? %2 would then load "
+                       "with this picture.\n\nNo saves nothing: choose a name that differs before its last "
+                       "character to keep both pictures.")
+            .arg(QString::fromStdString(picture), fileList(others), big ? QStringLiteral("B") : QStringLiteral("M"),
+                QString::fromStdString(PatternFileName(chosen))),
+        QMessageBox::Yes | QMessageBox::No, parent);
+    question.setObjectName(QStringLiteral("SharedPictureQuestion"));
+    question.setDefaultButton(QMessageBox::No);
+    return question.exec() == QMessageBox::Yes;
+}
+
 const QString &statusText(PatternWriteStatus status)
 {
     switch (status) {
@@ -155,7 +188,8 @@ void PatternFileActions::BitBtn7Click()
     delete SaveDialog1;
     SaveDialog1 = makeDialog(m_window, "SaveDialog1", QFileDialog::AcceptSave);
     const QString chosen = chooseFile(SaveDialog1, big ? m_state.BigDir : m_state.NormalDir);
-    if (!chosen.isEmpty()) {
+    const bool writesPicture = !m_view.currentPicture()->isEmpty();
+    if (!chosen.isEmpty() && (!writesPicture || userAllowsSharedPicture(m_window, chosen.toStdString(), big))) {
         const std::string name = chosen.toStdString();
         std::string reason;
         const PatternWriteStatus written = WritePatternFile(PatternFileName(name), m_state, &reason);
