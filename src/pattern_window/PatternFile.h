@@ -32,15 +32,30 @@ std::vector<std::uint16_t> DecodePatternRecords(std::span<const std::uint8_t> by
 /// sets its colour's graph switch, and the picture type takes the record's low byte.
 void ApplyPatternRecord(SimulationState &state, int index, std::uint16_t value);
 
+/// Whether bytes are a pattern file that this program could have written, and the thirteen records it holds.
+/// A sound file holds 28 bytes ending in the end mark 999, or the 26 bytes of the records alone, and every
+/// record lies where the controls of any version put it: magnification and exposure time 1 to 10, percentages
+/// 0 to 100, dhor and dver 20 to 160 µm and Dhor and Dver 40 to 800 µm in whole micrometres (not necessarily
+/// on the controls' 20 µm grid), Nhor and Nver 1 to 5, aperture kind 0 to 2, picture type 0 or 1. Text files,
+/// pictures and other binary files fail these rules, so that loading one changes nothing.
+struct PatternFileCheck {
+    std::vector<std::uint16_t> records; ///< the thirteen records of a sound file, empty otherwise
+    std::string problem; ///< why the bytes are no pattern file, in words; empty for a sound file
+    bool sound() const { return problem.empty(); }
+};
+PatternFileCheck CheckPatternFile(std::span<const std::uint8_t> bytes);
+
 /// What reading a pattern file from disk gave.
 struct PatternFileRead {
-    bool opened = false;                ///< false: the file could not be opened or read at all
-    std::vector<std::uint16_t> records; ///< the complete records, at most thirteen
-    std::string error;                  ///< the system's reason when not opened
+    bool opened = false; ///< false: the file could not be opened or read at all
+    std::vector<std::uint16_t> records; ///< the thirteen records of a sound pattern file, empty otherwise
+    std::string error; ///< why it could not be read, or why what it holds is no pattern file
+    bool sound() const { return opened && error.empty(); }
 };
 
-/// Reads the first thirteen records of a pattern file. Never throws; a folder, a pipe or a device is refused
-/// rather than read, so no chosen name can make the program wait for ever.
+/// Reads a pattern file and checks all of it (CheckPatternFile) before anything of it is used. Never throws;
+/// a folder, a pipe or a device is refused rather than read, so no chosen name can make the program wait for
+/// ever.
 PatternFileRead ReadPatternFile(const std::filesystem::path &file);
 
 /// Result of writing a pattern file, in the three cases the user is told about.

@@ -36,9 +36,8 @@ void applyPatternFile(const std::string &fileName, SimulationState &state)
     const PatternFileRead read = ReadPatternFile(fileName);
     if (!read.opened)
         throw RenderError(fileName + ": cannot be read: " + read.error);
-    if (read.records.size() < kPatternRecordCount)
-        throw RenderError(fileName + ": is not a pattern file: it holds " + std::to_string(read.records.size()) +
-                          " of the " + std::to_string(kPatternRecordCount) + " values one must hold");
+    if (!read.sound())
+        throw RenderError(fileName + ": is not a pattern file: " + read.error);
     for (int index = 0; index < kPatternRecordCount; ++index)
         ApplyPatternRecord(state, index, read.records[static_cast<std::size_t>(index)]);
 }

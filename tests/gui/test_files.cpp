@@ -118,6 +118,23 @@ private:
     QString m_question;
 };
 
+// What the controls of both windows show: every label's text and every scroll bar's position and visibility,
+// but for the file status, which a file command writes.
+QStringList controlsOf(FileTestWindows &w)
+{
+    QStringList shown;
+    for (QWidget *window : { static_cast<QWidget *>(&w.form1), static_cast<QWidget *>(&w.form3) }) {
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            if (label != w.form3.Label7 && label->window() == window) // not the labels of a message
+                shown << label->objectName() + QLatin1Char('=') + label->text();
+        for (const QScrollBar *bar : window->findChildren<QScrollBar *>())
+            if (bar->window() == window)
+                shown << bar->objectName() + QLatin1Char('=') + QString::number(bar->value())
+                        + (bar->isHidden() ? QStringLiteral(" hidden") : QString());
+    }
+    return shown;
+}
+
 // Every file of the folder with its bytes.
 std::map<QString, QByteArray> folderBytes(const QString &folder)
 {
@@ -146,12 +163,11 @@ private slots:
     void loadTicksTheMenuItemsOfTheFile();
     void completionListClosesWithTheDialog();
     void fileWithoutEndMarkLoads();
-    void shortFileAppliesWhatItHoldsAndStops();
     void pictureMissingAtTheCurrentSizeIsReported();
     void fileThatCannotBeReadChangesNothing();
     void pictureThatIsAPipeIsReported();
-    void foreignValuesNeitherCrashNorHang_data();
-    void foreignValuesNeitherCrashNorHang();
+    void filesThatAreNoPatternFileChangeNothing_data();
+    void filesThatAreNoPatternFileChangeNothing();
     void savingOnAFullDiskKeepsTheOldFiles_data();
     void savingOnAFullDiskKeepsTheOldFiles();
     void savingOverAPipeKeepsIt();
@@ -470,26 +486,6 @@ void TestFiles::fileWithoutEndMarkLoads()
     QVERIFY(!fileError(w));
 }
 
-void TestFiles::shortFileAppliesWhatItHoldsAndStops()
-{
-    QTemporaryDir dir;
-    FileTestWindows w;
-    w.form3.Label7->setText(QStringLiteral("v redu"));
-    const QString file = dir.filePath(QStringLiteral("LU2.BPE"));
-    writeFile(file, records({ 6, 8, 30 }) + QByteArray(1, '\x05')); // three records and half of a fourth
-    QVERIFY(testPicture(337, 297).save(dir.filePath(QStringLiteral("LUM.BMP")), "BMP"));
-    load(w, file);
-    QCOMPARE(w.sim.state.Magnification, 6);
-    QCOMPARE(w.sim.state.ExposureTime, 8);
-    QCOMPARE(w.sim.state.RedPercent, 30);
-    QCOMPARE(w.form1.Label1->text(), QStringLiteral("30%R"));
-    QCOMPARE(w.sim.state.GreenPercent, 0); // the records after the end are not invented
-    QCOMPARE(w.form3.Label7->text(), QStringLiteral("v redu"));
-    QVERIFY(fileError(w));
-    QVERIFY(fileError(w)->text().contains(QStringLiteral("3 of its 13")));
-    QVERIFY(w.form3.Image1->isEmpty()); // no picture is loaded
-}
-
 void TestFiles::pictureMissingAtTheCurrentSizeIsReported()
 {
     QTemporaryDir dir;
@@ -543,34 +539,57 @@ void TestFiles::pictureThatIsAPipeIsReported()
     QVERIFY(w.form3.Image1->isEmpty());
 }
 
-void TestFiles::foreignValuesNeitherCrashNorHang_data()
+void TestFiles::filesThatAreNoPatternFileChangeNothing_data()
 {
     QTest::addColumn<QByteArray>("file");
-    // Bars already at the end of their range do not move, so these values stay in the state as stored.
+    QTest::addColumn<QString>("why");
+    QTest::addRow("three records and a half")
+        << records({ 6, 8, 30 }) + QByteArray(1, '\x05') << QStringLiteral("it holds 7 bytes");
+    QTest::addRow("a text of 27 bytes") << QByteArray("slit 100 um, 3 x 3, red 50\n")
+                                        << QStringLiteral("it holds 27 bytes");
+    QTest::addRow("a text of 26 bytes") << QByteArray("magnification 3, red 100 \n")
+                                        << QStringLiteral("its magnification is 24941");
+    QTest::addRow("a byte too many") << kStartUpFile + QByteArray(1, '\0')
+                                     << QStringLiteral("it holds more than 28 bytes");
+    QTest::addRow("a picture") << QByteArray("BM").append(200, '\x7F') << QStringLiteral("it holds more than 28 bytes");
+    QTest::addRow("binary of 28 bytes") << QByteArray::fromHex("8e1f5c2a9b3d0e7f11c4a6d2e8f0b3954c7e2a1d6f9b0c3e")
+            + QByteArray::fromHex("5a7c9e1b")
+                                        << QStringLiteral("it ends in 7070 where a pattern file has its end mark 999");
+    // Values no control sets, such as a renderer of old wrote: taken as stored, they left the controls wrong.
     QTest::addRow("zero sizes, DOT circle")
-        << records({ 0, 65535, 65535, 65535, 65535, 0, 0, 0, 0, 65535, 65535, 1, 0 });
-    QTest::addRow("huge sizes, DOT rectangle")
-        << records({ 10, 65535, 100, 100, 100, 65535, 65535, 65535, 65535, 65535, 65535, 2, 0 });
-    QTest::addRow("unknown kinds") << records({ 65535, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 65535, 0xAB07 });
+        << records({ 3, 3, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 999 }) << QStringLiteral("its dhor (um) is 0");
+    QTest::addRow("huge sizes") << records({ 10, 3, 100, 100, 100, 65535, 100, 500, 500, 1, 1, 2, 0, 999 })
+                                << QStringLiteral("its dhor (um) is 65535");
+    QTest::addRow("seven apertures") << records({ 3, 3, 0, 0, 0, 100, 100, 500, 500, 7, 1, 0, 1, 999 })
+                                     << QStringLiteral("its Nhor is 7, and the program sets 1 to 5");
+    QTest::addRow("unknown kinds") << records({ 3, 3, 0, 0, 0, 100, 100, 500, 500, 1, 1, 65535, 0xAB07, 999 })
+                                   << QStringLiteral("its aperture kind is 65535");
 }
 
-void TestFiles::foreignValuesNeitherCrashNorHang()
+// Load reads and checks the whole file first: a file that is no pattern file applies nothing, shows no picture,
+// and says why in the status and a message.
+void TestFiles::filesThatAreNoPatternFileChangeNothing()
 {
     QFETCH(QByteArray, file);
+    QFETCH(QString, why);
     QTemporaryDir dir;
     FileTestWindows w;
-    w.form1.ScrollBar9->setValue(10);
-    w.form1.ScrollBar11->setValue(10);
-    w.form1.ScrollBar5->setValue(5);
-    w.form1.BitBtn7Click(); // rectangle, so that every dimension bar is in use
-    w.form1.ScrollBar6->setValue(5);
+    w.form1.ScrollBar9->setValue(7); // away from the start-up values, so that any value applied would show
+    w.form1.ScrollBar7->setValue(40);
+    w.form1.BitBtn8Click(); // circle
     const QString path = dir.filePath(QStringLiteral("odd.BPE"));
     writeFile(path, file);
+    QVERIFY(testPicture(337, 297).save(dir.filePath(QStringLiteral("odM.BMP")), "BMP"));
+    const auto before = EncodePatternFile(w.sim.state);
+    const QStringList controlsBefore = controlsOf(w);
     load(w, path);
-    QCOMPARE(w.form3.Label7->text(), QStringLiteral("operacija OK"));
-    w.form3.view().BitBtn14Click(); // MAKE with whatever the file left in the state
-    w.form1.view()->DrawApertures();
-    QVERIFY(w.form3.ListBox1->isHidden());
+    QCOMPARE(EncodePatternFile(w.sim.state), before);
+    QCOMPARE(controlsOf(w), controlsBefore);
+    QCOMPARE(w.form3.Label7->text(), QStringLiteral("napaka!"));
+    QVERIFY(fileError(w));
+    QVERIFY2(fileError(w)->text().contains(QStringLiteral("is not a pattern file: ") + why),
+        qPrintable(fileError(w)->text()));
+    QVERIFY(w.form3.Image1->isEmpty()); // its picture is not shown either
 }
 
 void TestFiles::savingOnAFullDiskKeepsTheOldFiles_data()

@@ -233,23 +233,17 @@ void PatternFileActions::BitBtn6Click()
     if (chosen.isEmpty())
         return;
 
+    // The whole file is read and checked first: a file that is no pattern file changes no setting.
     const PatternFileRead read = ReadPatternFile(chosen.toStdString());
-    if (!read.opened) {
+    if (!read.sound()) {
         Label7->setText(kCannotOpen);
         reportFileError(m_window,
-            QStringLiteral("The pattern file %1 cannot be read: %2").arg(chosen, QString::fromStdString(read.error)));
+            (read.opened ? QStringLiteral("%1 is not a pattern file: %2. No setting was changed.")
+                         : QStringLiteral("The pattern file %1 cannot be read: %2."))
+                .arg(chosen, QString::fromStdString(read.error)));
         return;
     }
     ApplyPatternRecords(read.records);
-    if (read.records.size() < static_cast<std::size_t>(kPatternRecordCount)) {
-        // The records there were are in force; the command ends here, as at any read error.
-        reportFileError(m_window,
-            QStringLiteral("The pattern file %1 is damaged: it ends after %2 of its %3 values.")
-                .arg(chosen)
-                .arg(read.records.size())
-                .arg(kPatternRecordCount));
-        return;
-    }
     Label7->setText(kRead);
     m_model.finishPatternFile();
     applyExtensionSettings(chosen.toStdString());
