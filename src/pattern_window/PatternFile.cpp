@@ -1,5 +1,6 @@
 #include "pattern_window/PatternFile.h"
 
+#include "frame/Checksum.h"
 #include "frame/Rounding.h"
 #include "frame/SafeFile.h"
 
@@ -97,15 +98,35 @@ bool hasPatternExtension(const std::string &name)
 std::array<std::uint8_t, kPatternFileSize> EncodePatternFile(const SimulationState &state)
 {
     const std::uint16_t records[] = {
-        low16(state.Magnification), low16(state.ExposureTime), low16(state.RedPercent), low16(state.GreenPercent),
-        low16(state.BluePercent),   micrometres(state.dhor),    micrometres(state.dver), micrometres(state.Dhor),
-        micrometres(state.Dver),    low16(state.Nhor),          low16(state.Nver),       low16(state.ApertureKind),
-        state.PatternKind,          kPatternEndMark,
+        low16(state.Magnification),
+        low16(state.ExposureTime),
+        low16(state.RedPercent),
+        low16(state.GreenPercent),
+        low16(state.BluePercent),
+        micrometres(state.dhor),
+        micrometres(state.dver),
+        micrometres(state.Dhor),
+        micrometres(state.Dver),
+        low16(state.Nhor),
+        low16(state.Nver),
+        low16(state.ApertureKind),
+        state.PatternKind,
     };
-    std::array<std::uint8_t, kPatternFileSize> bytes{};
-    for (int i = 0; i < 14; ++i)
-        putRecord(bytes, i, records[i]);
+    return EncodePatternRecords(records);
+}
+
+std::array<std::uint8_t, kPatternFileSize> EncodePatternRecords(std::span<const std::uint16_t> records)
+{
+    std::array<std::uint8_t, kPatternFileSize> bytes {};
+    for (std::size_t i = 0; i < records.size() && i < kPatternRecordCount; ++i)
+        putRecord(bytes, static_cast<int>(i), records[i]);
+    putRecord(bytes, kPatternRecordCount, kPatternEndMark);
     return bytes;
+}
+
+std::uint32_t PatternFileCrc32(const std::array<std::uint8_t, kPatternFileSize> &bytes)
+{
+    return Crc32(std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
 }
 
 std::vector<std::uint16_t> DecodePatternRecords(std::span<const std::uint8_t> bytes)
@@ -188,6 +209,8 @@ PatternFileRead ReadPatternFile(const std::filesystem::path &file)
         = CheckPatternFile(std::span(reinterpret_cast<const std::uint8_t *>(read.bytes.data()), read.bytes.size()));
     result.records = std::move(check.records);
     result.error = std::move(check.problem);
+    if (result.sound())
+        result.crc32 = PatternFileCrc32(EncodePatternRecords(result.records));
     return result;
 }
 

@@ -23,6 +23,12 @@ inline constexpr std::uint16_t kPatternEndMark = 999;
 /// Round(metres × 1 000 000)).
 std::array<std::uint8_t, kPatternFileSize> EncodePatternFile(const SimulationState &state);
 
+/// The 28 bytes of the pattern file that holds the thirteen records (the end mark after them).
+std::array<std::uint8_t, kPatternFileSize> EncodePatternRecords(std::span<const std::uint16_t> records);
+
+/// The CRC-32 of a pattern file's 28 bytes, by which the files saved with it name it.
+std::uint32_t PatternFileCrc32(const std::array<std::uint8_t, kPatternFileSize> &bytes);
+
 /// The complete records the bytes hold, at most thirteen; a short file gives fewer, and anything after the
 /// thirteenth record is ignored.
 std::vector<std::uint16_t> DecodePatternRecords(std::span<const std::uint8_t> bytes);
@@ -50,6 +56,7 @@ struct PatternFileRead {
     bool opened = false; ///< false: the file could not be opened or read at all
     std::vector<std::uint16_t> records; ///< the thirteen records of a sound pattern file, empty otherwise
     std::string error; ///< why it could not be read, or why what it holds is no pattern file
+    std::uint32_t crc32 = 0; ///< of a sound file's 28 bytes (26 bytes with the end mark after them)
     bool sound() const { return opened && error.empty(); }
 };
 

@@ -3,6 +3,7 @@
 #include "test_files_windows.h"
 
 #include "../core/FullDisk.h"
+#include "../core/ReadOnly.h"
 
 #include "frame/Rounding.h"
 #include "pattern_window/PatternFile.h"
@@ -27,6 +28,7 @@
 #include <sys/stat.h>
 
 #include <map>
+#include <optional>
 
 using namespace ondix;
 
@@ -170,12 +172,15 @@ private slots:
     void filesThatAreNoPatternFileChangeNothing();
     void savingOnAFullDiskKeepsTheOldFiles_data();
     void savingOnAFullDiskKeepsTheOldFiles();
-    void savingOverAPipeKeepsIt();
+    void savingEndsWithTheOldSetOrTheNewOne_data();
+    void savingEndsWithTheOldSetOrTheNewOne();
     void unreadablePictureIsExplained_data();
     void unreadablePictureIsExplained();
     void aidsSettingsTravelBesideThePatternFile();
     void aDamagedSettingsFileIsReportedAndThePatternStillLoads();
     void chosenLightTravelsBesideThePatternFile();
+    void aSetMixedByHandIsReported_data();
+    void aSetMixedByHandIsReported();
 };
 
 void TestFiles::savingTheStartUpStateWritesTheKnownBytesAndThePicture()
@@ -635,18 +640,84 @@ void TestFiles::savingOnAFullDiskKeepsTheOldFiles()
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 3); // the two old files and the filler
 }
 
-void TestFiles::savingOverAPipeKeepsIt()
+void TestFiles::savingEndsWithTheOldSetOrTheNewOne_data()
 {
+    QTest::addColumn<bool>("aidBefore"); // the old set has a settings file
+    QTest::addColumn<bool>("aidAfter"); // the new set has one
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<bool>("newSet");
+    QTest::addColumn<QString>("status");
+    const QString written = QStringLiteral("v redu");
+    const QString cannotCreate = QStringLiteral("pisanje-napaka");
+    QTest::addRow("nothing in the way, an aid on") << false << true << QString() << true << written;
+    QTest::addRow("nothing in the way, every aid off") << true << false << QString() << true << written;
+    QTest::addRow("read-only pattern file")
+        << true << true << QStringLiteral("pattern read-only") << false << cannotCreate;
+    QTest::addRow("read-only settings file")
+        << true << true << QStringLiteral("settings read-only") << false << cannotCreate;
+    QTest::addRow("read-only settings file, every aid off")
+        << true << false << QStringLiteral("settings read-only") << false << cannotCreate;
+    QTest::addRow("read-only folder") << false << true << QStringLiteral("folder read-only") << false << cannotCreate;
+    QTest::addRow("picture is a pipe") << false << false << QStringLiteral("picture pipe") << false << cannotCreate;
+    QTest::addRow("settings file is a folder, an aid on")
+        << false << true << QStringLiteral("settings folder") << false << cannotCreate;
+    QTest::addRow("settings file is a folder, every aid off")
+        << false << false << QStringLiteral("settings folder") << true << written;
+}
+
+// Whatever stands in the way, a Save ends with the old set of files byte for byte, or with exactly the files the
+// same Save writes into an empty folder: never a new pattern file beside an old settings file or picture.
+void TestFiles::savingEndsWithTheOldSetOrTheNewOne()
+{
+    QFETCH(bool, aidBefore);
+    QFETCH(bool, aidAfter);
+    QFETCH(QString, obstacle);
+    QFETCH(bool, newSet);
+    QFETCH(QString, status);
     QTemporaryDir dir;
+    QTemporaryDir reference;
     FileTestWindows w;
+    TeachingAids ruler;
+    ruler.ruler = true;
+    w.model.setTeachingAids(aidBefore ? ruler : TeachingAids {});
     w.form3.Image1->setImage(testPicture(337, 297));
-    const QString picture = dir.filePath(QStringLiteral("LUM.BMP"));
-    QCOMPARE(mkfifo(QFile::encodeName(picture).constData(), 0600), 0);
-    save(w, dir.filePath(QStringLiteral("LU2.BPE")));
-    QCOMPARE(w.form3.Label7->text(), QStringLiteral("v redu"));
-    QVERIFY(fileError(w));
-    QVERIFY2(fileError(w)->text().contains(QStringLiteral("not a plain file")), qPrintable(fileError(w)->text()));
-    QVERIFY(QFileInfo(picture).isFile() == false && QFileInfo::exists(picture));
+    const QString pattern = dir.filePath(QStringLiteral("LU2.BPE"));
+    save(w, pattern);
+
+    w.form1.ScrollBar9->setValue(7);
+    QImage other = testPicture(337, 297);
+    other.invertPixels();
+    w.form3.Image1->setImage(other);
+    TeachingAids marks;
+    marks.theoryMarks = true;
+    marks.displayGamma = 0.5;
+    w.model.setTeachingAids(aidAfter ? marks : TeachingAids {});
+    save(w, reference.filePath(QStringLiteral("LU2.BPE"))); // the new set, where nothing stands in the way
+
+    std::optional<test::ReadOnly> readOnly;
+    if (obstacle == QStringLiteral("pattern read-only"))
+        readOnly.emplace(QFile::encodeName(pattern).toStdString());
+    if (obstacle == QStringLiteral("settings read-only"))
+        readOnly.emplace(QFile::encodeName(pattern + QStringLiteral(".settings")).toStdString());
+    if (obstacle == QStringLiteral("folder read-only"))
+        readOnly.emplace(QFile::encodeName(dir.path()).toStdString());
+    if (readOnly && !readOnly->applies())
+        QSKIP("files cannot be made read-only here");
+    if (obstacle == QStringLiteral("picture pipe")) {
+        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("LUM.BMP"))));
+        QCOMPARE(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("LUM.BMP"))).constData(), 0600), 0);
+    }
+    if (obstacle == QStringLiteral("settings folder"))
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("LU2.BPE.settings")));
+    const auto before = folderBytes(dir.path());
+    save(w, pattern);
+
+    QCOMPARE(w.form3.Label7->text(), status);
+    QCOMPARE(folderBytes(dir.path()), newSet ? folderBytes(reference.path()) : before);
+    QCOMPARE(!fileError(w), newSet);
+    if (!newSet)
+        QVERIFY2(fileError(w)->text().contains(QStringLiteral("Nothing was saved: every file is as it was.")),
+            qPrintable(fileError(w)->text()));
 }
 
 void TestFiles::unreadablePictureIsExplained_data()
@@ -707,8 +778,10 @@ void TestFiles::aidsSettingsTravelBesideThePatternFile()
     const QString settings = pattern + QStringLiteral(".settings");
     save(w, pattern);
     QCOMPARE(readFile(pattern), kStartUpFile); // the pattern file stays as designed
-    QCOMPARE(readFile(settings), QByteArray("# Ondix extensions for the pattern file of the same name\n"
-                                            "ruler = on\ndisplay-gamma = 0.4\n"));
+    QCOMPARE(readFile(settings),
+        QByteArray("# Ondix extensions for the pattern file of the same name\n"
+                   "ruler = on\ndisplay-gamma = 0.4\n"
+                   "pattern-crc32 = 492B7BA6\n")); // CRC-32 of the 28 bytes, no picture
 
     w.model.setTeachingAids({});
     load(w, pattern);
@@ -758,6 +831,62 @@ void TestFiles::chosenLightTravelsBesideThePatternFile()
     load(w, pattern);
     QCOMPARE(w.model.lightOptions(), laser);
     QCOMPARE(double(w.sim.state.WavenumberRed), ondix::WavenumberOfWavelength(633));
+}
+
+void TestFiles::aSetMixedByHandIsReported_data()
+{
+    QTest::addColumn<QString>("from"); // the file of the other pattern
+    QTest::addColumn<QString>("to"); // this pattern's file it is copied over
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<bool>("aidsKept");
+    QTest::addColumn<bool>("pictureShown");
+    QTest::addRow("settings file of another pattern")
+        << QStringLiteral("LX2.BPE.settings") << QStringLiteral("LU2.BPE.settings")
+        << QStringLiteral("The settings file %1/LU2.BPE.settings was saved with another pattern file, not with "
+                          "%1/LU2.BPE")
+        << false << true;
+    QTest::addRow("picture of another pattern")
+        << QStringLiteral("LXM.BMP") << QStringLiteral("LUM.BMP")
+        << QStringLiteral("The picture %1/LUM.BMP was not saved with %1/LU2.BPE") << true << false;
+}
+
+// Files of two saves put together by hand: what does not belong to the loaded pattern file is reported and
+// not used, and the rest of the pattern loads.
+void TestFiles::aSetMixedByHandIsReported()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, why);
+    QFETCH(bool, aidsKept);
+    QFETCH(bool, pictureShown);
+    QTemporaryDir dir;
+    FileTestWindows w;
+    TeachingAids ruler;
+    ruler.ruler = true;
+    w.model.setTeachingAids(ruler);
+    const QImage picture = testPicture(337, 297);
+    w.form3.Image1->setImage(picture);
+    save(w, dir.filePath(QStringLiteral("LU2.BPE")));
+    TeachingAids marks;
+    marks.theoryMarks = true;
+    w.model.setTeachingAids(marks);
+    w.form1.ScrollBar9->setValue(7);
+    QImage other = picture;
+    other.invertPixels();
+    w.form3.Image1->setImage(other);
+    save(w, dir.filePath(QStringLiteral("LX2.BPE")));
+    QVERIFY(QFile::remove(dir.filePath(to)));
+    QVERIFY(QFile::copy(dir.filePath(from), dir.filePath(to)));
+    w.form3.Image1->setImage({});
+    w.model.setTeachingAids({});
+
+    load(w, dir.filePath(QStringLiteral("LU2.BPE")));
+    QCOMPARE(w.form3.Label7->text(), QStringLiteral("operacija OK"));
+    QCOMPARE(w.sim.state.Magnification, 3); // the pattern file's own settings
+    QCOMPARE(w.model.extensions().aids, aidsKept ? ruler : TeachingAids {});
+    QCOMPARE(w.form3.Image1->isEmpty(), !pictureShown);
+    QVERIFY(fileError(w));
+    QVERIFY2(fileError(w)->text().contains(why.arg(dir.path())), qPrintable(fileError(w)->text()));
 }
 
 QTEST_MAIN(TestFiles)

@@ -20,6 +20,7 @@
 
 namespace {
 
+using ondix::test::namesIn;
 using ondix::test::TempDir;
 
 std::string quoted(const std::string &text)
@@ -144,6 +145,19 @@ TEST(RenderCli, SavedPatternFileRendersTheSamePicture)
 
     ASSERT_EQ(render(dir, {(dir / "CIRC.BPE").string(), "-o", (dir / "loaded.ppm").string()}).exitStatus, 0);
     EXPECT_EQ(contents(dir / "loaded.ppm"), contents(dir / "direct.ppm"));
+
+    // Beside the pattern file, the picture the pattern window's "Save" writes: the window's 337 x 297 picture
+    // with the pattern in its first 336 columns and its last column black. Every extension is off: no settings
+    // file.
+    const QImage saved(QString::fromStdString((dir / "CIRM.BMP").string()), "BMP");
+    const Picture made = readPpm(dir / "direct.ppm");
+    ASSERT_EQ(saved.size(), QSize(337, 297));
+    for (int y = 0; y < 297; ++y)
+        for (int x = 0; x < 337; ++x)
+            ASSERT_EQ(
+                saved.pixel(x, y), x < 336 ? qRgb(made.red(x, y), made.green(x, y), made.blue(x, y)) : qRgb(0, 0, 0))
+                << x << "," << y;
+    EXPECT_FALSE(std::filesystem::exists(dir / "CIRC.BPE.settings"));
 }
 
 // A display gamma lifts faint light only: black and saturated channels stay, no channel gets darker, and a
@@ -242,11 +256,13 @@ TEST(RenderCli, FailuresExplainThemselvesAndWriteNothing)
         std::vector<std::string> arguments;
         const char *reasonMentions;
     } cases[] = {
-        {"unknown option", {"--colour", "red", "-o", out}, "--colour"},
-        {"bad number", {"--nhor", "many", "-o", out}, "--nhor"},
-        {"unknown extension", {"-o", (dir / "out.gif").string()}, ".bmp"},
-        {"missing pattern file", {(dir / "none.BPE").string(), "-o", out}, "none.BPE"},
-        {"damaged pattern file", {(dir / "short.BPE").string(), "-o", out}, "short.BPE"},
+        { "unknown option", { "--colour", "red", "-o", out }, "--colour" },
+        { "bad number", { "--nhor", "many", "-o", out }, "--nhor" },
+        { "unknown extension", { "-o", (dir / "out.gif").string() }, ".bmp" },
+        { "missing pattern file", { (dir / "none.BPE").string(), "-o", out }, "none.BPE" },
+        { "damaged pattern file", { (dir / "short.BPE").string(), "-o", out }, "short.BPE" },
+        { "a pattern file the window would not load",
+            { "--nhor", "7", "-o", out, "--save-bpe", (dir / "seven.BPE").string() }, "its Nhor is 7" },
     };
     for (const auto &testCase : cases) {
         const RenderRun run = render(dir, testCase.arguments);
@@ -254,6 +270,25 @@ TEST(RenderCli, FailuresExplainThemselvesAndWriteNothing)
         EXPECT_NE(run.errors.find(testCase.reasonMentions), std::string::npos) << testCase.name << ": " << run.errors;
         EXPECT_FALSE(std::filesystem::exists(out)) << testCase.name;
     }
+    EXPECT_FALSE(std::filesystem::exists(dir / "seven.BPE"));
+}
+
+// grating3.BPE and grating5.BPE both name the picture gratingM.BMP: the renderer, which cannot ask, refuses to
+// replace the picture of the other pattern and writes nothing.
+TEST(RenderCli, AnotherPatternsPictureIsNotReplaced)
+{
+    TempDir dir;
+    ASSERT_EQ(render(dir, { "--red", "100", "--save-bpe", (dir / "grating3.BPE").string() }).exitStatus, 0);
+    const std::string picture = contents(dir / "gratingM.BMP");
+    const RenderRun run = render(
+        dir, { "--green", "100", "-o", (dir / "g5.png").string(), "--save-bpe", (dir / "grating5.BPE").string() });
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_NE(
+        run.errors.find("gratingM.BMP: is also the picture of " + (dir / "grating3.BPE").string()), std::string::npos)
+        << run.errors;
+    EXPECT_EQ(contents(dir / "gratingM.BMP"), picture);
+    EXPECT_FALSE(std::filesystem::exists(dir / "grating5.BPE"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "g5.png"));
 }
 
 TEST(RenderCli, UnwritableOutputKeepsTheOldFile)
@@ -337,15 +372,6 @@ std::vector<std::string> inFolder(std::vector<std::string> arguments, const std:
         if (argument.rfind("FOLDER/", 0) == 0)
             argument = (folder / argument.substr(7)).string();
     return arguments;
-}
-
-std::vector<std::string> namesIn(const std::filesystem::path &folder)
-{
-    std::vector<std::string> names;
-    for (const auto &entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 TEST(RenderCli, FullDiskKeepsEveryOldFileAndFails)
