@@ -12,6 +12,9 @@
 namespace ondix {
 namespace {
 
+// How many lines that cannot be used are named one by one; the rest are counted.
+constexpr std::size_t kProblemLinesNamed = 5;
+
 constexpr std::string_view kHeader = "# Ondix extensions for the pattern file of the same name\n";
 
 std::string_view trimmed(std::string_view text)
@@ -224,6 +227,7 @@ ExtensionSettingsDecoded DecodeExtensionSettings(std::string_view text)
 {
     ExtensionSettingsDecoded decoded;
     int number = 0;
+    std::size_t unusable = 0;
     while (!text.empty()) {
         const auto end = text.find('\n');
         const std::string_view line = trimmed(text.substr(0, end));
@@ -235,10 +239,15 @@ ExtensionSettingsDecoded DecodeExtensionSettings(std::string_view text)
         const std::string_view key = trimmed(line.substr(0, equals));
         const std::string_view value
             = equals == std::string_view::npos ? std::string_view() : trimmed(line.substr(equals + 1));
-        if (equals == std::string_view::npos || !applySetting(key, value, decoded))
+        if ((equals == std::string_view::npos || !applySetting(key, value, decoded))
+            && ++unusable <= kProblemLinesNamed)
             decoded.problems.push_back("line " + std::to_string(number) + " (" + std::string(line.substr(0, 60))
                 + ") is not a setting this program can use; it is ignored");
     }
+    // A file of thousands of such lines (not a settings file at all) gives a message that still fits a screen.
+    if (unusable > kProblemLinesNamed)
+        decoded.problems.push_back(
+            "and " + std::to_string(unusable - kProblemLinesNamed) + " more lines that cannot be used are ignored");
     return decoded;
 }
 

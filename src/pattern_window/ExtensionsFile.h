@@ -45,8 +45,9 @@ struct SetIdentity {
 std::string EncodeSettingsFile(const ExtensionSettings &settings, const SetIdentity &identity);
 
 /// What a settings text holds: the settings it names (the rest designed), the identity of the files it was saved
-/// with and, in words, each line it could not use. Blank lines and lines starting with '#' are skipped, and keys
-/// this program does not know are ignored, so that a file from a later version still loads.
+/// with and, in words, the first five lines it could not use and how many more there are. Blank lines and lines
+/// starting with '#' are skipped, and keys this program does not know are ignored, so that a file from a later version
+/// still loads.
 struct ExtensionSettingsDecoded {
     ExtensionSettings settings;
     SetIdentity identity;

@@ -298,6 +298,16 @@ TEST(ExtensionsFile, BadLinesAreNamedAndSkippedUnknownKeysIgnored)
     }
     EXPECT_NE(decoded.problems[0].find("line 4"), std::string::npos);
     EXPECT_NE(decoded.problems[2].find("line 7 (no equals sign)"), std::string::npos);
+
+    // Thousands of bad lines: the first five are named, the rest counted.
+    std::string junk;
+    for (int line = 0; line < 5000; ++line)
+        junk += "x\n";
+    const auto many = DecodeExtensionSettings(junk + "ruler = on\n");
+    ASSERT_EQ(many.problems.size(), 6U);
+    EXPECT_NE(many.problems[4].find("line 5 (x)"), std::string::npos);
+    EXPECT_EQ(many.problems[5], "and 4995 more lines that cannot be used are ignored");
+    EXPECT_TRUE(many.settings.aids.ruler);
 }
 
 // Saves the start-up pattern without a picture, with those settings, as LU2.BPE in the folder.

@@ -179,6 +179,7 @@ private slots:
     void aidsSettingsTravelBesideThePatternFile();
     void aDamagedSettingsFileIsReportedAndThePatternStillLoads();
     void chosenLightTravelsBesideThePatternFile();
+    void messagesStayShort();
     void aSetMixedByHandIsReported_data();
     void aSetMixedByHandIsReported();
 };
@@ -831,6 +832,37 @@ void TestFiles::chosenLightTravelsBesideThePatternFile()
     load(w, pattern);
     QCOMPARE(w.model.lightOptions(), laser);
     QCOMPARE(double(w.sim.state.WavenumberRed), ondix::WavenumberOfWavelength(633));
+}
+
+// A settings file of thousands of lines it cannot use names the first few and counts the rest, in a message
+// that fits on the screen; a name too long for its settings file saves nothing and says so.
+void TestFiles::messagesStayShort()
+{
+    QTemporaryDir dir;
+    FileTestWindows w;
+    const QString pattern = dir.filePath(QStringLiteral("LU2.BPE"));
+    writeFile(pattern, kStartUpFile);
+    writeFile(pattern + QStringLiteral(".settings"), QByteArray("no setting here\n").repeated(1000));
+    load(w, pattern);
+    QVERIFY(fileError(w));
+    const QString text = fileError(w)->text();
+    QVERIFY2(text.contains(QStringLiteral("line 5 (no setting here)"))
+            && text.contains(QStringLiteral("and 995 more lines that cannot be used are ignored"))
+            && !text.contains(QStringLiteral("line 6 ")),
+        qPrintable(text));
+    QVERIFY(fileError(w)->sizeHint().height() < 600);
+    delete fileError(w);
+
+    TeachingAids ruler;
+    ruler.ruler = true;
+    w.model.setTeachingAids(ruler);
+    w.form3.Image1->setImage(testPicture(337, 297));
+    save(w, dir.filePath(QString(246, QLatin1Char('p')) + QStringLiteral(".BPE"))); // ".settings" makes it 259
+    QCOMPARE(w.form3.Label7->text(), QStringLiteral("pisanje-napaka"));
+    QVERIFY(fileError(w));
+    QVERIFY2(fileError(w)->text().contains(QStringLiteral("choose a shorter name for the pattern")),
+        qPrintable(fileError(w)->text()));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // LU2.BPE and its settings
 }
 
 void TestFiles::aSetMixedByHandIsReported_data()
