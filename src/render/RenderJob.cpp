@@ -32,7 +32,8 @@
 namespace ondix::render {
 namespace {
 
-void applyPatternFile(const std::string &fileName, SimulationState &state)
+// Applies the pattern file's thirteen values; the CRC-32 of the file, by which its settings file names it.
+std::uint32_t applyPatternFile(const std::string &fileName, SimulationState &state)
 {
     const PatternFileRead read = ReadPatternFile(fileName);
     if (!read.opened)
@@ -41,6 +42,55 @@ void applyPatternFile(const std::string &fileName, SimulationState &state)
         throw RenderError(fileName + ": is not a pattern file: " + read.error);
     for (int index = 0; index < kPatternRecordCount; ++index)
         ApplyPatternRecord(state, index, read.records[static_cast<std::size_t>(index)]);
+    return read.crc32;
+}
+
+void note(const std::string &text)
+{
+    std::cerr << "ondix-render: note: " << text << '\n';
+}
+
+// The settings the pattern window saved beside the pattern file, as if given on the command line before the
+// options: an option given replaces the file's setting of the same kind, a switch adds to the file's, and a
+// combination the command line could not ask for is refused, naming the file. Settings of the window alone (the
+// measuring, the live pattern, the printer's resolution) change no picture of the renderer.
+RenderOptions withSavedSettings(const RenderOptions &given, const std::string &patternFile, std::uint32_t patternCrc)
+{
+    const std::string file = ExtensionSettingsFileName(patternFile);
+    const ExtensionSettingsRead read = ReadExtensionSettingsFile(file);
+    for (const std::string &problem : read.problems)
+        note(file + ": " + problem);
+    if (!read.found)
+        return given;
+    if (OwnerOfSettings(read, patternCrc) == SetOwner::OtherPattern) {
+        note(file + ": was saved with another pattern file, not with " + patternFile + "; it is not used");
+        return given;
+    }
+    const ExtensionSettings &saved = read.settings;
+    RenderOptions options = given;
+    if (!options.displayGamma && saved.aids.showsGamma())
+        options.displayGamma = saved.aids.displayGamma;
+    options.marks = options.marks || saved.aids.theoryMarks;
+    options.ruler = options.ruler || saved.aids.ruler;
+    if (!options.wavelengthsNm && !options.whiteLightPercent) {
+        if (saved.light.wavelengthNm != LightOptions::kDesignedWavelengthsNm)
+            options.wavelengthsNm = saved.light.wavelengthNm;
+        if (saved.light.whiteLight)
+            options.whiteLightPercent = saved.light.whiteLightPercent;
+    }
+    options.trueColour = options.trueColour || saved.light.trueColour;
+    options.physicalBrightness = options.physicalBrightness || saved.light.physicalBrightness;
+    options.fullRange = options.fullRange || saved.light.fullRange;
+    if (!options.screenDistance && saved.bench.screenDistance != 1.0)
+        options.screenDistance = saved.bench.screenDistance;
+    options.noLens = options.noLens || !saved.bench.lens;
+    try {
+        CheckRenderOptions(options);
+    } catch (const UsageError &refusal) {
+        throw UsageError(std::string(refusal.what()) + " (with the settings of " + file
+            + "; or give --no-settings to leave them out)");
+    }
+    return options;
 }
 
 void checkOutputNames(const RenderOptions &options)
@@ -272,16 +322,20 @@ void writeAllOrNothing(const std::vector<Output> &outputs, std::optional<Pattern
 
 } // namespace
 
-void RunRender(const RenderOptions &options)
+void RunRender(const RenderOptions &given)
 {
-    checkOutputNames(options);
+    checkOutputNames(given);
 
     // One picture per process: the random source starts from seed 0 as in a freshly started program.
     Simulation simulation;
     InitialiseState(simulation.state, StartupLayout{});
     simulation.j1 = J1TablesInMemory();
-    if (options.patternFile)
-        applyPatternFile(*options.patternFile, simulation.state);
+    RenderOptions options = given;
+    if (given.patternFile) {
+        const std::uint32_t patternCrc = applyPatternFile(*given.patternFile, simulation.state);
+        if (!given.noSettings)
+            options = withSavedSettings(given, *given.patternFile, patternCrc);
+    }
     ApplyRenderOptions(options, simulation.state);
 
     const ExtensionSettings extensions = extensionsOf(options);

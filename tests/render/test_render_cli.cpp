@@ -132,6 +132,20 @@ TEST(RenderCli, FormatFollowsTheExtension)
     EXPECT_EQ(contents(dir / "a.png").substr(1, 3), "PNG");
 }
 
+/// The picture beside a saved pattern file is the one the pattern window's "Save" writes: the window's
+/// 337 x 297 picture with the normal-size pattern in its first 336 columns and its last column black.
+void expectWindowPicture(const std::filesystem::path &bitmap, const std::filesystem::path &pattern)
+{
+    const QImage saved(QString::fromStdString(bitmap.string()), "BMP");
+    const Picture made = readPpm(pattern);
+    ASSERT_EQ(saved.size(), QSize(337, 297));
+    for (int y = 0; y < 297; ++y)
+        for (int x = 0; x < 337; ++x)
+            ASSERT_EQ(
+                saved.pixel(x, y), x < 336 ? qRgb(made.red(x, y), made.green(x, y), made.blue(x, y)) : qRgb(0, 0, 0))
+                << x << "," << y;
+}
+
 TEST(RenderCli, SavedPatternFileRendersTheSamePicture)
 {
     TempDir dir;
@@ -146,18 +160,75 @@ TEST(RenderCli, SavedPatternFileRendersTheSamePicture)
     ASSERT_EQ(render(dir, {(dir / "CIRC.BPE").string(), "-o", (dir / "loaded.ppm").string()}).exitStatus, 0);
     EXPECT_EQ(contents(dir / "loaded.ppm"), contents(dir / "direct.ppm"));
 
-    // Beside the pattern file, the picture the pattern window's "Save" writes: the window's 337 x 297 picture
-    // with the pattern in its first 336 columns and its last column black. Every extension is off: no settings
-    // file.
-    const QImage saved(QString::fromStdString((dir / "CIRM.BMP").string()), "BMP");
-    const Picture made = readPpm(dir / "direct.ppm");
-    ASSERT_EQ(saved.size(), QSize(337, 297));
-    for (int y = 0; y < 297; ++y)
-        for (int x = 0; x < 337; ++x)
-            ASSERT_EQ(
-                saved.pixel(x, y), x < 336 ? qRgb(made.red(x, y), made.green(x, y), made.blue(x, y)) : qRgb(0, 0, 0))
-                << x << "," << y;
-    EXPECT_FALSE(std::filesystem::exists(dir / "CIRC.BPE.settings"));
+    expectWindowPicture(dir / "CIRM.BMP", dir / "direct.ppm");
+    EXPECT_FALSE(std::filesystem::exists(dir / "CIRC.BPE.settings")); // every extension is off
+}
+
+// The extensions of a run saved with --save-bpe go into the settings file beside the pattern file, and rendering
+// that pattern file alone draws the same picture again.
+TEST(RenderCli, SavedExtensionsComeBackWithThePatternFile)
+{
+    const struct {
+        const char *name;
+        std::vector<std::string> options;
+    } cases[] = {
+        { "aids and chosen light",
+            { "--marks", "--ruler", "--gamma", "0.5", "--wavelengths", "633,532,450", "--true-colour" } },
+        { "white light, full range", { "--aperture", "circle", "--white-light", "80", "--full-range" } },
+        { "bench without a lens", { "--nhor", "3", "--no-lens", "--distance", "0.5" } },
+        { "a DOT picture at resolution 2", { "--type", "dot", "--aperture", "rectangle", "--resolution", "2" } },
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        TempDir dir;
+        std::vector<std::string> direct = { "--red", "100", "--green", "60", "--magnification", "5" };
+        direct.insert(direct.end(), testCase.options.begin(), testCase.options.end());
+        direct.insert(direct.end(), { "-o", (dir / "direct.ppm").string(), "--save-bpe", (dir / "XY.BPE").string() });
+        ASSERT_EQ(render(dir, direct).exitStatus, 0);
+        std::vector<std::string> again = { (dir / "XY.BPE").string(), "-o", (dir / "again.ppm").string() };
+        if (testCase.options.back() == "2") {
+            again.insert(again.end(), { "--resolution", "2" }); // the resolution is no setting of a pattern
+            // The picture beside it is the designed one, with the same grain.
+            ASSERT_EQ(render(dir, { (dir / "XY.BPE").string(), "-o", (dir / "designed.ppm").string() }).exitStatus, 0);
+            expectWindowPicture(dir / "XM.BMP", dir / "designed.ppm");
+        } else {
+            EXPECT_TRUE(std::filesystem::exists(dir / "XY.BPE.settings"));
+        }
+        const RenderRun run = render(dir, again);
+        ASSERT_EQ(run.exitStatus, 0) << run.errors;
+        EXPECT_EQ(run.errors, "");
+        EXPECT_EQ(contents(dir / "again.ppm"), contents(dir / "direct.ppm"));
+    }
+}
+
+TEST(RenderCli, SavedSettingsThatCannotBeCombinedAreRefusedOrLeftOut)
+{
+    TempDir dir;
+    ASSERT_EQ(render(dir, { "--red", "100", "--no-lens", "--save-bpe", (dir / "BENCH.BPE").string() }).exitStatus, 0);
+    const std::vector<std::string> curves
+        = { (dir / "BENCH.BPE").string(), "--curves", "intensity", "--csv", (dir / "c.csv").string() };
+    const RenderRun refused = render(dir, curves);
+    EXPECT_EQ(refused.exitStatus, 2);
+    EXPECT_NE(refused.errors.find("leave out --no-lens or --curves (with the settings of "
+                  + (dir / "BENCH.BPE").string() + ".settings; or give --no-settings to leave them out)"),
+        std::string::npos)
+        << refused.errors;
+    EXPECT_FALSE(std::filesystem::exists(dir / "c.csv"));
+    std::vector<std::string> withoutSettings = curves;
+    withoutSettings.push_back("--no-settings");
+    EXPECT_EQ(render(dir, withoutSettings).exitStatus, 0);
+
+    // A settings file saved with another pattern file is noted and not used.
+    ASSERT_EQ(
+        render(dir, { "--red", "90", "--save-bpe", (dir / "LENS.BPE").string(), "-o", (dir / "lens.ppm").string() })
+            .exitStatus,
+        0);
+    std::filesystem::copy_file(dir / "BENCH.BPE.settings", dir / "LENS.BPE.settings");
+    const RenderRun foreign = render(dir, { (dir / "LENS.BPE").string(), "-o", (dir / "again.ppm").string() });
+    EXPECT_EQ(foreign.exitStatus, 0);
+    EXPECT_NE(foreign.errors.find("LENS.BPE.settings: was saved with another pattern file"), std::string::npos)
+        << foreign.errors;
+    EXPECT_EQ(contents(dir / "again.ppm"), contents(dir / "lens.ppm"));
 }
 
 // A display gamma lifts faint light only: black and saturated channels stay, no channel gets darker, and a
