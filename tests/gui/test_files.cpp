@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -180,6 +181,7 @@ private slots:
     void aDamagedSettingsFileIsReportedAndThePatternStillLoads();
     void chosenLightTravelsBesideThePatternFile();
     void messagesStayShort();
+    void aSetSavedByTheRendererLoads();
     void aSetMixedByHandIsReported_data();
     void aSetMixedByHandIsReported();
 };
@@ -863,6 +865,29 @@ void TestFiles::messagesStayShort()
     QVERIFY2(fileError(w)->text().contains(QStringLiteral("choose a shorter name for the pattern")),
         qPrintable(fileError(w)->text()));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // LU2.BPE and its settings
+}
+
+// ondix-render --save-bpe writes the set as "Save" does: the window loads its settings, its aids and its picture.
+void TestFiles::aSetSavedByTheRendererLoads()
+{
+    QTemporaryDir dir;
+    const QString pattern = dir.filePath(QStringLiteral("LU2.BPE"));
+    QProcess renderer;
+    renderer.start(QStringLiteral(ONDIX_RENDER_EXECUTABLE),
+        { QStringLiteral("--aperture"), QStringLiteral("circle"), QStringLiteral("--red"), QStringLiteral("100"),
+            QStringLiteral("--ruler"), QStringLiteral("--gamma"), QStringLiteral("0.5"), QStringLiteral("--save-bpe"),
+            pattern });
+    QVERIFY(renderer.waitForFinished(60000));
+    QCOMPARE(renderer.exitCode(), 0);
+    FileTestWindows w;
+    load(w, pattern);
+    QCOMPARE(w.form3.Label7->text(), QStringLiteral("operacija OK"));
+    QVERIFY2(!fileError(w), qPrintable(fileError(w) ? fileError(w)->text() : QString()));
+    QCOMPARE(w.form1.Label12->text(), QStringLiteral("krog"));
+    QVERIFY(w.model.extensions().aids.ruler);
+    QCOMPARE(w.model.extensions().aids.displayGamma, 0.5);
+    QCOMPARE(w.form3.Image1->image().convertToFormat(QImage::Format_RGB32),
+        QImage(dir.filePath(QStringLiteral("LUM.BMP")), "BMP").convertToFormat(QImage::Format_RGB32));
 }
 
 void TestFiles::aSetMixedByHandIsReported_data()
