@@ -152,7 +152,7 @@ void PatternSetWriter::prepareSettings(const ExtensionSettings &extensions, cons
     }
     if (m_settingsBefore && ::access(m_names.settings.c_str(), W_OK) != 0)
         m_failures.push_back({ m_names.settings,
-            { FileWriteStatus::CannotCreate, "the old settings file cannot be removed: it is read-only" } });
+            { FileWriteStatus::CannotCreate, "it is read-only, and a save with every extension off removes it" } });
 }
 
 // The order of the renames. Each rename replaces one file at once, but no order replaces three files at once,
