@@ -89,13 +89,16 @@ double airyShape(const J1Tables &j1, double u, bool fullRange)
     return ratio * ratio;
 }
 
-/// Turns the channel sums of a pixel into its colour: saturated at 255 as film saturates, and sRGB-encoded
-/// when the picture shows true colours.
+/// Turns the channel sums of a pixel into its colour. Light of true colours is summed in linear sRGB, where a
+/// sum can lie outside the screen's gamut: it is brought into the gamut once (IntoGamut), then saturated at 255
+/// as film saturates, then sRGB-encoded. The pure primaries of the designed colours need neither step. The
+/// mixer also keeps the brightest channel it met before saturation, which the automatic exposure reads.
 class ChannelMixer {
 public:
-    explicit ChannelMixer(bool encode)
+    explicit ChannelMixer(bool trueLight)
+        : m_trueLight(trueLight)
     {
-        if (!encode)
+        if (!trueLight)
             return;
         // Sixteen steps per channel unit are finer than the encoded bytes ever step.
         m_encoded.resize(255 * kSteps + 1);
@@ -112,22 +115,47 @@ public:
         return m_encoded[static_cast<std::size_t>(RoundSmall(clamped * kSteps))];
     }
 
-    Rgb colour(const double (&sum)[3]) const { return { value(sum[0]), value(sum[1]), value(sum[2]) }; }
+    Rgb colour(const double (&sum)[3]) const
+    {
+        ColourShares linear { sum[0], sum[1], sum[2] };
+        if (m_trueLight)
+            linear = IntoGamut(linear);
+        for (double channel : linear)
+            m_brightest = channel > m_brightest ? channel : m_brightest;
+        return { value(linear[0]), value(linear[1]), value(linear[2]) };
+    }
+
+    /// The largest channel of every colour made so far, before saturation (0 before the first).
+    double brightest() const { return m_brightest; }
 
 private:
     static constexpr int kSteps = 16;
+    bool m_trueLight;
     std::vector<std::uint8_t> m_encoded;
+    mutable double m_brightest = 0.0;
 };
 
-/// What every light contributes at a point, before its shape: centre intensity × weight × exposure.
-std::vector<double> lightScales(
-    const SimulationState &state, const LightOptions &options, const std::vector<PictureLight> &lights)
+/// What every light contributes at a point, before its shape: centre intensity × weight × exposure time ×
+/// the further exposure factor.
+std::vector<double> lightScales(const SimulationState &state, const LightOptions &options,
+    const std::vector<PictureLight> &lights, double exposureFactor)
 {
     std::vector<double> scales;
     for (const PictureLight &light : lights)
-        scales.push_back((CentreIntensity(state, options, light.wavenumber) * light.weight) * state.ExposureTime);
+        scales.push_back(
+            (CentreIntensity(state, options, light.wavenumber) * light.weight) * state.ExposureTime * exposureFactor);
     return scales;
 }
+
+/// Everything a picture's colours are computed from.
+struct PictureSetting {
+    const SimulationState &state;
+    const J1Tables &j1;
+    const LightOptions &options;
+    const std::vector<PictureLight> &lights;
+    std::vector<double> scales; ///< lightScales
+    const ChannelMixer &mixer;
+};
 
 std::vector<double> sinesOfAngles(const SimulationState &state, int count)
 {
@@ -156,23 +184,21 @@ bool beyondTables(const std::vector<PictureLight> &lights, double radius, double
         [&](const PictureLight &light) { return light.wavenumber * radius * sinPsi > kJ1TableLimit; });
 }
 
-void makeSlit(SimulationState &state, PatternRaster &raster, RandomSource &random, const LightOptions &options,
-    const std::vector<PictureLight> &lights, const ChannelMixer &mixer)
+/// The colours of the slit's columns from the centre outwards.
+std::vector<Rgb> slitColumns(const PictureSetting &picture)
 {
-    const int cx = CentreOf(raster.width());
-    state.PatternCentreX = cx;
-    const std::vector<double> sines = sinesOfAngles(state, WalkLength(state, cx + 1));
-    const auto shapes = axisShapes(lights, sines, state.dhor, state.Dhor, state.Nhor);
-    const std::vector<double> scales = lightScales(state, options, lights);
+    const SimulationState &state = picture.state;
+    const std::vector<double> sines = sinesOfAngles(state, WalkLength(state, state.PatternCentreX + 1));
+    const auto shapes = axisShapes(picture.lights, sines, state.dhor, state.Dhor, state.Nhor);
     std::vector<Rgb> columns(sines.size());
     for (std::size_t i = 0; i < columns.size(); ++i) {
         double sum[3] = { 0.0, 0.0, 0.0 };
-        for (std::size_t l = 0; l < lights.size(); ++l)
+        for (std::size_t l = 0; l < picture.lights.size(); ++l)
             for (int c = 0; c < 3; ++c)
-                sum[c] += scales[l] * shapes[l][i] * lights[l].colour[static_cast<std::size_t>(c)];
-        columns[i] = mixer.colour(sum);
+                sum[c] += picture.scales[l] * shapes[l][i] * picture.lights[l].colour[static_cast<std::size_t>(c)];
+        columns[i] = picture.mixer.colour(sum);
     }
-    PaintSlitColumns(state, raster, random, columns);
+    return columns;
 }
 
 /// A row's channel sums, added up light by light over the whole row.
@@ -213,15 +239,16 @@ private:
     std::vector<double> m_sum[3];
 };
 
-void makeRectangle(const SimulationState &state, const LightOptions &options, const std::vector<PictureLight> &lights,
-    const ChannelMixer &mixer, QuadrantRows &rows)
+void rectangleRows(const PictureSetting &picture, QuadrantRows &rows)
 {
+    const SimulationState &state = picture.state;
+    const std::vector<PictureLight> &lights = picture.lights;
     const auto [columnCount, rowCount] = QuadrantWalk(state);
     if (columnCount == 0 || rowCount == 0)
         return;
     const auto xShapes = axisShapes(lights, sinesOfAngles(state, columnCount), state.dhor, state.Dhor, state.Nhor);
     const auto yShapes = axisShapes(lights, sinesOfAngles(state, rowCount), state.dver, state.Dver, state.Nver);
-    const std::vector<double> scales = lightScales(state, options, lights);
+    const std::vector<double> &scales = picture.scales;
     const std::size_t columns = static_cast<std::size_t>(columnCount);
     RowSums sums(columns);
     std::vector<Rgb> values(columns);
@@ -230,7 +257,7 @@ void makeRectangle(const SimulationState &state, const LightOptions &options, co
         sums.clear();
         for (std::size_t l = 0; l < lights.size(); ++l)
             sums.add(scales[l] * yShapes[l][static_cast<std::size_t>(j)], xShapes[l].data(), nullptr, lights[l].colour);
-        sums.mix(mixer, values);
+        sums.mix(picture.mixer, values);
         rows.row(j, columnCount, values.data(), drawn.data());
     }
 }
@@ -255,9 +282,10 @@ RadialShapes radialShapes(const SimulationState &state, const J1Tables &j1, cons
     return radial;
 }
 
-void makeCircleArray(const SimulationState &state, const J1Tables &j1, const LightOptions &options,
-    const std::vector<PictureLight> &lights, const ChannelMixer &mixer, QuadrantRows &rows)
+void circleArrayRows(const PictureSetting &picture, QuadrantRows &rows)
 {
+    const SimulationState &state = picture.state;
+    const std::vector<PictureLight> &lights = picture.lights;
     const auto [columnCount, rowCount] = QuadrantWalk(state);
     if (columnCount == 0 || rowCount == 0)
         return;
@@ -266,8 +294,8 @@ void makeCircleArray(const SimulationState &state, const J1Tables &j1, const Lig
     const std::int64_t lastI = columnCount - 1;
     const std::int64_t lastJ = rowCount - 1;
     const RadialShapes radial
-        = radialShapes(state, j1, options, lights, RoundedRoot(lastI * lastI + lastJ * lastJ, 0) + 1);
-    const std::vector<double> scales = lightScales(state, options, lights);
+        = radialShapes(state, picture.j1, picture.options, lights, RoundedRoot(lastI * lastI + lastJ * lastJ, 0) + 1);
+    const std::vector<double> &scales = picture.scales;
 
     const std::size_t columns = static_cast<std::size_t>(columnCount);
     RowSums sums(columns);
@@ -290,41 +318,75 @@ void makeCircleArray(const SimulationState &state, const J1Tables &j1, const Lig
             sums.add(
                 scales[l] * yShapes[l][static_cast<std::size_t>(j)], xShapes[l].data(), airy.data(), lights[l].colour);
         }
-        sums.mix(mixer, values);
+        sums.mix(picture.mixer, values);
         rows.row(j, columnCount, values.data(), drawn.data());
     }
 }
 
-/// The single circle's PHOTO picture: one disc per whole radius as the designed rings, each in the colour of
-/// the lights' Airy patterns at that radius.
-void makeRings(const SimulationState &state, PatternRaster &raster, const J1Tables &j1, const LightOptions &options,
-    const std::vector<PictureLight> &lights, const ChannelMixer &mixer)
+/// The colours of the single circle's PHOTO picture: one disc per whole radius as the designed rings, each in
+/// the colour of the lights' Airy patterns at that radius.
+struct RingColours {
+    std::vector<Rgb> colour; ///< colour[r] of the disc of radius r
+    std::vector<std::uint8_t> drawn; ///< 0 where the disc of radius r is not drawn
+};
+
+RingColours ringColours(const PictureSetting &picture)
 {
-    if (raster.width() == 0 || raster.height() == 0)
-        return;
+    const SimulationState &state = picture.state;
     const int firstRadius = FirstRingRadius(state);
-    std::vector<Rgb> colour(static_cast<std::size_t>(std::max(firstRadius, 0)) + 1);
-    std::vector<std::uint8_t> drawn(colour.size(), 0);
-    const std::vector<double> scales = lightScales(state, options, lights);
+    RingColours rings { std::vector<Rgb>(static_cast<std::size_t>(std::max(firstRadius, 0)) + 1), {} };
+    rings.drawn.assign(rings.colour.size(), 0);
+    const bool fullRange = picture.options.fullRange;
     const double radius = state.CircleRadius;
     for (int r = firstRadius; r > 1;) {
         --r;
         const double psi = PixelAngle(state, r);
         const double sinPsi = std::sin(psi);
-        if (options.fullRange || !beyondTables(lights, radius, sinPsi)) {
+        if (fullRange || !beyondTables(picture.lights, radius, sinPsi)) {
             double sum[3] = { 0.0, 0.0, 0.0 };
-            for (std::size_t l = 0; l < lights.size(); ++l) {
-                const double t = scales[l] * airyShape(j1, lights[l].wavenumber * radius * sinPsi, options.fullRange);
+            for (std::size_t l = 0; l < picture.lights.size(); ++l) {
+                const PictureLight &light = picture.lights[l];
+                const double t
+                    = picture.scales[l] * airyShape(picture.j1, light.wavenumber * radius * sinPsi, fullRange);
                 for (int c = 0; c < 3; ++c)
-                    sum[c] += t * lights[l].colour[static_cast<std::size_t>(c)];
+                    sum[c] += t * light.colour[static_cast<std::size_t>(c)];
             }
-            colour[static_cast<std::size_t>(r)] = mixer.colour(sum);
-            drawn[static_cast<std::size_t>(r)] = 1;
+            rings.colour[static_cast<std::size_t>(r)] = picture.mixer.colour(sum);
+            rings.drawn[static_cast<std::size_t>(r)] = 1;
         }
         if (psi >= kRingAngleLimit)
             break;
     }
-    PaintRingDiscs(state, raster, colour, drawn);
+    return rings;
+}
+
+/// Takes the rows of a quadrant and keeps nothing: the automatic exposure only reads the mixer.
+class UnpaintedRows final : public QuadrantRows {
+public:
+    void row(int, int, const Rgb *, const std::uint8_t *) override { }
+};
+
+/// Works out every colour of the picture once, paints nothing, and returns the brightest channel met.
+double brightestChannelOf(const PictureSetting &picture)
+{
+    UnpaintedRows rows;
+    switch (picture.state.ApertureKind) {
+    case kSlit:
+        slitColumns(picture);
+        break;
+    case kCircle:
+        if (usesRingPath(picture.state))
+            ringColours(picture);
+        else
+            circleArrayRows(picture, rows);
+        break;
+    case kRectangle:
+        rectangleRows(picture, rows);
+        break;
+    default:
+        break;
+    }
+    return picture.mixer.brightest();
 }
 
 ColourShares primary(Light light)
@@ -334,14 +396,11 @@ ColourShares primary(Light light)
     return colour;
 }
 
-ColourShares brightestToOne(ColourShares colour)
+/// The wavelength of a wavenumber in nanometres, to a millionth of a nanometre, so that the wavenumber of a
+/// whole number of nanometres gives that number back (780 nm stays inside the colour-matching table).
+double nanometresOf(double wavenumber)
 {
-    const double brightest = std::max({ colour[0], colour[1], colour[2] });
-    if (!(brightest > 0.0))
-        return { 0.0, 0.0, 0.0 };
-    for (double &share : colour)
-        share /= brightest;
-    return colour;
+    return std::round(2.0 * std::numbers::pi / wavenumber * 1.0e15) * 1.0e-6;
 }
 
 std::vector<PictureLight> whiteLight(const LightOptions &options)
@@ -355,8 +414,9 @@ std::vector<PictureLight> whiteLight(const LightOptions &options)
         lights.push_back({ WavenumberOfWavelength(nm), static_cast<double>(options.whiteLightPercent), colour });
     }
     // Equal power per nanometre: every wavelength keeps its share of the eye's response, and the sum, the
-    // white of the pattern's centre, reaches 1 in its brightest channel.
-    const double brightest = std::max({ total[0], total[1], total[2] });
+    // white of the pattern's centre (illuminant E, inside the gamut), reaches 1 in its brightest channel.
+    const ColourShares white = IntoGamut(total);
+    const double brightest = std::max({ white[0], white[1], white[2] });
     for (PictureLight &light : lights)
         for (double &share : light.colour)
             share /= brightest;
@@ -372,9 +432,7 @@ std::vector<PictureLight> PictureLights(const SimulationState &state, const Ligh
     std::vector<PictureLight> lights;
     for (Light light : kLights) {
         const double wavenumber = Wavenumber(state, light);
-        const ColourShares colour = options.trueColour
-            ? brightestToOne(SpectralLinearRgb(2.0 * std::numbers::pi / wavenumber * 1.0e9))
-            : primary(light);
+        const ColourShares colour = options.trueColour ? EqualPowerColour(nanometresOf(wavenumber)) : primary(light);
         lights.push_back({ wavenumber, static_cast<double>(Percent(state, light)), colour });
     }
     return lights;
@@ -405,6 +463,26 @@ bool designedRoutineFits(const SimulationState &state, const LightOptions &optio
 
 } // namespace
 
+double ExposureFactor(
+    const SimulationState &state, int width, int height, const J1Tables &j1, const LightOptions &options)
+{
+    const double stops = std::exp2(options.exposureStops);
+    if (!options.autoExposure)
+        return stops;
+    SimulationState measured = state;
+    measured.PatternCentreX = CentreOf(width);
+    measured.PatternCentreY = CentreOf(height);
+    measured.CircleRadius = state.dhor * 0.5;
+    const std::vector<PictureLight> lights = PictureLights(measured, options);
+    const ChannelMixer mixer(options.trueColour || options.whiteLight);
+    const double brightest
+        = brightestChannelOf({ measured, j1, options, lights, lightScales(measured, options, lights, 1.0), mixer });
+    // Nothing lit (or only settings no control makes): the picture stays as the exposure time makes it.
+    if (!(brightest > 0.0) || !std::isfinite(brightest))
+        return stops;
+    return 255.0 / brightest * stops;
+}
+
 void MakePattern(SimulationState &state, PatternRaster &raster, RandomSource &random, const J1Tables &j1,
     const LightOptions &options, int threads)
 {
@@ -412,11 +490,17 @@ void MakePattern(SimulationState &state, PatternRaster &raster, RandomSource &ra
         MakePattern(state, raster, random, j1, threads);
         return;
     }
+    const double exposureFactor = ExposureFactor(state, raster.width(), raster.height(), j1, options);
     const std::vector<PictureLight> lights = PictureLights(state, options);
     const ChannelMixer mixer(options.trueColour || options.whiteLight);
+    const auto setting = [&] {
+        return PictureSetting { state, j1, options, lights, lightScales(state, options, lights, exposureFactor),
+            mixer };
+    };
     switch (state.ApertureKind) {
     case kSlit:
-        makeSlit(state, raster, random, options, lights, mixer);
+        state.PatternCentreX = CentreOf(raster.width());
+        PaintSlitColumns(state, raster, random, slitColumns(setting()));
         return;
     case kCircle:
     case kRectangle:
@@ -428,15 +512,18 @@ void MakePattern(SimulationState &state, PatternRaster &raster, RandomSource &ra
     if (state.ApertureKind == kCircle) {
         state.CircleRadius = state.dhor * 0.5;
         if (usesRingPath(state)) {
-            makeRings(state, raster, j1, options, lights, mixer);
+            if (raster.width() == 0 || raster.height() == 0)
+                return;
+            const RingColours rings = ringColours(setting());
+            PaintRingDiscs(state, raster, rings.colour, rings.drawn);
             return;
         }
     }
     QuadrantPainter painter(state, raster, random);
     if (state.ApertureKind == kCircle)
-        makeCircleArray(state, j1, options, lights, mixer, painter);
+        circleArrayRows(setting(), painter);
     else
-        makeRectangle(state, options, lights, mixer, painter);
+        rectangleRows(setting(), painter);
 }
 
 } // namespace ondix

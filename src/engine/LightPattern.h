@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/J1.h"
 #include "engine/TrueColour.h"
 #include "frame/LightOptions.h"
 #include "frame/SimulationState.h"
@@ -22,9 +23,10 @@ inline constexpr int kWhiteLightLastNm = 780;
 inline constexpr int kWhiteLightStepNm = 5;
 
 /// The lights of a picture: the state's three lights with their percentages, each painted as a pure primary
-/// or, with true colours, in the linear colour of its wavelength (brightest channel 1, black when invisible);
-/// or, with white light, the 81 wavelengths of the spectrum, each in the linear colour of its wavelength at
-/// the eye's sensitivity, scaled together so that the whole spectrum lights its brightest channel fully.
+/// or, with true colours, in the linear colour of its wavelength at equal power (EqualPowerColour: its
+/// luminance follows the eye's sensitivity V(λ), black when invisible); or, with white light, the 81
+/// wavelengths of the spectrum, each in the linear colour of its wavelength, scaled together so that the whole
+/// spectrum lights its brightest channel fully. The colours are summed before they are brought into the gamut.
 std::vector<PictureLight> PictureLights(const SimulationState &state, const LightOptions &options);
 
 /// The intensity at the pattern centre of light of wavenumber k. Designed: the slit's 5000 dhor Nhor², the
@@ -33,5 +35,12 @@ std::vector<PictureLight> PictureLights(const SimulationState &state, const Ligh
 /// one rule, 0.25 × (N A / 1e-8 m²)² × (500 nm / λ)², N the number of apertures and A the area of one (a
 /// slit counts as a strip 100 µm long), so a 100 µm square at 500 nm has the designed square's 0.25.
 double CentreIntensity(const SimulationState &state, const LightOptions &options, double wavenumber);
+
+/// The factor by which a width × height picture of chosen light is exposed beyond the designed rule (intensity
+/// × percentage × exposure time): 2^exposureStops, and with the automatic exposure also 255 over the
+/// brightest channel that the picture reaches without it, so that its brightest pixel is just full. A picture
+/// with nothing lit keeps 2^exposureStops.
+double ExposureFactor(
+    const SimulationState &state, int width, int height, const J1Tables &j1, const LightOptions &options);
 
 } // namespace ondix

@@ -42,9 +42,9 @@ void MakePattern(
 /// The same picture with the light chosen in `options`; the wavelengths are those the state carries
 /// (ApplyWavelengths puts the chosen ones there). While options.PaintsAsDesigned() this is the designed
 /// routine above. Otherwise the lights of PictureLights are summed in each channel, with the brightness of
-/// CentreIntensity and, with full range, circles drawn over the whole picture; with true colours or white
-/// light the channels are sRGB-encoded after exposure and saturation. DOT pictures scatter dots by the
-/// summed channels.
+/// CentreIntensity times ExposureFactor and, with full range, circles drawn over the whole picture; with true
+/// colours or white light the sum is brought into the gamut, then saturated and sRGB-encoded. DOT pictures
+/// scatter dots by the summed channels.
 void MakePattern(SimulationState &state, PatternRaster &raster, RandomSource &random, const J1Tables &j1,
     const LightOptions &options, int threads = AllCores());
 

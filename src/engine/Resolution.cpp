@@ -33,19 +33,26 @@ SimulationState StateAtResolution(const SimulationState &state, int resolution)
     return fine;
 }
 
-PatternRaster MakePatternAtResolution(SimulationState &state, int width, int height, int resolution,
-    RandomSource &random, const J1Tables &j1, const LightOptions &options, int threads)
+PatternRaster PaintAtResolution(
+    SimulationState &state, int width, int height, int resolution, const PatternPainter &paint)
 {
     if (resolution == kDesignedResolution || state.PatternKind == kDot) {
         PatternRaster designed(width, height);
-        MakePattern(state, designed, random, j1, options, threads);
+        paint(state, designed);
         return resolution == kDesignedResolution ? designed : Enlarged(designed, resolution);
     }
     SimulationState fine = StateAtResolution(state, resolution);
     PatternRaster raster(width * resolution, height * resolution);
-    MakePattern(fine, raster, random, j1, options, threads);
+    paint(fine, raster);
     takeDesignedGeometry(state, fine, width, height);
     return raster;
+}
+
+PatternRaster MakePatternAtResolution(SimulationState &state, int width, int height, int resolution,
+    RandomSource &random, const J1Tables &j1, const LightOptions &options, int threads)
+{
+    return PaintAtResolution(state, width, height, resolution,
+        [&](SimulationState &at, PatternRaster &raster) { MakePattern(at, raster, random, j1, options, threads); });
 }
 
 PatternRaster Enlarged(const PatternRaster &picture, int factor)

@@ -7,6 +7,8 @@
 #include "frame/LightOptions.h"
 #include "frame/SimulationState.h"
 
+#include <functional>
+
 namespace ondix {
 
 /// Resolutions a picture can be computed at: 1 is the designed picture, N a raster N times wider and higher
@@ -36,6 +38,15 @@ SimulationState StateAtResolution(const SimulationState &state, int resolution);
 /// enlargement shows the same grains larger, as many per area of the pattern as before, rather than finer ones.
 PatternRaster MakePatternAtResolution(SimulationState &state, int width, int height, int resolution,
     RandomSource &random, const J1Tables &j1, const LightOptions &options, int threads = AllCores());
+
+/// A routine that paints a pattern for a state onto a raster handed over black (MakePattern, the bench's).
+using PatternPainter = std::function<void(SimulationState &, PatternRaster &)>;
+
+/// What MakePatternAtResolution does, for any painter: at resolution 1 and for DOT the painter on the
+/// width × height raster (DOT then enlarged), for PHOTO the painter on the finer raster with the state of
+/// that resolution, the state keeping its PixelsPerMetre and taking the width × height picture's geometry.
+PatternRaster PaintAtResolution(
+    SimulationState &state, int width, int height, int resolution, const PatternPainter &paint);
 
 /// The picture with every pixel drawn as a factor × factor block (factor ≥ 1).
 PatternRaster Enlarged(const PatternRaster &picture, int factor);

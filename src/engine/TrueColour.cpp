@@ -1,12 +1,14 @@
-// The colour of monochromatic light as a person sees it. The CIE 1931 2° standard observer gives the X, Y, Z
-// tristimulus values of each wavelength; the sRGB matrix turns them into the display's linear red, green and
-// blue.
+// The colour of light as a person sees it. The CIE 1931 2° standard observer gives the X, Y, Z tristimulus
+// values of each wavelength; the sRGB matrix turns them into the display's linear red, green and blue. Light
+// adds linearly in these channels, so the lights of a picture are summed first and only the sum is brought into
+// the screen's gamut, exposed and sRGB-encoded: mapping each wavelength on its own before the sum would add
+// white to every one of them and make a mixture paler than it is.
 //
-// Why the painted colour is sRGB-encoded: a light's hue on the screen is only right when the display
-// receives encoded values (linear shares sent as they are would show 633 nm as a deep red where the eye sees
-// an orange red). The encoding is applied to the colour of each light, not to its intensity: a pixel's
-// channel stays proportional to intensity × percentage × exposure and saturates at 255 as in every other
-// picture, so exposure and the graphs keep their meaning.
+// Why the painted colour is sRGB-encoded: a light's hue on the screen is only right when the display receives
+// encoded values (linear shares sent as they are would show 633 nm as a deep red where the eye sees an orange
+// red). The encoding is applied to the pixel's colour, not to the intensity rule: a pixel's linear channel stays
+// proportional to intensity × percentage × exposure and saturates at 255 as in every other picture, so exposure
+// and the graphs keep their meaning.
 
 #include "engine/TrueColour.h"
 
@@ -21,7 +23,8 @@ constexpr double kFirstNm = 380.0;
 constexpr double kLastNm = 780.0;
 constexpr double kStepNm = 5.0;
 
-// x̄, ȳ, z̄ of the CIE 1931 2° standard observer, 380 to 780 nm in steps of 5 nm (CIE 018:2019 table).
+// x̄, ȳ, z̄ of the CIE 1931 2° standard observer, 380 to 780 nm in steps of 5 nm, as the CIE publishes them
+// (CIE 015:2018 Colorimetry and ISO/CIE 11664-1:2019; ȳ is the photopic sensitivity V(λ)).
 constexpr double kColourMatching[81][3] = {
     { 0.001368, 0.000039, 0.006450 }, // 380
     { 0.002236, 0.000064, 0.010550 }, { 0.004243, 0.000120, 0.020050 }, { 0.007650, 0.000217, 0.036210 },
@@ -99,9 +102,56 @@ ColourShares SpectralLinearRgb(double nanometres)
     ColourShares rgb {};
     for (int c = 0; c < 3; ++c)
         rgb[c] = kXyzToLinearSrgb[c][0] * xyz[0] + kXyzToLinearSrgb[c][1] * xyz[1] + kXyzToLinearSrgb[c][2] * xyz[2];
-    const double white = -std::min({ rgb[0], rgb[1], rgb[2], 0.0 });
+    return rgb;
+}
+
+double Luminance(const ColourShares &linear)
+{
+    return 0.2126729 * linear[0] + 0.7151522 * linear[1] + 0.0721750 * linear[2];
+}
+
+ColourShares IntoGamut(const ColourShares &linear)
+{
+    const double lowest = std::min({ linear[0], linear[1], linear[2] });
+    if (!(lowest < 0.0))
+        return linear;
+    const double luminance = Luminance(linear);
+    if (!(luminance > 0.0))
+        return { 0.0, 0.0, 0.0 };
+    // luminance + share × (channel − luminance) keeps the luminance for any share, and the share below brings
+    // the lowest channel to zero.
+    const double share = luminance / (luminance - lowest);
+    ColourShares mapped {};
+    for (int c = 0; c < 3; ++c)
+        mapped[c] = std::max(luminance + share * (linear[c] - luminance), 0.0);
+    return mapped;
+}
+
+namespace {
+
+double brightestChannel(const ColourShares &colour)
+{
+    return std::max({ colour[0], colour[1], colour[2] });
+}
+
+/// The largest channel that monochromatic light of unit power reaches in the gamut, over the visible range in
+/// steps of 1 nm (it lies near 555 nm, where the eye is most sensitive).
+double brightestSpectralChannel()
+{
+    double brightest = 0.0;
+    for (int nm = static_cast<int>(kFirstNm); nm <= static_cast<int>(kLastNm); ++nm)
+        brightest = std::max(brightest, brightestChannel(IntoGamut(SpectralLinearRgb(nm))));
+    return brightest;
+}
+
+} // namespace
+
+ColourShares EqualPowerColour(double nanometres)
+{
+    static const double brightest = brightestSpectralChannel();
+    ColourShares rgb = SpectralLinearRgb(nanometres);
     for (double &share : rgb)
-        share += white;
+        share /= brightest;
     return rgb;
 }
 
@@ -114,8 +164,8 @@ double EncodeSrgb(double linear)
 
 ColourShares TrueColourOf(double nanometres)
 {
-    ColourShares rgb = SpectralLinearRgb(nanometres);
-    const double brightest = std::max({ rgb[0], rgb[1], rgb[2] });
+    ColourShares rgb = IntoGamut(SpectralLinearRgb(nanometres));
+    const double brightest = brightestChannel(rgb);
     if (!(brightest > 0.0))
         return { 0.0, 0.0, 0.0 };
     for (double &share : rgb)

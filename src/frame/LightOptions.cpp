@@ -6,12 +6,17 @@ namespace ondix {
 
 bool LightOptions::PaintsAsDesigned() const
 {
-    return !trueColour && !whiteLight && !physicalBrightness && !fullRange;
+    return !trueColour && !whiteLight && !physicalBrightness && !fullRange && !autoExposure && exposureStops == 0.0;
 }
 
 bool LightOptions::IsDesigned() const
 {
     return wavelengthNm == kDesignedWavelengthsNm && PaintsAsDesigned();
+}
+
+bool IsExposureStopsInRange(double stops)
+{
+    return stops >= LightOptions::kFewestStops && stops <= LightOptions::kMostStops;
 }
 
 bool IsWavelengthInRange(int nanometres)

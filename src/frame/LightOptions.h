@@ -27,6 +27,14 @@ struct LightOptions {
     bool physicalBrightness = false;
     /// Circle patterns beyond the J1 argument 16.1, with an accurate J1 there.
     bool fullRange = false;
+    /// The picture exposed so that its brightest pixel just reaches full brightness, whatever the light and
+    /// the apertures (their centre intensities span more than 10^7, the light and exposure controls 1000).
+    bool autoExposure = false;
+    /// A further exposure factor 2^stops, on top of the exposure time and of the automatic exposure.
+    double exposureStops = 0.0;
+
+    static constexpr double kFewestStops = -30.0;
+    static constexpr double kMostStops = 30.0;
 
     /// Every setting at its designed value (the white-light percentage does not count while it is off).
     bool IsDesigned() const;
@@ -36,6 +44,9 @@ struct LightOptions {
 
     friend bool operator==(const LightOptions &, const LightOptions &) = default;
 };
+
+/// Whether a number of stops lies in the range the exposure takes, −30 to 30.
+bool IsExposureStopsInRange(double stops);
 
 /// Whether a wavelength lies in the range the lights can take, 380 to 800 nm.
 bool IsWavelengthInRange(int nanometres);

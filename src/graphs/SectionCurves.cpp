@@ -181,7 +181,7 @@ SectionCurves RectangleSectionCurves(const Optics &o, SectionCurves curves)
     return curves;
 }
 
-SectionCurves CircleSectionCurves(const Optics &o, const J1Tables &j1, SectionCurves curves)
+SectionCurves CircleSectionCurves(const Optics &o, const J1Tables &j1, bool fullRange, SectionCurves curves)
 {
     const double a = std::numbers::pi * Square(o.radius * 5000);
     const double i0 = a * Square(double(o.nhor) * double(o.nver));
@@ -192,10 +192,10 @@ SectionCurves CircleSectionCurves(const Optics &o, const J1Tables &j1, SectionCu
         std::array<double, 3> f {};
         for (int c = 0; c < 3; ++c) {
             const double x = o.radius * o.k[c] * sinRadial;
-            if (x > kJ1ArgumentLimit)
+            if (x > kJ1ArgumentLimit && !fullRange)
                 return false;
             // 2 J1(x) / x tends to 1 on the axis (reached only by a radius of zero).
-            f[c] = x == 0.0 ? 1.0 : 2 * J1Value(j1, x) / x;
+            f[c] = x == 0.0 ? 1.0 : 2 * (fullRange ? J1FullRange(j1, x) : J1Value(j1, x)) / x;
         }
         s.CentreIntensity.fill(i0);
         const double sinTheta = std::sin(o.angle(i));
@@ -231,7 +231,8 @@ SectionCurves CircleSectionCurves(const Optics &o, const J1Tables &j1, SectionCu
 
 } // namespace
 
-SectionCurves ComputeSectionCurves(const SimulationState &state, const J1Tables &j1, int areaWidth, int areaHeight)
+SectionCurves ComputeSectionCurves(
+    const SimulationState &state, const J1Tables &j1, int areaWidth, int areaHeight, bool fullRange)
 {
     SectionCurves curves;
     curves.apertureKind = state.ApertureKind;
@@ -244,7 +245,7 @@ SectionCurves ComputeSectionCurves(const SimulationState &state, const J1Tables 
         return SlitSectionCurves(optics, std::move(curves));
     case kCircle:
         curves.computed = true;
-        return CircleSectionCurves(optics, j1, std::move(curves));
+        return CircleSectionCurves(optics, j1, fullRange, std::move(curves));
     case kRectangle:
         curves.computed = true;
         return RectangleSectionCurves(optics, std::move(curves));

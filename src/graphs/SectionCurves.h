@@ -68,8 +68,10 @@ inline constexpr double kSectionAngleLimit = 1.1;
 /// 2 rectangle; any other kind gives curves with `computed` false. The pattern area (width × height pixels)
 /// fixes the centre, Round(width × 0.5), Round(height × 0.5), and the length of the lines; the caller stores
 /// that centre into PatternCentreX / PatternCentreY. The circle uses the state's CircleRadius, as the last
-/// circle pattern left it.
-SectionCurves ComputeSectionCurves(const SimulationState &state, const J1Tables &j1, int areaWidth, int areaHeight);
+/// circle pattern left it. With `fullRange` (the circle picture drawn beyond the J1 table) the circle's lines
+/// go on past kJ1ArgumentLimit with J1FullRange, as the picture does; below the limit nothing changes.
+SectionCurves ComputeSectionCurves(
+    const SimulationState &state, const J1Tables &j1, int areaWidth, int areaHeight, bool fullRange = false);
 
 /// The intensity of each colour (red, green, blue) at a point x pixels right of and y pixels below the pattern
 /// centre, relative to the centre's: the form factor times the grating factor. The circle's Airy factor is taken

@@ -1,8 +1,11 @@
 #include "pattern_window/Caption.h"
 
+#include "engine/nearfield/Bench.h"
 #include "frame/Rounding.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 
 namespace ondix {
 
@@ -27,9 +30,24 @@ const char *apertureName(std::int32_t kind)
     }
 }
 
-} // namespace
+/// "on slit (aperture), illuminated with20 % red light, 50 % green light, 100 % blue light.", each light
+/// followed by its wavelength, " (633 nm)", when the picture was made with chosen wavelengths.
+std::string lightLine(const SimulationState &state, const LightOptions &applied)
+{
+    const bool named = applied.wavelengthNm != LightOptions::kDesignedWavelengthsNm;
+    const auto light = [&](int percent, const char *colour, int nanometres) {
+        std::string text = std::to_string(percent) + " % " + colour + " light";
+        if (named)
+            text += " (" + std::to_string(nanometres) + " nm)";
+        return text;
+    };
+    const auto &nm = applied.wavelengthNm;
+    return "on " + std::string(apertureName(state.ApertureKind)) + " (aperture), illuminated with"
+        + light(state.RedPercent, "red", nm[0]) + ", " + light(state.GreenPercent, "green", nm[1]) + ", "
+        + light(state.BluePercent, "blue", nm[2]) + ".";
+}
 
-std::vector<CaptionLine> CaptionLines(const SimulationState &state)
+std::vector<CaptionLine> captionLines(const SimulationState &state, const LightOptions &applied)
 {
     using std::to_string;
     const std::int32_t kind = state.ApertureKind;
@@ -39,10 +57,7 @@ std::vector<CaptionLine> CaptionLines(const SimulationState &state)
 
     std::vector<CaptionLine> lines;
     lines.push_back({ 20, "diffraction pattern..." });
-    lines.push_back({ 60,
-        "on " + std::string(apertureName(kind)) + " (aperture), illuminated with" + to_string(state.RedPercent)
-            + " % red light, " + to_string(state.GreenPercent) + " % green light, " + to_string(state.BluePercent)
-            + " % blue light." });
+    lines.push_back({ 60, lightLine(state, applied) });
     // A slit is one row of apertures, so its caption names neither a vertical count nor a vertical spacing.
     if (kind == kSlit)
         lines.push_back({ 120,
@@ -64,6 +79,13 @@ std::vector<CaptionLine> CaptionLines(const SimulationState &state)
     return lines;
 }
 
+} // namespace
+
+std::vector<CaptionLine> CaptionLines(const SimulationState &state)
+{
+    return captionLines(state, LightOptions {});
+}
+
 CaptionLine DisplayGammaCaptionLine(double gamma)
 {
     // to_chars writes the shortest text that reads back as the same number, with '.' in any locale.
@@ -82,21 +104,27 @@ std::string BenchCaptionText(const BenchSettings &bench)
     return "screen " + distance + " m away without a lens: the light that arrives there";
 }
 
-std::vector<CaptionLine> LightCaptionLines(const LightOptions &options, int offset)
+std::string ExposureFactorText(double factor)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "x %.3g (2^%.2f)", factor, std::log2(factor));
+    return text;
+}
+
+std::vector<CaptionLine> LightCaptionLines(const LightOptions &options, int offset, double exposureFactor)
 {
     std::vector<std::string> texts;
-    const auto nm
-        = [&](int light) { return std::to_string(options.wavelengthNm[static_cast<std::size_t>(light)]) + " nm"; };
     if (options.whiteLight)
         texts.push_back("white light 380-780 nm, " + std::to_string(options.whiteLightPercent) + " %");
-    else if (options.wavelengthNm != LightOptions::kDesignedWavelengthsNm)
-        texts.push_back("wavelengths: red " + nm(0) + ", green " + nm(1) + ", blue " + nm(2));
     if (options.trueColour)
         texts.push_back("true colours (CIE 1931 2 deg); light outside 380-780 nm is invisible");
     if (options.physicalBrightness)
         texts.push_back("physical brightness: centre as (N x area)^2 / wavelength^2");
     if (options.fullRange)
         texts.push_back("full range: circles drawn beyond the J1 argument 16.1");
+    if (options.autoExposure || options.exposureStops != 0.0)
+        texts.push_back(std::string(options.autoExposure ? "auto exposure: " : "exposure ")
+            + ExposureFactorText(exposureFactor) + " on top of the exposure time");
     std::vector<CaptionLine> lines;
     for (const std::string &text : texts) {
         lines.push_back({ offset, text });
@@ -105,7 +133,8 @@ std::vector<CaptionLine> LightCaptionLines(const LightOptions &options, int offs
     return lines;
 }
 
-std::vector<CaptionLine> ExtensionCaptionLines(const ExtensionSettings &settings)
+std::vector<CaptionLine> ExtensionCaptionLines(
+    const SimulationState &state, const ExtensionSettings &settings, double exposureFactor)
 {
     const TeachingAids &aids = settings.aids;
     std::vector<std::string> texts;
@@ -121,11 +150,21 @@ std::vector<CaptionLine> ExtensionCaptionLines(const ExtensionSettings &settings
         lines.push_back({ offset, std::move(text) });
         offset += 60;
     }
-    for (CaptionLine &line : LightCaptionLines(settings.light, offset))
+    for (CaptionLine &line :
+        LightCaptionLines(AppliedLight(state, settings.light, settings.bench), offset, exposureFactor))
         lines.push_back(std::move(line));
     if (settings.bench.anyOn())
         lines.push_back({ lines.empty() ? offset : lines.back().offset + 60, BenchCaptionText(settings.bench) });
     return lines;
+}
+
+std::vector<CaptionLine> PrintedCaption(
+    const SimulationState &state, const ExtensionSettings &settings, double exposureFactor)
+{
+    std::vector<CaptionLine> caption = captionLines(state, AppliedLight(state, settings.light, settings.bench));
+    for (CaptionLine &line : ExtensionCaptionLines(state, settings, exposureFactor))
+        caption.push_back(std::move(line));
+    return caption;
 }
 
 } // namespace ondix

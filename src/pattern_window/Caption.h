@@ -32,15 +32,32 @@ CaptionLine DisplayGammaCaptionLine(double gamma);
 /// the light that arrives there", the distance in its shortest form.
 std::string BenchCaptionText(const BenchSettings &bench);
 
-/// The extra lines that say which chosen light made the picture, one for each option that is on (chosen
-/// wavelengths, true colours, white light, physical brightness, full range), the first `offset` printer
-/// pixels below the picture and each next one 60 further; none while the light is the designed one.
-std::vector<CaptionLine> LightCaptionLines(const LightOptions &options, int offset);
+/// An exposure factor as the read-out and the caption state it: "x 3.27e+04 (2^15.00)".
+std::string ExposureFactorText(double factor);
+
+/// The extra lines that say which chosen light made the picture, one for each option of `applied` that is on
+/// (white light, true colours, physical brightness, full range, and the exposure: "auto exposure: x 3.27e+04
+/// (2^15.00) on top of the exposure time" with the factor ExposureFactor gave the picture, or "exposure x 4
+/// (2^2.00) …" for stops alone), the first `offset` printer pixels below the picture and each next one 60
+/// further; none while the light is the designed one. Chosen wavelengths are named in the light line of the
+/// caption instead (PrintedCaption).
+std::vector<CaptionLine> LightCaptionLines(const LightOptions &applied, int offset, double exposureFactor = 1.0);
 
 /// The lines under the five that name what the printed picture shows beyond the design, 300, 360, 420, …
 /// printer pixels below the picture: one for each aid that is on (the display gamma as DisplayGammaCaptionLine
-/// says it, the theory marks, the ruler), then the chosen light's (LightCaptionLines), then the bench's (BenchCaptionText) when it is not the designed
-/// one. None when all are off.
-std::vector<CaptionLine> ExtensionCaptionLines(const ExtensionSettings &settings);
+/// says it, the theory marks, the ruler), then one for each option of the chosen light that the picture of
+/// this state really used (LightCaptionLines of AppliedLight: without the lens none of them), then the
+/// bench's (BenchCaptionText) when it is not the designed one. None when all are off.
+std::vector<CaptionLine> ExtensionCaptionLines(
+    const SimulationState &state, const ExtensionSettings &settings, double exposureFactor = 1.0);
+
+/// The caption of the printed page, in the window and in the renderer alike: the five designed lines, in which
+/// the light line names each light's wavelength when the picture was made with chosen wavelengths
+/// ("…illuminated with100 % red light (633 nm), 0 % green light (532 nm), 0 % blue light (450 nm)."), then
+/// ExtensionCaptionLines. With every extension off it is CaptionLines(state). `exposureFactor` is the factor
+/// the picture was exposed with beyond the exposure time (ExposureFactor), named only when the exposure
+/// options are on.
+std::vector<CaptionLine> PrintedCaption(
+    const SimulationState &state, const ExtensionSettings &settings, double exposureFactor = 1.0);
 
 } // namespace ondix

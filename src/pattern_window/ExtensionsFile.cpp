@@ -130,6 +130,16 @@ bool applyLightSetting(std::string_view key, std::string_view value, LightOption
         return readSwitch(value, light.physicalBrightness);
     if (key == "full-range")
         return readSwitch(value, light.fullRange);
+    if (key == "auto-exposure")
+        return readSwitch(value, light.autoExposure);
+    if (key == "exposure-stops") {
+        double stops = 0.0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), stops);
+        if (error != std::errc() || end != value.data() + value.size() || !IsExposureStopsInRange(stops))
+            return false;
+        light.exposureStops = stops;
+        return true;
+    }
     return true;
 }
 
@@ -168,7 +178,8 @@ std::string lightLines(const LightOptions &light)
     std::string text;
     const auto &nm = light.wavelengthNm;
     if (nm != LightOptions::kDesignedWavelengthsNm)
-        text += "wavelengths = " + std::to_string(nm[0]) + "," + std::to_string(nm[1]) + "," + std::to_string(nm[2]) + "\n";
+        text += "wavelengths = " + std::to_string(nm[0]) + "," + std::to_string(nm[1]) + "," + std::to_string(nm[2])
+            + "\n";
     if (light.trueColour)
         text += "true-colour = on\n";
     if (light.whiteLight)
@@ -177,6 +188,10 @@ std::string lightLines(const LightOptions &light)
         text += "physical-brightness = on\n";
     if (light.fullRange)
         text += "full-range = on\n";
+    if (light.autoExposure)
+        text += "auto-exposure = on\n";
+    if (light.exposureStops != 0.0)
+        text += "exposure-stops = " + gammaText(light.exposureStops) + "\n";
     return text;
 }
 

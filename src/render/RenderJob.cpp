@@ -1,6 +1,7 @@
 #include "render/RenderJob.h"
 
 #include "engine/AidsOverlay.h"
+#include "engine/LightPattern.h"
 #include "engine/Patterns.h"
 #include "engine/Resolution.h"
 #include "engine/TheoryMarks.h"
@@ -81,6 +82,9 @@ RenderOptions withSavedSettings(const RenderOptions &given, const std::string &p
     options.trueColour = options.trueColour || saved.light.trueColour;
     options.physicalBrightness = options.physicalBrightness || saved.light.physicalBrightness;
     options.fullRange = options.fullRange || saved.light.fullRange;
+    options.autoExposure = options.autoExposure || saved.light.autoExposure;
+    if (!options.exposureStops && saved.light.exposureStops != 0.0)
+        options.exposureStops = saved.light.exposureStops;
     if (!options.screenDistance && saved.bench.screenDistance != 1.0)
         options.screenDistance = saved.bench.screenDistance;
     options.noLens = options.noLens || !saved.bench.lens;
@@ -117,10 +121,8 @@ PatternRaster makePattern(Simulation &simulation, bool bigSize, int resolution, 
     if (extensions.bench.isDesigned())
         return MakePatternAtResolution(
             simulation.state, width, height, resolution, simulation.random, simulation.j1, extensions.light);
-    // The bench's picture is computed on the picture's own pixels; a finer resolution enlarges it.
-    PatternRaster raster(width, height);
-    MakeBenchPattern(simulation.state, raster, simulation.random, simulation.j1, extensions.light, extensions.bench);
-    return Enlarged(raster, resolution);
+    return MakeBenchPatternAtResolution(simulation.state, width, height, resolution, simulation.random, simulation.j1,
+        extensions.light, extensions.bench);
 }
 
 // True colours paint light the eye cannot see black; say so, so that a dark picture is not taken for a fault.
@@ -160,11 +162,11 @@ Output picture(const QImage &image, const std::string &fileName, const char *for
     return { fileName, bytes };
 }
 
-Output sectionCsv(const std::string &fileName, const Simulation &simulation, std::int32_t kind)
+Output sectionCsv(const std::string &fileName, const Simulation &simulation, std::int32_t kind, bool fullRange)
 {
     const SimulationState &state = simulation.state;
     const SectionCurves curves
-        = ComputeSectionCurves(state, simulation.j1, state.NormalPatternWidth, state.NormalPatternHeight);
+        = ComputeSectionCurves(state, simulation.j1, state.NormalPatternWidth, state.NormalPatternHeight, fullRange);
     std::ostringstream table;
     WriteSectionCsv(table, state, curves, kind);
     return { fileName, QByteArray::fromStdString(table.str()) };
@@ -177,10 +179,13 @@ void addGraphs(const RenderOptions &options, Simulation &simulation, std::vector
     if (!options.graphKind)
         return;
     const auto kind = static_cast<std::int32_t>(*options.graphKind);
+    // The circle's curves go on beyond the J1 table where the picture does.
+    const ExtensionSettings extensions = extensionsOf(options);
+    const bool fullRange = AppliedLight(simulation.state, extensions.light, extensions.bench).fullRange;
     if (options.csvFile)
-        outputs.push_back(sectionCsv(*options.csvFile, simulation, kind));
+        outputs.push_back(sectionCsv(*options.csvFile, simulation, kind, fullRange));
     if (options.graphsPrefix) {
-        const GraphPictures pictures = RenderGraphPictures(simulation.state, simulation.j1, kind);
+        const GraphPictures pictures = RenderGraphPictures(simulation.state, simulation.j1, kind, fullRange);
         outputs.push_back(picture(pictures.x, *options.graphsPrefix + "-x.png", "PNG"));
         outputs.push_back(picture(pictures.y, *options.graphsPrefix + "-y.png", "PNG"));
     }
@@ -191,19 +196,8 @@ void addGraphs(const RenderOptions &options, Simulation &simulation, std::vector
 Output marksCsv(const std::string &fileName, const SimulationState &state, int resolution, const PatternRaster &raster)
 {
     std::ostringstream table;
-    WriteTheoryMarksCsv(
-        table, ListTheoryMarks(StateAtResolution(state, resolution), raster.width(), raster.height()));
+    WriteTheoryMarksCsv(table, ListTheoryMarks(StateAtResolution(state, resolution), raster.width(), raster.height()));
     return { fileName, QByteArray::fromStdString(table.str()) };
-}
-
-// The designed caption, and a line more for each aid the picture is shown with and each option of the chosen
-// light that is on.
-std::vector<CaptionLine> captionOf(const RenderOptions &options, const SimulationState &state)
-{
-    std::vector<CaptionLine> caption = CaptionLines(state);
-    for (CaptionLine &line : ExtensionCaptionLines(extensionsOf(options)))
-        caption.push_back(std::move(line));
-    return caption;
 }
 
 std::vector<Output> makeOutputs(const RenderOptions &options, Simulation &simulation, const PatternRaster &raster)
@@ -226,8 +220,11 @@ std::vector<Output> makeOutputs(const RenderOptions &options, Simulation &simula
         outputs.push_back(marksCsv(*options.marksCsvFile, simulation.state, options.resolution, raster));
     if (options.pdfFile) {
         // The page "Print" gives for the normal-size picture, with its caption.
-        const QByteArray pdf
-            = PatternPagePdf(imageOfRaster(), captionOf(options, simulation.state), options.printSize);
+        const ExtensionSettings extensions = extensionsOf(options);
+        const double exposure = ExposureFactor(StateAtResolution(simulation.state, options.resolution), raster.width(),
+            raster.height(), simulation.j1, AppliedLight(simulation.state, extensions.light, extensions.bench));
+        const QByteArray pdf = PatternPagePdf(
+            imageOfRaster(), PrintedCaption(simulation.state, extensions, exposure), options.printSize);
         if (pdf.isEmpty())
             throw RenderError(*options.pdfFile + ": cannot be written: the PDF page cannot be made");
         outputs.push_back({ *options.pdfFile, pdf });
@@ -301,8 +298,8 @@ void writeAllOrNothing(const std::vector<Output> &outputs, std::optional<Pattern
     std::vector<StagedFile> staged;
     staged.reserve(outputs.size());
     for (const Output &output : outputs) {
-        const std::string_view pieces[] = { std::string_view(output.bytes.constData(), output.bytes.size()),
-            output.body };
+        const std::string_view pieces[]
+            = { std::string_view(output.bytes.constData(), output.bytes.size()), output.body };
         staged.emplace_back(output.fileName, std::span<const std::string_view>(pieces), LinkPolicy::WriteThrough);
         if (!staged.back().result().ok())
             throw RenderError(failure(output.fileName, staged.back().result()));
@@ -328,7 +325,7 @@ void RunRender(const RenderOptions &given)
 
     // One picture per process: the random source starts from seed 0 as in a freshly started program.
     Simulation simulation;
-    InitialiseState(simulation.state, StartupLayout{});
+    InitialiseState(simulation.state, StartupLayout {});
     simulation.j1 = J1TablesInMemory();
     RenderOptions options = given;
     if (given.patternFile) {

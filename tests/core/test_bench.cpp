@@ -5,6 +5,8 @@
 
 #include "EngineFixture.h"
 
+#include "engine/ColourRendering.h"
+#include "engine/Resolution.h"
 #include "engine/nearfield/Bench.h"
 #include "engine/nearfield/NearField.h"
 
@@ -330,6 +332,99 @@ TEST(Bench, EachLightOfTheLensFreePictureIsItsOwn)
             ASSERT_EQ(alone[n + 1] | alone[n + 2], 0) << c.name << " byte " << n;
         }
     }
+}
+
+// Finer pictures of the bench: the PHOTO picture at resolution 4 computed on pixels a quarter as wide, with
+// and without the lens.
+struct FineCase {
+    const char *name;
+    int kind, nhor;
+    BenchSettings bench;
+};
+
+const FineCase kFineCases[] = {
+    { "grating_without_lens", kSlit, 5, { 1.0, false } },
+    { "rectangles_without_lens", kRectangle, 3, { 0.5, false } },
+    { "circles_without_lens", kCircle, 3, { 1.0, false } },
+    { "grating_lens_2m", kSlit, 3, { 2.0, true } },
+};
+
+constexpr int kFine = 4;
+
+PatternRaster benchAtResolution(SimulationState &state, const BenchSettings &bench, int resolution)
+{
+    RandomSource random;
+    return MakeBenchPatternAtResolution(
+        state, test::kNormalWidth, test::kNormalHeight, resolution, random, test::Tables(), LightOptions {}, bench);
+}
+
+TEST(Bench, FinerPicturesAreComputedNotEnlargedAndAgreeWithTheDesignedPixels)
+{
+    for (const FineCase &c : kFineCases) {
+        SimulationState designedState = test::StartState(100, 70, 40, 3);
+        test::SetApertures(designedState, c.kind, c.nhor, c.nhor, 100, 100);
+        SimulationState oneState = designedState;
+        SimulationState fineState = designedState;
+        const PatternRaster one = benchAtResolution(oneState, c.bench, 1);
+        EXPECT_EQ(one.bytes(), benchPicture(designedState, c.bench).bytes()) << c.name;
+        const PatternRaster fine = benchAtResolution(fineState, c.bench, kFine);
+        ASSERT_EQ(fine.width(), kFine * one.width()) << c.name;
+        EXPECT_NE(fine.bytes(), Enlarged(one, kFine).bytes()) << c.name;
+        // The state reads as after the designed run: its scale and the picture's centre.
+        EXPECT_EQ(fineState.PixelsPerMetre, oneState.PixelsPerMetre) << c.name;
+        EXPECT_EQ(fineState.PatternCentreX, oneState.PatternCentreX) << c.name;
+        EXPECT_EQ(fineState.PatternCentreY, oneState.PatternCentreY) << c.name;
+        EXPECT_EQ(fineState.ScreenDistance, c.bench.screenDistance) << c.name;
+        // Every fourth pixel along the centre row lies where a pixel of the designed picture lies.
+        const int cx = CentreOf(one.width());
+        const int cy = CentreOf(one.height());
+        const int fineCx = CentreOf(fine.width());
+        const int fineCy = CentreOf(fine.height());
+        ASSERT_EQ(fineCx, kFine * cx);
+        for (int n = 0; n + cx < one.width(); ++n) {
+            const Rgb designed = one.pixel(cx + n, cy);
+            const Rgb computed = fine.pixel(fineCx + kFine * n, fineCy);
+            ASSERT_LE(std::abs(designed.r - computed.r) + std::abs(designed.g - computed.g)
+                    + std::abs(designed.b - computed.b),
+                3)
+                << c.name << " pixel " << n;
+        }
+    }
+}
+
+TEST(Bench, FinerLensFreeGratingFollowsTheDirectSumBetweenTheDesignedPixels)
+{
+    // The start-up grating in red light at 1 m, dim enough that no pixel saturates: the painted channel is
+    // the light times one factor, so the pixels between the designed ones follow the direct Rayleigh–Sommerfeld
+    // sum to within the rounding of the channel once that factor is fitted.
+    SimulationState state = test::StartState(20, 0, 0, 1);
+    test::SetApertures(state, kSlit, 5, 1, 100, 100);
+    const PatternRaster fine = benchAtResolution(state, { 1.0, false }, kFine);
+    const SlitRow row { state.dhor, state.Dhor, state.Nhor };
+    const double step = 1.0 / (state.PixelsPerMetre * kFine);
+    const int centre = CentreOf(fine.width());
+    std::vector<double> channel;
+    std::vector<double> light;
+    for (int n = 0; n < 60; ++n) {
+        channel.push_back(fine.pixel(centre + n, 0).r);
+        light.push_back(std::norm(directSlitField(row, kRed, 1.0, n * step)));
+    }
+    ASSERT_LT(*std::max_element(channel.begin(), channel.end()), 255.0);
+    double product = 0.0;
+    double square = 0.0;
+    for (std::size_t n = 0; n < light.size(); ++n) {
+        product += channel[n] * light[n];
+        square += light[n] * light[n];
+    }
+    const double factor = product / square;
+    for (std::size_t n = 0; n < light.size(); ++n)
+        EXPECT_NEAR(channel[n], factor * light[n], 1.5) << "pixel " << n;
+    // The comb of fringes 0.46 mm apart is drawn over about 37 fine pixels: the pixels between the designed
+    // ones are not copies of them.
+    int unlikeNeighbours = 0;
+    for (std::size_t n = 0; n + 1 < channel.size(); ++n)
+        unlikeNeighbours += n % kFine != kFine - 1 && channel[n] != channel[n + 1];
+    EXPECT_GT(unlikeNeighbours, 20);
 }
 
 TEST(Bench, FresnelNumberOfTheArrangement)

@@ -1,3 +1,4 @@
+#include "frame/Extensions.h"
 #include "frame/startup/Startup.h"
 #include "pattern_window/Caption.h"
 
@@ -104,23 +105,103 @@ TEST(Caption, ChosenLightAddsOneLineForEachOptionThatIsOn)
 {
     EXPECT_TRUE(LightCaptionLines(LightOptions {}, 300).empty());
     LightOptions options;
-    options.wavelengthNm = { 633, 532, 450 };
+    options.wavelengthNm = { 633, 532, 450 }; // named in the light line, not here
     options.trueColour = true;
     options.physicalBrightness = true;
     options.fullRange = true;
     const std::vector<CaptionLine> lines = LightCaptionLines(options, 360);
-    ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0], (CaptionLine { 360, "wavelengths: red 633 nm, green 532 nm, blue 450 nm" }));
-    EXPECT_EQ(lines[1].text, "true colours (CIE 1931 2 deg); light outside 380-780 nm is invisible");
-    EXPECT_EQ(lines[2].text, "physical brightness: centre as (N x area)^2 / wavelength^2");
-    EXPECT_EQ(lines[3], (CaptionLine { 540, "full range: circles drawn beyond the J1 argument 16.1" }));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], (CaptionLine { 360, "true colours (CIE 1931 2 deg); light outside 380-780 nm is invisible" }));
+    EXPECT_EQ(lines[1].text, "physical brightness: centre as (N x area)^2 / wavelength^2");
+    EXPECT_EQ(lines[2], (CaptionLine { 480, "full range: circles drawn beyond the J1 argument 16.1" }));
 
-    // White light replaces the three lights, so their wavelengths are not named.
     options = LightOptions {};
     options.whiteLight = true;
     options.whiteLightPercent = 40;
-    options.wavelengthNm = { 633, 532, 450 };
     EXPECT_EQ(LightCaptionLines(options, 300), (std::vector<CaptionLine> { { 300, "white light 380-780 nm, 40 %" } }));
+}
+
+// The printed caption says what made the picture: the wavelengths in the light line when the three lights
+// had chosen ones, and a line for each option of the chosen light the picture really used. Without the lens
+// the bench paints the three lights as designed at their wavelengths, so white light, true colours,
+// physical brightness and full range are not named then; full range changes only circles.
+TEST(Caption, TheExposureLineStatesTheFactorOnlyWhenTheExposureOptionsAreOn)
+{
+    LightOptions options;
+    EXPECT_TRUE(LightCaptionLines(options, 300, 4.0).empty());
+    options.exposureStops = 2.0;
+    EXPECT_EQ(LightCaptionLines(options, 300, 4.0),
+        (std::vector<CaptionLine> { { 300, "exposure x 4 (2^2.00) on top of the exposure time" } }));
+    options.autoExposure = true;
+    EXPECT_EQ(LightCaptionLines(options, 300, 32768.0 * 1.5),
+        (std::vector<CaptionLine> { { 300, "auto exposure: x 4.92e+04 (2^15.58) on top of the exposure time" } }));
+    EXPECT_EQ(ExposureFactorText(1.0 / 1024), "x 0.000977 (2^-10.00)");
+}
+
+TEST(Caption, PrintedCaptionNamesOnlyTheLightThePictureUsed)
+{
+    const std::string designedLine
+        = "on circle (aperture), illuminated with100 % red light, 0 % green light, 0 % blue light.";
+    const std::string chosenLine = "on circle (aperture), illuminated with100 % red light (633 nm), 0 % green light "
+                                   "(532 nm), 0 % blue light (450 nm).";
+    const std::string white = "white light 380-780 nm, 40 %";
+    const std::string trueColours = "true colours (CIE 1931 2 deg); light outside 380-780 nm is invisible";
+    const std::string brightness = "physical brightness: centre as (N x area)^2 / wavelength^2";
+    const std::string fullRange = "full range: circles drawn beyond the J1 argument 16.1";
+    const std::string noLens = "screen 1 m away without a lens: the light that arrives there";
+    struct Row {
+        const char *name;
+        void (*choose)(LightOptions &);
+        bool lens;
+        std::int32_t kind;
+        std::string lightLine;
+        std::vector<std::string> extra;
+    };
+    const auto wavelengths = [](LightOptions &o) { o.wavelengthNm = { 633, 532, 450 }; };
+    const auto whiteLight = [](LightOptions &o) {
+        o.wavelengthNm = { 633, 532, 450 };
+        o.whiteLight = true;
+        o.whiteLightPercent = 40;
+    };
+    const auto everything = [](LightOptions &o) { o = { { 633, 532, 450 }, true, true, 40, true, true }; };
+    const Row rows[] = {
+        { "designed light", [](LightOptions &) {}, true, kCircle, designedLine, {} },
+        { "designed light, no lens", [](LightOptions &) {}, false, kCircle, designedLine, { noLens } },
+        { "chosen wavelengths", wavelengths, true, kCircle, chosenLine, {} },
+        { "chosen wavelengths, no lens", wavelengths, false, kCircle, chosenLine, { noLens } },
+        { "white light replaces the wavelengths", whiteLight, true, kCircle, designedLine, { white } },
+        { "white light, no lens: the three lights", whiteLight, false, kCircle, chosenLine, { noLens } },
+        { "true colours", [](LightOptions &o) { o.trueColour = true; }, true, kCircle, designedLine, { trueColours } },
+        { "true colours, no lens", [](LightOptions &o) { o.trueColour = true; }, false, kCircle, designedLine,
+            { noLens } },
+        { "physical brightness", [](LightOptions &o) { o.physicalBrightness = true; }, true, kCircle, designedLine,
+            { brightness } },
+        { "physical brightness, no lens", [](LightOptions &o) { o.physicalBrightness = true; }, false, kCircle,
+            designedLine, { noLens } },
+        { "full range, circle", [](LightOptions &o) { o.fullRange = true; }, true, kCircle, designedLine,
+            { fullRange } },
+        { "full range, slit", [](LightOptions &o) { o.fullRange = true; }, true, kSlit,
+            "on slit (aperture), illuminated with100 % red light, 0 % green light, 0 % blue light.", {} },
+        { "everything", everything, true, kCircle, designedLine, { white, trueColours, brightness, fullRange } },
+        { "everything, no lens", everything, false, kCircle, chosenLine, { noLens } },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        SimulationState state = startUpState();
+        state.ApertureKind = row.kind;
+        state.RedPercent = 100;
+        ExtensionSettings settings;
+        row.choose(settings.light);
+        settings.bench.lens = row.lens;
+        const std::vector<CaptionLine> caption = PrintedCaption(state, settings);
+        ASSERT_EQ(caption.size(), 5 + row.extra.size());
+        EXPECT_EQ(caption[1], (CaptionLine { 60, row.lightLine }));
+        std::vector<CaptionLine> designed = CaptionLines(state);
+        designed[1] = caption[1];
+        EXPECT_EQ(std::vector<CaptionLine>(caption.begin(), caption.begin() + 5), designed);
+        for (std::size_t i = 0; i < row.extra.size(); ++i)
+            EXPECT_EQ(caption[5 + i], (CaptionLine { 300 + 60 * static_cast<int>(i), row.extra[i] }));
+    }
 }
 
 } // namespace

@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -281,16 +283,63 @@ INSTANTIATE_TEST_SUITE_P(Lasers, TrueColourOfLaser,
             { 0.4 * 0.642400 + 0.6 * 0.541900, 0.4 * 0.265000 + 0.6 * 0.217000, 0.4 * 0.000050 + 0.6 * 0.000030 } }),
     [](const auto &info) { return std::to_string(info.param.nm) + "nm"; });
 
-TEST(TrueColour, InvisibleOutsideTheTableAndNeverNegativeInside)
+TEST(TrueColour, IntoTheGamutKeepingTheLuminanceAndInvisibleOutsideTheTable)
 {
     for (int nm : { 379, 781, 790, 800 })
         EXPECT_EQ(TrueColourOf(nm), (ColourShares { 0, 0, 0 })) << nm;
     for (int nm = 380; nm <= 780; ++nm) {
-        const ColourShares linear = SpectralLinearRgb(nm);
-        EXPECT_GE(std::min({ linear[0], linear[1], linear[2] }), 0.0) << nm;
+        const ColourShares mapped = IntoGamut(SpectralLinearRgb(nm));
+        EXPECT_GE(std::min({ mapped[0], mapped[1], mapped[2] }), 0.0) << nm;
+        EXPECT_NEAR(Luminance(mapped), ColourMatching(nm)[1], 1e-5 * ColourMatching(nm)[1])
+            << nm; // the matrices agree to 1e-6
         EXPECT_NEAR(std::max({ TrueColourOf(nm)[0], TrueColourOf(nm)[1], TrueColourOf(nm)[2] }), 1.0, 1e-12) << nm;
     }
+    const ColourShares inside { 0.2, 0.5, 0.1 };
+    EXPECT_EQ(IntoGamut(inside), inside);
 }
+
+/// The luminance Y of a pixel: its sRGB bytes decoded.
+double LuminanceOf(Rgb pixel)
+{
+    return XyzOfEncoded({ pixel.r / 255.0, pixel.g / 255.0, pixel.b / 255.0 })[1];
+}
+
+struct EyeSensitivity {
+    int nm;
+    double v; ///< V(λ), the CIE photopic luminous efficiency (published table)
+    double stops; ///< exposure that keeps the painted light below saturation
+};
+
+class EqualPowerLuminance : public ::testing::TestWithParam<EyeSensitivity> { };
+
+TEST_P(EqualPowerLuminance, FollowsTheEyesSensitivityAndTheExposureBringsItUp)
+{
+    const EyeSensitivity c = GetParam();
+    const auto centre = [](int nm, double stops) {
+        LightOptions options;
+        options.trueColour = true;
+        options.wavelengthNm[0] = nm;
+        options.exposureStops = stops;
+        SimulationState state = StartState(100, 0, 0, 10);
+        SetApertures(state, kRectangle, 1, 1, 100, 100);
+        return RenderWith(state, options).pixel(state.PatternCentreX, state.PatternCentreY);
+    };
+    const double brightest = LuminanceOf(centre(555, 0.0));
+    ASSERT_GT(brightest, 0.3);
+    const Rgb painted = centre(c.nm, c.stops);
+    EXPECT_LT(std::max({ painted.r, painted.g, painted.b }), 255);
+    EXPECT_NEAR(LuminanceOf(painted) / std::exp2(c.stops) / brightest, c.v, 0.03 * c.v) << c.nm;
+    // and without the extra exposure, the ends of the visible range are (nearly) black
+    if (c.v < 1e-3) {
+        const Rgb faint = centre(c.nm, 0.0);
+        EXPECT_LE(std::max({ faint.r, faint.g, faint.b }), 3) << c.nm;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(VisibleRange, EqualPowerLuminance,
+    ::testing::Values(EyeSensitivity { 380, 0.000039, 12.0 }, EyeSensitivity { 450, 0.038, 1.5 },
+        EyeSensitivity { 555, 1.0, 0.0 }, EyeSensitivity { 780, 0.000015, 14.0 }),
+    [](const auto &info) { return std::to_string(info.param.nm) + "nm"; });
 
 TEST(TrueColour, The800nmDesignedRedIsInvisibleAnd633nmIsPaintedInItsColour)
 {
@@ -303,13 +352,12 @@ TEST(TrueColour, The800nmDesignedRedIsInvisibleAnd633nmIsPaintedInItsColour)
 
     options.wavelengthNm[0] = 633;
     const PatternRaster red = RenderWith(state, options);
-    // The centre, 0.25 × 100 % × 10 = 250 in the brightest channel, the others in proportion, then encoded.
+    // The centre, 0.25 × 100 % × 10 = 250 times the light's colour at equal power, into the gamut, encoded.
     const Rgb centre = red.pixel(state.PatternCentreX, state.PatternCentreY);
-    const ColourShares linear = SpectralLinearRgb(633);
+    const ColourShares linear = IntoGamut(EqualPowerColour(633));
     for (int c = 0; c < 3; ++c)
-        EXPECT_NEAR(
-            Channel(centre, c), 255 * EncodeSrgb(250.0 / 255 * linear[static_cast<std::size_t>(c)] / linear[0]), 1.0)
-            << c;
+        EXPECT_NEAR(Channel(centre, c), 255 * EncodeSrgb(250.0 / 255 * linear[static_cast<std::size_t>(c)]), 1.0) << c;
+    EXPECT_GT(centre.r, 150);
 }
 
 // --- white light --------------------------------------------------------------------------------------------
@@ -362,13 +410,161 @@ TEST(WhiteLight, ACircleHasAWhiteCentreAndColouredRings)
     const PatternRaster raster = RenderWith(state, options);
     const Rgb centre = raster.pixel(state.PatternCentreX, state.PatternCentreY);
     EXPECT_GT(centre.r, 150);
-    EXPECT_GE(std::min({ centre.r, centre.g, centre.b }), 0.9 * std::max({ centre.r, centre.g, centre.b }));
+    EXPECT_GE(std::min({ centre.r, centre.g, centre.b }), 0.85 * std::max({ centre.r, centre.g, centre.b }));
     bool coloured = false;
     for (int x = 20; x < 160; ++x) {
         const Rgb p = raster.pixel(state.PatternCentreX + x, state.PatternCentreY);
         coloured |= std::max({ p.r, p.g, p.b }) - std::min({ p.r, p.g, p.b }) > 20;
     }
     EXPECT_TRUE(coloured);
+}
+
+// --- colours of a mixture: the sum of the spectrum, mapped to the screen once ----------------------------
+
+/// x̄, ȳ, z̄ from the published CIE 1931 2° table, linearly interpolated between its 5 nm rows.
+ColourShares PublishedCie(int nm)
+{
+    const auto between = [](const ColourShares &a, const ColourShares &b, double part) {
+        return ColourShares { a[0] + part * (b[0] - a[0]), a[1] + part * (b[1] - a[1]), a[2] + part * (b[2] - a[2]) };
+    };
+    switch (nm) {
+    case 450:
+        return { 0.336200, 0.038000, 1.772110 };
+    case 532:
+        return between({ 0.165500, 0.862000, 0.042160 }, { 0.225750, 0.914850, 0.029840 }, 0.4);
+    case 633:
+        return between({ 0.642400, 0.265000, 0.000050 }, { 0.541900, 0.217000, 0.000030 }, 0.6);
+    }
+    return { 0.0, 0.0, 0.0 };
+}
+
+std::array<double, 2> Chromaticity(const ColourShares &xyz)
+{
+    const double sum = xyz[0] + xyz[1] + xyz[2];
+    return { xyz[0] / sum, xyz[1] / sum };
+}
+
+/// Whether an XYZ colour has no negative channel in linear sRGB (the standard's matrix).
+bool InsideSrgb(const ColourShares &xyz)
+{
+    return 3.2404542 * xyz[0] - 1.5371385 * xyz[1] - 0.4985314 * xyz[2] >= 0
+        && -0.9692660 * xyz[0] + 1.8760108 * xyz[1] + 0.0415560 * xyz[2] >= 0
+        && 0.0556434 * xyz[0] - 0.2040259 * xyz[1] + 1.0572252 * xyz[2] >= 0;
+}
+
+TEST(MixedLight, TheWhiteLightCentreHasTheChromaticityOfEqualPowerPerNanometre)
+{
+    // Equal power per nanometre is CIE illuminant E, x = y = 1/3: a little warmer than the screen's D65 white.
+    LightOptions options;
+    options.whiteLight = true;
+    options.autoExposure = true;
+    for (int kind : { kSlit, kRectangle, kCircle }) {
+        SimulationState state = StartState(0, 0, 0, 3);
+        SetApertures(state, kind, kind == kCircle ? 1 : 5, 1, 20, 20);
+        const PatternRaster raster = RenderWith(state, options);
+        const Rgb centre = raster.pixel(state.PatternCentreX, kind == kSlit ? 0 : state.PatternCentreY);
+        EXPECT_EQ(std::max({ centre.r, centre.g, centre.b }), 255) << kind;
+        const auto [x, y] = Chromaticity(XyzOfEncoded({ centre.r / 255.0, centre.g / 255.0, centre.b / 255.0 }));
+        EXPECT_NEAR(x, 1.0 / 3, 0.003) << kind;
+        EXPECT_NEAR(y, 1.0 / 3, 0.003) << kind;
+    }
+}
+
+TEST(MixedLight, ThreeLasersOnAGratingShowTheColoursOfTheirSpectralSum)
+{
+    // Five slits 20 µm wide, 100 µm apart, in 633, 532 and 450 nm light of equal power.
+    LightOptions options;
+    options.trueColour = true;
+    options.autoExposure = true;
+    options.wavelengthNm = { 633, 532, 450 };
+    SimulationState state = StartState(100, 100, 100, 3);
+    SetApertures(state, kSlit, 5, 1, 20, 20);
+    const PatternRaster raster = RenderWith(state, options);
+    const auto gratingShape = [](int nm, int pixels) { // textbook N-slit pattern, 1 at the centre
+        const double sine = std::sin(std::atan(pixels / 19998.0));
+        const double alpha = std::numbers::pi * 20e-6 * sine / (nm * 1e-9);
+        const double beta = std::numbers::pi * 100e-6 * sine / (nm * 1e-9);
+        const double slit = alpha == 0 ? 1.0 : std::sin(alpha) / alpha;
+        const double grating = beta == 0 ? 1.0 : std::sin(5 * beta) / (5 * std::sin(beta));
+        return slit * slit * grating * grating;
+    };
+    // the centre, the first orders of 450 and 532 nm, and between the 532 and 633 nm orders
+    for (int pixels : { 0, 90, 106, 116 }) {
+        ColourShares expected { 0.0, 0.0, 0.0 };
+        for (int nm : { 633, 532, 450 })
+            for (int c = 0; c < 3; ++c)
+                expected[static_cast<std::size_t>(c)]
+                    += gratingShape(nm, pixels) * PublishedCie(nm)[static_cast<std::size_t>(c)];
+        const Rgb p = raster.pixel(state.PatternCentreX + pixels, 0);
+        ASSERT_LT(std::min({ p.r, p.g, p.b }), 255) << pixels;
+        const ColourShares painted = XyzOfEncoded({ p.r / 255.0, p.g / 255.0, p.b / 255.0 });
+        if (InsideSrgb(expected)) { // shown as it is
+            EXPECT_NEAR(Chromaticity(painted)[0], Chromaticity(expected)[0], 0.004) << pixels;
+            EXPECT_NEAR(Chromaticity(painted)[1], Chromaticity(expected)[1], 0.004) << pixels;
+        } else { // brought towards white: the hue stays
+            EXPECT_NEAR(ChromaticityAngle(painted), ChromaticityAngle(expected), 0.02) << pixels;
+        }
+    }
+}
+
+// --- automatic exposure -------------------------------------------------------------------------------------
+
+struct ApertureCase {
+    const char *name;
+    int count; ///< holes across and down
+    int micrometres;
+};
+
+class AutoExposure : public ::testing::TestWithParam<ApertureCase> { };
+
+TEST_P(AutoExposure, BringsEveryApertureIntoRangeWithPhysicalBrightness)
+{
+    const ApertureCase c = GetParam();
+    LightOptions options;
+    options.physicalBrightness = true;
+    options.autoExposure = true;
+    SimulationState state = StartState(100, 0, 0, 3);
+    SetApertures(state, kCircle, c.count, c.count, c.micrometres, c.micrometres);
+    const PatternRaster raster = RenderWith(state, options);
+    int brightest = 0;
+    int lit = 0;
+    int burnt = 0;
+    for (int y = 0; y < raster.height(); ++y)
+        for (int x = 0; x < raster.width(); ++x) {
+            const int red = raster.pixel(x, y).r;
+            brightest = std::max(brightest, red);
+            lit += red > 0;
+            burnt += red == 255;
+        }
+    EXPECT_EQ(brightest, 255);
+    EXPECT_GT(lit, 1000);
+    EXPECT_LT(burnt, raster.width() * raster.height() / 20); // a 20 µm hole's Airy disc covers the whole picture
+}
+
+INSTANTIATE_TEST_SUITE_P(FaintestAndBrightest, AutoExposure,
+    ::testing::Values(ApertureCase { "OneHoleOf20um", 1, 20 }, ApertureCase { "FiveByFiveHolesOf160um", 5, 160 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(AutoExposure, TheFactorSpansTheWholeRangeAndStopsMultiplyIt)
+{
+    LightOptions options;
+    options.physicalBrightness = true;
+    const auto factor = [&](int count, int micrometres) {
+        SimulationState state = StartState(100, 0, 0, 3);
+        SetApertures(state, kCircle, count, count, micrometres, micrometres);
+        return ExposureFactor(state, test::kNormalWidth, test::kNormalHeight, Tables(), options);
+    };
+    EXPECT_EQ(factor(1, 20), 1.0);
+    options.exposureStops = -2.5;
+    EXPECT_DOUBLE_EQ(factor(1, 20), std::exp2(-2.5));
+    options.exposureStops = 0.0;
+    options.autoExposure = true;
+    EXPECT_GT(factor(1, 20) / factor(5, 160), 1e6);
+    const double automatic = factor(5, 160);
+    options.exposureStops = 3.0;
+    EXPECT_DOUBLE_EQ(factor(5, 160), 8.0 * automatic);
+    SimulationState dark = StartState(0, 0, 0, 3);
+    EXPECT_EQ(ExposureFactor(dark, test::kNormalWidth, test::kNormalHeight, Tables(), options), 8.0);
 }
 
 // --- physical brightness ------------------------------------------------------------------------------------

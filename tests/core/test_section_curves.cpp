@@ -202,6 +202,38 @@ TEST_F(SectionCurvesTest, CircleLinesEndAtTheTableLimit)
     EXPECT_FALSE(curves.EndedAtTableLimit);
 }
 
+TEST_F(SectionCurvesTest, FullRangeCircleLinesGoOnWhereThePictureDoes)
+{
+    // 160 µm holes at magnification 1: the designed lines end 85 pixels out, at u = 16.1 in blue light; with
+    // full range they reach the edge of the area, the same up to the limit and Airy's beyond it.
+    state.ApertureKind = kCircle;
+    SetSize(state, 160e-6, 2);
+    state.Magnification = 1;
+    state.PixelsPerMetre = PixelsPerMetreFor(1);
+    state.SectionY = 30;
+    const SectionCurves designed = compute();
+    const SectionCurves full = ComputeSectionCurves(state, j1, 336, 297, true);
+    ASSERT_LT(designed.XSamples.size(), 85u);
+    EXPECT_EQ(full.XSamples.size(), static_cast<std::size_t>(full.centreX - 1));
+    EXPECT_EQ(full.YSamples.size(), static_cast<std::size_t>(full.centreY - 1));
+    EXPECT_FALSE(full.EndedAtTableLimit);
+    for (std::size_t n = 0; n < designed.XSamples.size(); ++n)
+        ASSERT_EQ(full.XSamples[n].Intensity, designed.XSamples[n].Intensity) << n;
+    double brightestBeyond = 0.0;
+    for (std::size_t n = designed.XSamples.size(); n < full.XSamples.size(); ++n) {
+        const SectionSample &s = full.XSamples[n];
+        const double r = std::round(std::hypot(s.distance, 30.0));
+        const double sine = std::sin(std::atan(r / state.PixelsPerMetre));
+        for (int c = 0; c < 3; ++c) {
+            const double u = state.CircleRadius * 2 * kPi / kWavelength[c] * sine;
+            const double airy = 2 * std::cyl_bessel_j(1.0, u) / u;
+            EXPECT_NEAR(s.FormFactor[c], airy * airy, 1e-5) << "i = " << s.distance << ", colour " << c;
+            brightestBeyond = std::max(brightestBeyond, PlottedValue(state, s, kIntensityGraph, c));
+        }
+    }
+    EXPECT_GT(brightestBeyond, 1e-4);
+}
+
 TEST_F(SectionCurvesTest, CircleFormFactorFollowsTheAiryFunction)
 {
     state.ApertureKind = kCircle;

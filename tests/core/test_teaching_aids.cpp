@@ -176,17 +176,18 @@ TEST(PointerIntensity, AStateWithoutApertureOrScaleGivesFiniteZeroes)
 
 TEST(AidsCaption, OneLineForEachPrintedAidBelowTheFiveDesignedOnes)
 {
+    const SimulationState state = test::StartState(100, 0, 0);
     ExtensionSettings settings;
-    EXPECT_TRUE(ExtensionCaptionLines(settings).empty());
+    EXPECT_TRUE(ExtensionCaptionLines(state, settings).empty());
     settings.aids.measuring = true; // nothing of these shows on paper
     settings.aids.livePattern = true;
-    EXPECT_TRUE(ExtensionCaptionLines(settings).empty());
+    EXPECT_TRUE(ExtensionCaptionLines(state, settings).empty());
     settings.aids.ruler = true;
-    ASSERT_EQ(ExtensionCaptionLines(settings).size(), 1U);
-    EXPECT_EQ(ExtensionCaptionLines(settings)[0].offset, 300);
+    ASSERT_EQ(ExtensionCaptionLines(state, settings).size(), 1U);
+    EXPECT_EQ(ExtensionCaptionLines(state, settings)[0].offset, 300);
     settings.aids.displayGamma = 0.5;
     settings.aids.theoryMarks = true;
-    const auto lines = ExtensionCaptionLines(settings);
+    const auto lines = ExtensionCaptionLines(state, settings);
     ASSERT_EQ(lines.size(), 3U);
     EXPECT_EQ(lines[0], (CaptionLine { 300, "display gamma = 0.5" }));
     EXPECT_EQ(lines[1].offset, 360);
@@ -207,11 +208,12 @@ TEST(AidsCaption, TheBenchAddsItsLineOnlyWhenItIsNotTheDesignedOne)
         { { 0.5, true }, "screen 0.5 m away, in the focal plane of a lens of focal length 0.5 m" },
         { { 12.5, false }, "screen 12.5 m away without a lens: the light that arrives there" },
     };
+    const SimulationState state = test::StartState(100, 0, 0);
     for (const Row &row : rows) {
         ExtensionSettings settings;
         settings.aids.ruler = true;
         settings.bench = row.bench;
-        const auto lines = ExtensionCaptionLines(settings);
+        const auto lines = ExtensionCaptionLines(state, settings);
         ASSERT_EQ(lines.size(), row.text ? 2U : 1U);
         if (row.text)
             EXPECT_EQ(lines[1], (CaptionLine { 360, row.text }));
@@ -228,6 +230,8 @@ ExtensionSettings everyAidOn()
     settings.light.whiteLightPercent = 40;
     settings.light.physicalBrightness = true;
     settings.light.fullRange = true;
+    settings.light.autoExposure = true;
+    settings.light.exposureStops = -2.5;
     return settings;
 }
 
@@ -291,7 +295,8 @@ TEST(ExtensionsFile, BadLinesAreNamedAndSkippedUnknownKeysIgnored)
     EXPECT_EQ(decoded.settings.aids.displayGamma, 1.0);
     ASSERT_EQ(decoded.problems.size(), 4U);
     for (const char *bad : { "wavelengths = 633,532", "wavelengths = 633,532,450,400", "wavelengths = 379,500,400",
-             "wavelengths = 633;532;450", "white-light = 101", "white-light = -1", "true-colour = 1" }) {
+             "wavelengths = 633;532;450", "white-light = 101", "white-light = -1", "true-colour = 1",
+             "exposure-stops = 31", "exposure-stops = 2 stops", "auto-exposure = yes" }) {
         const auto light = DecodeExtensionSettings(bad);
         EXPECT_EQ(light.problems.size(), 1U) << bad;
         EXPECT_FALSE(light.settings.anyOn()) << bad;

@@ -33,7 +33,7 @@ private slots:
             names << item->objectName();
         QCOMPARE(names,
             QStringList({ "Barve1", "Osvetlitev1", "", "Wavelengths1", "TrueColours1", "WhiteLight1",
-                "PhysicalBrightness1", "FullRange1" }));
+                "PhysicalBrightness1", "FullRange1", "AutoExposure1" }));
         for (QAction *item : items.mid(4))
             QVERIFY2(item->isCheckable() && !item->isChecked(), qPrintable(item->objectName()));
         QVERIFY(w->model.lightOptions().IsDesigned());
@@ -42,11 +42,13 @@ private slots:
     void switchesSetTheLightAndOutdateThePictures_data()
     {
         QTest::addColumn<QString>("item");
-        QTest::addColumn<int>("option"); // 0 true colours, 1 white light, 2 physical brightness, 3 full range
+        // 0 true colours, 1 white light, 2 physical brightness, 3 full range, 4 auto exposure
+        QTest::addColumn<int>("option");
         QTest::addRow("true colours") << "TrueColours1" << 0;
         QTest::addRow("white light") << "WhiteLight1" << 1;
         QTest::addRow("physical brightness") << "PhysicalBrightness1" << 2;
         QTest::addRow("full range") << "FullRange1" << 3;
+        QTest::addRow("auto exposure") << "AutoExposure1" << 4;
     }
 
     void switchesSetTheLightAndOutdateThePictures()
@@ -58,8 +60,9 @@ private slots:
         QSignalSpy outdated(&w->model, &ondix::SimulationModel::picturesOutdated);
         action->trigger();
         const LightOptions &light = w->model.lightOptions();
-        const bool flags[] = { light.trueColour, light.whiteLight, light.physicalBrightness, light.fullRange };
-        for (int i = 0; i < 4; ++i)
+        const bool flags[]
+            = { light.trueColour, light.whiteLight, light.physicalBrightness, light.fullRange, light.autoExposure };
+        for (int i = 0; i < 5; ++i)
             QCOMPARE(flags[i], i == option);
         QCOMPARE(outdated.count(), 1);
         action->trigger();
@@ -153,8 +156,15 @@ private slots:
         laser.wavelengthNm[0] = 633;
         w->model.setLightOptions(laser);
         const QRgb seen = make().pixel(state.PatternCentreX + 1, state.PatternCentreY);
-        QCOMPARE(qRed(seen), 255);
+        QVERIFY(qRed(seen) > 200); // at equal power a little darker than light near 555 nm
         QVERIFY(qBlue(seen) > qGreen(seen));
+        QVERIFY(!w->form3.Image1->toolTip().contains(QStringLiteral("exposure")));
+
+        // Auto exposure: the factor is named over the picture.
+        w->form1.lightChoice()->AutoExposure1->trigger();
+        make();
+        QVERIFY2(w->form3.Image1->toolTip().contains(QStringLiteral("auto exposure: x ")),
+            qPrintable(w->form3.Image1->toolTip()));
     }
 
 private:

@@ -1,5 +1,6 @@
 // "Print", "Size of printing " and Escape in the pattern window: the pages printed per copy, the picture
 // chosen, aborting a job, and what cancelling the print dialog leaves.
+#include "PrintedPage.h"
 #include "test_files_windows.h"
 
 #include "pattern_window/PatternFile.h"
@@ -78,6 +79,8 @@ private slots:
     void thePageShowsTheAidsAndNamesThem();
     void printerResolutionComputesAFinerPicture_data();
     void printerResolutionComputesAFinerPicture();
+    void printedPictureKeepsItsShape_data();
+    void printedPictureKeepsItsShape();
     void escapeAbortsTheJobAndTheCopiesNotBegun();
     void escapeWhileNothingPrintsDoesNothing();
     void cancellingThePrintDialogHidesThePrintSize();
@@ -179,6 +182,65 @@ void TestPrintCommands::printerResolutionComputesAFinerPicture()
     if (widths.isEmpty())
         QSKIP("pdfimages is not installed");
     QCOMPARE(widths, QList<int> { pictureWidth });
+}
+
+void TestPrintCommands::printedPictureKeepsItsShape_data()
+{
+    QTest::addColumn<bool>("big");
+    QTest::addColumn<bool>("printerResolution");
+    QTest::addColumn<int>("printSize");
+    QTest::addRow("normal, size 8") << false << false << 8;
+    QTest::addRow("normal, size 3") << false << false << 3;
+    QTest::addRow("normal at printer resolution, size 2") << false << true << 2;
+    QTest::addRow("big") << true << false << 8;
+}
+
+// A circle's rings come out round on paper: the picture printed through "Print" keeps the shape it has on the
+// screen (a normal one at the width the print size gives), with the caption lines at their designed distances
+// below it.
+void TestPrintCommands::printedPictureKeepsItsShape()
+{
+    QFETCH(bool, big);
+    QFETCH(bool, printerResolution);
+    QFETCH(int, printSize);
+    QTemporaryDir dir;
+    FileTestWindows w;
+    w.form3.show();
+    if (big)
+        w.form3.RadioButton2->click();
+    w.form1.ScrollBar7->setValue(100);
+    w.form1.BitBtn8->click(); // circle
+    w.form3.BitBtn14->click();
+    if (printerResolution)
+        w.form3.pictureExport().PrinterResolution1->trigger();
+    w.form3.print().ScrollBar1->setValue(printSize);
+    QPrinter printer(QPrinter::HighResolution);
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    toPdf(printer, pdf);
+    QVERIFY(w.form3.print().PrintCopies(printer, 1));
+    const std::optional<PrintedPage> page = ReadPrintedPage(pdf);
+    if (!page)
+        QSKIP("poppler-utils (pdftoppm, pdftotext) are not installed");
+
+    const QSize shown = w.form3.view().pictureImage(!big).size();
+    const double shape = static_cast<double>(shown.height()) / shown.width();
+    const QRect printed = page->picture;
+    QVERIFY2(qAbs(static_cast<double>(printed.height()) / printed.width() - shape) < 0.01,
+        qPrintable(QStringLiteral("%1 × %2").arg(printed.width()).arg(printed.height())));
+    const int pageWidth = printer.pageLayout().paintRectPixels(printer.resolution()).width();
+    if (big) { // as large as the window's client area lets it be
+        const QSize area = w.form3.client->size();
+        QVERIFY(printed.width() <= area.width() + 1 && printed.height() <= area.height() + 1);
+        QVERIFY(qAbs(printed.width() - area.width()) <= 1 || qAbs(printed.height() - area.height()) <= 1);
+    } else {
+        QVERIFY2(qAbs(printed.width() - qRound(static_cast<double>(pageWidth) / printSize)) <= 1,
+            qPrintable(QString::number(printed.width())));
+    }
+    const QList<int> offsets = LinesBelowPicture(*page);
+    QCOMPARE(offsets.size(), 5);
+    const int designed[] = { 20, 60, 120, 180, 240 };
+    for (int i = 0; i < 5; ++i)
+        QVERIFY2(qAbs(offsets[i] - designed[i]) <= 3, qPrintable(QString::number(offsets[i])));
 }
 
 // The key is posted while the page goes out and must be handled before the page is finished: the event loop

@@ -175,6 +175,7 @@ TEST(RenderCli, SavedExtensionsComeBackWithThePatternFile)
         { "aids and chosen light",
             { "--marks", "--ruler", "--gamma", "0.5", "--wavelengths", "633,532,450", "--true-colour" } },
         { "white light, full range", { "--aperture", "circle", "--white-light", "80", "--full-range" } },
+        { "exposure", { "--physical-brightness", "--auto-exposure", "--exposure-stops=-1.5" } },
         { "bench without a lens", { "--nhor", "3", "--no-lens", "--distance", "0.5" } },
         { "a DOT picture at resolution 2", { "--type", "dot", "--aperture", "rectangle", "--resolution", "2" } },
     };
@@ -622,8 +623,9 @@ TEST(RenderCli, TheRulerChangesOnlyTheTopAndLeftEdges)
                 << "pixel " << x << ", " << y;
 }
 
-// Without a lens the picture is computed on its own pixels, so a finer resolution shows each of them as a block.
-TEST(RenderCli, ABenchPictureAtAFinerResolutionIsEnlarged)
+// Without a lens a finer resolution computes the light on the finer pixels: every second pixel lies where a
+// pixel of the plain picture lies and agrees with it, the pixels between show the fringes more finely.
+TEST(RenderCli, ABenchPictureAtAFinerResolutionIsComputedOnTheFinerPixels)
 {
     TempDir dir;
     const std::vector<std::string> bench = { "--nhor", "3", "--red", "100", "--no-lens" };
@@ -636,9 +638,43 @@ TEST(RenderCli, ABenchPictureAtAFinerResolutionIsEnlarged)
     const Picture two = readPpm(dir / "two.ppm");
     ASSERT_EQ(two.width, 2 * one.width);
     ASSERT_EQ(two.height, 2 * one.height);
-    for (int y = 0; y < two.height; ++y)
-        for (int x = 0; x < two.width; ++x)
-            ASSERT_EQ(two.red(x, y), one.red(x / 2, y / 2)) << x << ", " << y;
+    int unlikeTheBlock = 0;
+    for (int y = 0; y < two.height; y += 2)
+        for (int x = 0; x < two.width; ++x) {
+            const int designed = one.red(x / 2, y / 2);
+            if (x % 2 == 0)
+                ASSERT_LE(std::abs(two.red(x, y) - designed), 2) << x << ", " << y;
+            else
+                unlikeTheBlock += two.red(x, y) != designed;
+        }
+    EXPECT_GT(unlikeTheBlock, two.height);
+}
+
+// Full range draws 160 µm circles beyond u = 16.1; the graph values go on there too, the same up to it.
+TEST(RenderCli, FullRangeCurvesGoOnBeyondTheTableLimit)
+{
+    TempDir dir;
+    const std::vector<std::string> circle = { "--aperture", "circle", "--dhor", "160", "--magnification", "1",
+        "--red", "100", "--blue", "100", "--curves", "intensity", "--csv" };
+    const auto rowsOf = [&](const std::string &name, const std::vector<std::string> &extra) {
+        std::vector<std::string> arguments = circle;
+        arguments.push_back((dir / name).string());
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        const RenderRun run = render(dir, arguments);
+        EXPECT_EQ(run.exitStatus, 0) << run.errors;
+        return csvRows(contents(dir / name));
+    };
+    const auto designed = rowsOf("designed.csv", {});
+    const auto full = rowsOf("full.csv", { "--full-range" });
+    ASSERT_GT(designed.size(), 2u);
+    ASSERT_GT(full.size(), designed.size() + 100);
+    for (const auto &row : designed)
+        ASSERT_NE(std::find(full.begin(), full.end(), row), full.end()) << row.at(0) << row.at(1);
+    double brightestBeyond = 0.0;
+    for (const auto &row : full)
+        if (std::find(designed.begin(), designed.end(), row) == designed.end())
+            brightestBeyond = std::max(brightestBeyond, std::stod(row.at(2)));
+    EXPECT_GT(brightestBeyond, 1e-4);
 }
 
 TEST(RenderCli, NamesNearTheSystemLimitAreWritten)
@@ -867,8 +903,10 @@ TEST(RenderCli, ChosenWavelengthMovesPictureGraphsAndMarks)
     EXPECT_NEAR(darkest, 126.6, 1.0);
 }
 
-// Each option of the chosen light that is on names itself in one more caption line of the printed page,
-// after the designed lines; none is there while the light is the designed one.
+// The printed page names the light the picture was made with: chosen wavelengths in the light line, each
+// other option of the chosen light in one more caption line after the designed lines, and none of those
+// without the lens, whose picture paints the three lights as designed; nothing while the light is the
+// designed one. The window prints the same caption.
 TEST(RenderCli, PrintedPageNamesTheChosenLight)
 {
     TempDir dir;
@@ -882,19 +920,27 @@ TEST(RenderCli, PrintedPageNamesTheChosenLight)
         EXPECT_EQ(std::system(("pdftotext -layout " + quoted(pdf) + " " + quoted(text)).c_str()), 0);
         return contents(dir / "page.txt");
     };
-    const char *lines[] = { "wavelengths: red 633 nm, green 532 nm, blue 450 nm", "true colours", "physical brightness",
-        "full range", "white light" };
+    const char *wavelengths
+        = "illuminated with100 % red light (633 nm), 0 % green light (532 nm), 0 % blue light (450 nm).";
+    const char *lines[] = { "true colours", "physical brightness", "full range", "white light", "(633 nm)" };
     const std::string designed = page({ "--wavelengths", "800,500,400" });
+    EXPECT_NE(designed.find("illuminated with100 % red light, 0 % green light, 0 % blue light."), std::string::npos);
     for (const char *line : lines)
         EXPECT_EQ(designed.find(line), std::string::npos) << line;
 
     const std::string chosen
         = page({ "--wavelengths", "633,532,450", "--true-colour", "--physical-brightness", "--full-range" });
-    const std::size_t designedLine = chosen.find("illuminated with");
-    ASSERT_NE(designedLine, std::string::npos) << chosen;
-    for (const char *line : { lines[0], lines[1], lines[2], lines[3] })
-        EXPECT_GT(chosen.find(line), designedLine) << line << "\n" << chosen;
+    ASSERT_NE(chosen.find(wavelengths), std::string::npos) << chosen;
+    for (const char *line : { lines[0], lines[1], lines[2] })
+        EXPECT_GT(chosen.find(line), chosen.find("D hor =")) << line << "\n" << chosen;
     EXPECT_NE(page({ "--white-light", "40" }).find("white light 380-780 nm, 40 %"), std::string::npos);
+
+    // The renderer refuses white light, true colours and physical brightness without the lens; full range it
+    // takes, and the picture does not use it.
+    const std::string bench = page({ "--wavelengths", "633,532,450", "--full-range", "--no-lens" });
+    EXPECT_NE(bench.find(wavelengths), std::string::npos) << bench;
+    EXPECT_NE(bench.find("without a lens"), std::string::npos) << bench;
+    EXPECT_EQ(bench.find("full range"), std::string::npos) << bench;
 }
 
 TEST(RenderCli, InvisibleLightIsPaintedBlackWithANote)

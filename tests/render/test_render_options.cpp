@@ -140,6 +140,10 @@ TEST(RenderOptions, ChosenLightIsCheckedAndNamesWhatIsWrong)
         { { "--white-light", "50", "--marks-csv", "m.csv" },
             "the graphs and the theory marks are those of the three lights: leave out --white-light" },
         { { "--true-colour=yes", "-o", "a.png" }, "" }, // a switch takes no value
+        { { "--exposure-stops", "31", "-o", "a.png" }, "--exposure-stops must lie between -30 and 30 stops, not 31" },
+        { { "--exposure-stops=2x", "-o", "a.png" },
+            "--exposure-stops needs a number of stops such as 2 or -3.5, not \"2x\"" },
+        { { "--auto-exposure=1", "-o", "a.png" }, "" },
     };
     for (const auto &testCase : cases) {
         try {
@@ -169,6 +173,12 @@ TEST(RenderOptions, ChosenLightReachesTheLightOptionsAndTheStateWavenumbers)
     EXPECT_TRUE(light.trueColour && light.physicalBrightness && light.fullRange && !light.whiteLight);
     ApplyRenderOptions(chosen, state);
     EXPECT_EQ(state.WavenumberGreen.bytes(), Real6(WavenumberOfWavelength(532)).bytes());
+
+    const LightOptions exposed
+        = LightOptionsOf(parse({ "--auto-exposure", "--exposure-stops", "-3.5", "-o", "a.png" }));
+    EXPECT_TRUE(exposed.autoExposure);
+    EXPECT_EQ(exposed.exposureStops, -3.5);
+    EXPECT_FALSE(exposed.PaintsAsDesigned());
 
     const LightOptions white = LightOptionsOf(parse({ "--white-light", "0", "-o", "a.png" }));
     EXPECT_TRUE(white.whiteLight);
@@ -234,7 +244,8 @@ TEST(RenderOptions, UsageExplainsEveryOption)
              "--red", "--green", "--blue", "--magnification", "--exposure", "--type", "--noise-filter", "--curves",
              "--section", "--scale", "--csv", "--graphs", "--pdf", "--print-size", "--save-bpe", "--gamma", "--marks",
              "--ruler", "--wavelengths", "--true-colour", "--white-light", "--physical-brightness", "--full-range",
-             "--distance", "--no-lens", "--resolution", "--no-settings", "--help" })
+             "--auto-exposure", "--exposure-stops", "--distance", "--no-lens", "--resolution", "--no-settings",
+             "--help" })
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

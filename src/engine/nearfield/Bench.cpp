@@ -3,6 +3,7 @@
 #include "engine/ChannelValues.h"
 #include "engine/ColourRendering.h"
 #include "engine/Patterns.h"
+#include "engine/Resolution.h"
 #include "engine/TheoryMarks.h"
 #include "engine/nearfield/NearField.h"
 
@@ -215,6 +216,25 @@ std::vector<double> BenchIntensities(
     return intensity;
 }
 
+LightOptions AppliedLight(const SimulationState &state, const LightOptions &light, const BenchSettings &bench)
+{
+    LightOptions applied;
+    applied.wavelengthNm = light.wavelengthNm;
+    if (!bench.lens)
+        return applied;
+    applied.trueColour = light.trueColour;
+    applied.physicalBrightness = light.physicalBrightness;
+    applied.autoExposure = light.autoExposure;
+    applied.exposureStops = light.exposureStops;
+    applied.fullRange = light.fullRange && state.ApertureKind == kCircle;
+    if (light.whiteLight) {
+        applied.whiteLight = true;
+        applied.whiteLightPercent = light.whiteLightPercent;
+        applied.wavelengthNm = LightOptions::kDesignedWavelengthsNm;
+    }
+    return applied;
+}
+
 void MakeBenchPattern(SimulationState &state, PatternRaster &raster, RandomSource &random, const J1Tables &j1,
     const LightOptions &light, const BenchSettings &bench)
 {
@@ -238,6 +258,14 @@ void MakeBenchPattern(SimulationState &state, PatternRaster &raster, RandomSourc
     default: // a kind no control produces: nothing is drawn, as in the designed engine
         break;
     }
+}
+
+PatternRaster MakeBenchPatternAtResolution(SimulationState &state, int width, int height, int resolution,
+    RandomSource &random, const J1Tables &j1, const LightOptions &light, const BenchSettings &bench)
+{
+    ApplyBench(state, bench);
+    return PaintAtResolution(state, width, height, resolution,
+        [&](SimulationState &at, PatternRaster &raster) { MakeBenchPattern(at, raster, random, j1, light, bench); });
 }
 
 } // namespace ondix

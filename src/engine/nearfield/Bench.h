@@ -46,6 +46,12 @@ void ApplyBench(SimulationState &state, const BenchSettings &bench);
 std::vector<double> BenchIntensities(
     const SimulationState &state, double wavenumber, double distance, int width, int height, int &columns, int &rows);
 
+/// The part of the chosen light that the bench's picture really shows, the rest at its designed value. With
+/// the lens all of it, but for what does not change this picture: the wavelengths while white light replaces
+/// the three lights, and full range for any aperture but the circle. Without the lens only the wavelengths:
+/// MakeBenchPattern paints the three lights as designed, at the wavelengths the state carries.
+LightOptions AppliedLight(const SimulationState &state, const LightOptions &light, const BenchSettings &bench);
+
 /// The picture the bench shows, on a raster handed over black: with the lens the engine (with the chosen
 /// light) at the bench's distance, at 1 m the picture MakePattern gives, byte for byte; without it the
 /// near-field picture of the three lights at the wavelengths the state carries, drawn as PHOTO or DOT the
@@ -53,5 +59,13 @@ std::vector<double> BenchIntensities(
 /// to it). Applies the bench's distance to the state.
 void MakeBenchPattern(SimulationState &state, PatternRaster &raster, RandomSource &random, const J1Tables &j1,
     const LightOptions &light, const BenchSettings &bench);
+
+/// The bench's picture of a width × height area at a resolution (1 to 8), as MakePatternAtResolution makes
+/// the designed one: a PHOTO picture, with the lens or without, is computed on the raster resolution times
+/// wider and higher (the lens-free light sampled at the finer pixel pitch); a DOT picture keeps its grain and
+/// is enlarged. At resolution 1 this is MakeBenchPattern on a black raster, byte for byte. Applies the
+/// bench's distance to the state, which keeps its PixelsPerMetre and the width × height picture's geometry.
+PatternRaster MakeBenchPatternAtResolution(SimulationState &state, int width, int height, int resolution,
+    RandomSource &random, const J1Tables &j1, const LightOptions &light, const BenchSettings &bench);
 
 } // namespace ondix

@@ -284,13 +284,14 @@ QString ScaleLabelText(GraphAxis axis, int centre, double pixelsPerMetre)
     return prefix + QString::number(tenths / 10.0, 'f', 1) + QStringLiteral("mm");
 }
 
-GraphPictures RenderGraphPictures(SimulationState &state, const J1Tables &j1, std::int32_t kind)
+GraphPictures RenderGraphPictures(SimulationState &state, const J1Tables &j1, std::int32_t kind, bool fullRange)
 {
     GraphPlotter plotter;
     plotter.setBold(GraphAxis::X, state.BoldXGraph == -1);
     plotter.setBold(GraphAxis::Y, state.BoldYGraph == -1);
     state.GraphKind = kind;
-    const SectionCurves curves = ComputeSectionCurves(state, j1, state.NormalPatternWidth, state.NormalPatternHeight);
+    const SectionCurves curves
+        = ComputeSectionCurves(state, j1, state.NormalPatternWidth, state.NormalPatternHeight, fullRange);
     if (curves.computed) {
         state.PatternCentreX = curves.centreX;
         state.PatternCentreY = curves.centreY;

@@ -142,6 +142,7 @@ struct GraphPictures {
     QImage x;
     QImage y;
 };
-GraphPictures RenderGraphPictures(SimulationState &state, const J1Tables &j1, std::int32_t kind);
+GraphPictures RenderGraphPictures(
+    SimulationState &state, const J1Tables &j1, std::int32_t kind, bool fullRange = false);
 
 } // namespace ondix

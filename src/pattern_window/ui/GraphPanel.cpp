@@ -3,6 +3,7 @@
 #include "pattern_window/ui/GraphPanel.h"
 
 #include "engine/Resolution.h"
+#include "engine/nearfield/Bench.h"
 #include "frame/Rounding.h"
 #include "graphs/SectionCurves.h"
 #include "pattern_window/ui/GraphMarks.h"
@@ -386,7 +387,7 @@ void GraphPanel::RunGraphCommand(std::int32_t kind, const QString &caption, QAct
         emit busy(true); // the rectangle's curves take longest
     const Pens pensBefore = pens();
     const QSize area = m_patternArea();
-    const SectionCurves curves = ComputeSectionCurves(state, m_sim.j1, area.width(), area.height());
+    const SectionCurves curves = ComputeSectionCurves(state, m_sim.j1, area.width(), area.height(), fullRangeApplied());
     if (curves.computed) {
         state.PatternCentreX = curves.centreX;
         state.PatternCentreY = curves.centreY;
@@ -484,9 +485,15 @@ void GraphPanel::drawSharpCurves(std::int32_t kind, const Pens &pensBefore)
     const int resolution = plotter->scale();
     const SimulationState state = StateAtResolution(m_sim.state, resolution);
     const QSize area = m_patternArea() * resolution;
-    const SectionCurves curves = ComputeSectionCurves(state, m_sim.j1, area.width(), area.height());
+    const SectionCurves curves = ComputeSectionCurves(state, m_sim.j1, area.width(), area.height(), fullRangeApplied());
     plotter->clearToBackground();
     plotter->drawCurves(state, curves, kind);
+}
+
+bool GraphPanel::fullRangeApplied() const
+{
+    const ExtensionSettings &extensions = m_model.extensions();
+    return AppliedLight(m_sim.state, extensions.light, extensions.bench).fullRange;
 }
 
 void GraphPanel::clearSharpGraphs(const Pens &pensBefore)

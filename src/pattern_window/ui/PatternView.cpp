@@ -2,11 +2,14 @@
 #include "pattern_window/ui/PatternView.h"
 
 #include "engine/AidsOverlay.h"
+#include "engine/LightPattern.h"
 #include "engine/Patterns.h"
 #include "engine/Resolution.h"
 #include "engine/nearfield/Bench.h"
 #include "frame/PatternArea.h"
 #include "frame/Rounding.h"
+#include "pattern_window/Caption.h"
+#include "pattern_window/ui/DarkHint.h"
 #include "pattern_window/ui/PanelControls.h"
 #include "pattern_window/ui/RasterImage.h"
 #include "shared_ui/WindowStyle.h"
@@ -106,6 +109,8 @@ void PatternView::createPictures(QWidget *client)
     Shape2 = new Shape(client, Qt::white, true);
     Place(Shape2, "Shape2", QRect(0, 0, 3, 297));
     Shape2->hide();
+    darkHint = new DarkHint(m_model, client);
+    darkHint->placeOver(ListBox1->geometry());
 }
 
 void PatternView::createReadOut(QWidget *panel)
@@ -178,6 +183,7 @@ void PatternView::setBigSize(bool big)
         ListBox1->setToolTip(kNormalAreaHint);
         SetShown({ Label1, Label2, Label11, Label12, Label5 }, true);
     }
+    darkHint->placeOver(ListBox1->geometry());
 }
 
 void PatternView::hidePictures()
@@ -205,10 +211,25 @@ QImage PatternView::makePatternImage()
     MakeBenchPattern(m_sim.state, raster, m_sim.random, m_sim.j1, m_model.lightOptions(), bench);
     if (slow)
         QGuiApplication::restoreOverrideCursor();
-    // Only the far-field PHOTO picture can be computed again at a finer resolution; the others are enlarged.
-    m_photoMadeHere = m_sim.state.PatternKind == kPhoto && bench.isDesigned();
+    showExposure(raster.width(), raster.height());
+    // A PHOTO picture, the bench's too, can be computed again at a finer resolution; DOT pictures are enlarged.
+    m_photoMadeHere = m_sim.state.PatternKind == kPhoto;
     m_negative = false;
     return ToImage(raster);
+}
+
+void PatternView::showExposure(int width, int height)
+{
+    // The factor of this picture's exposure, named over both pictures while the exposure options are applied,
+    // so that two pictures can still be compared.
+    const LightOptions applied = AppliedLight(m_sim.state, m_model.lightOptions(), m_model.extensions().bench);
+    m_exposureFactor = ExposureFactor(m_sim.state, width, height, m_sim.j1, applied);
+    QString note;
+    if (applied.autoExposure || applied.exposureStops != 0.0)
+        note = QStringLiteral("\n")
+            + QString::fromStdString(LightCaptionLines(applied, 0, m_exposureFactor).back().text);
+    Image1->setToolTip(kNormalAreaHint + note);
+    Image4->setToolTip(kBigAreaHint + note);
 }
 
 PatternRaster PatternView::computedAreaAtResolution(int resolution) const
@@ -217,8 +238,8 @@ PatternRaster PatternView::computedAreaAtResolution(int resolution) const
     const QSize area = patternAreaSize();
     SimulationState state = m_sim.state;
     RandomSource unused;
-    PatternRaster fine = MakePatternAtResolution(
-        state, area.width(), area.height(), resolution, unused, m_sim.j1, m_model.lightOptions(), AllCores());
+    PatternRaster fine = MakeBenchPatternAtResolution(state, area.width(), area.height(), resolution, unused, m_sim.j1,
+        m_model.lightOptions(), m_model.extensions().bench);
     if (m_negative)
         for (int y = 0; y < fine.height(); ++y) {
             std::uint8_t *row = fine.row(y);
@@ -241,8 +262,8 @@ QImage PatternView::pictureAtResolution(bool normal, int resolution) const
         const PatternRaster computed = computedAreaAtResolution(resolution);
         const int columns = std::min(computed.width(), fine.width());
         for (int y = 0; y < std::min(computed.height(), fine.height()); ++y)
-            std::copy_n(computed.bytes().data() + static_cast<std::size_t>(y) * computed.width() * 3, columns * 3,
-                fine.row(y));
+            std::copy_n(
+                computed.bytes().data() + static_cast<std::size_t>(y) * computed.width() * 3, columns * 3, fine.row(y));
     }
     // As on the screen: the aids are drawn on the pattern area's raster, whose centre is the pattern's.
     const TeachingAids &aids = m_model.extensions().aids;

@@ -19,6 +19,8 @@ class QPushButton;
 
 namespace ondix {
 
+class DarkHint;
+
 /// Owns the pattern's pictures and the controls that make, invert and read them, placed in the window's
 /// client area where the layout puts them. Every control is a public member whose objectName is its member
 /// name.
@@ -44,6 +46,8 @@ public:
     PictureBox *currentPicture() const;
     /// The picture a print shows: the normal one while it is shown in window, otherwise the big one.
     bool normalPictureShown(const QWidget *window) const { return Image1->isVisibleTo(window); }
+    /// The factor the last pattern was exposed with beyond the exposure time (ExposureFactor; 1 as designed).
+    double exposureFactor() const { return m_exposureFactor; }
     /// What the normal or the big picture shows, with the teaching aids that are on.
     QImage pictureImage(bool normal) const { return (normal ? Image1 : Image4)->shownImage(); }
     /// The same picture `resolution` times wider and higher (1 to 8), with the teaching aids that are on drawn
@@ -79,6 +83,7 @@ public:
     QLabel *Label6 = nullptr; ///< pattern type
     QAction *Naredi1 = nullptr; ///< "Make diff. pattern"
     QAction *Negativ1 = nullptr; ///< "Negative of diff. patt."
+    DarkHint *darkHint = nullptr; ///< why the pattern is black, while every light is at 0 %
 
 Q_SIGNALS:
     /// MAKE or Negative starts: the window takes the whole screen again.
@@ -99,6 +104,8 @@ public slots:
 private:
     void showChosenPatternKind(std::uint8_t kind);
     QImage makePatternImage();
+    /// Keeps the exposure factor of a width × height pattern just made and names it in the pictures' hints.
+    void showExposure(int width, int height);
     /// The pattern area computed again at a resolution for the PHOTO pattern shown (negative if it is).
     PatternRaster computedAreaAtResolution(int resolution) const;
 
@@ -106,6 +113,7 @@ private:
     Simulation &m_sim;
     /// The picture shown is a PHOTO pattern MAKE computed from the present settings (not loaded from a file).
     bool m_photoMadeHere = false;
+    double m_exposureFactor = 1.0;
     /// The picture shown has been turned into its negative (an odd number of times).
     bool m_negative = false;
 };

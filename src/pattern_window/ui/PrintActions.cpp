@@ -107,9 +107,7 @@ bool PrintActions::PrintCopies(QPrinter &target, int copies)
     const bool normal = m_view.normalPictureShown(m_window);
     const QSize bigArea = normal ? QSize() : m_client->size();
     const QImage picture = printedPicture(target, normal, bigArea, ScrollBar1->value());
-    std::vector<CaptionLine> caption = CaptionLines(m_state);
-    for (CaptionLine &line : ExtensionCaptionLines(m_model.extensions()))
-        caption.push_back(std::move(line));
+    const std::vector<CaptionLine> caption = PrintedCaption(m_state, m_model.extensions(), m_view.exposureFactor());
     const int printSize = ScrollBar1->value();
     m_printAborted = false;
     for (int copy = 0; copy < copies && !m_printAborted; ++copy) {
@@ -131,9 +129,10 @@ QImage PrintActions::printedPicture(QPrinter &target, bool normal, QSize bigArea
         return m_view.pictureImage(normal);
     // As many times finer as the printer has pixels for it on the page (up to 8), so that it is printed sharp
     // rather than stretched.
-    const int width = m_view.pictureImage(normal).width();
+    const QSize shown = m_view.pictureImage(normal).size();
+    const int width = shown.width();
     const int pageWidth = target.pageLayout().paintRectPixels(target.resolution()).width();
-    const int printedWidth = LayOutPage(pageWidth, printSize, bigArea).picture.width();
+    const int printedWidth = LayOutPage(pageWidth, printSize, shown, bigArea).picture.width();
     const int resolution = width > 0 ? (printedWidth + width - 1) / width : 1;
     return m_view.pictureAtResolution(normal, std::clamp(resolution, kDesignedResolution, kLargestResolution));
 }
@@ -152,7 +151,7 @@ bool PrintActions::PrintJob(
         if (!started)
             return;
         const int pageWidth = target.pageLayout().paintRectPixels(target.resolution()).width();
-        PaintPatternPage(painter, LayOutPage(pageWidth, printSize, bigArea), picture, caption);
+        PaintPatternPage(painter, LayOutPage(pageWidth, printSize, picture.size(), bigArea), picture, caption);
         emit printPageDrawn();
         if (m_printAborted)
             target.abort(); // the platform discards what it can of a page not yet sent

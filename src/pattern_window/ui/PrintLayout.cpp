@@ -15,16 +15,35 @@
 
 namespace ondix {
 
-PageLayout LayOutPage(int pageWidth, int printSize, QSize bigArea)
+namespace {
+
+// The largest rectangle of the picture's shape within the frame, from its top-left corner: the picture is
+// enlarged (or reduced) alike in both directions, never stretched more one way than the other.
+QRect fittedInto(QSize frame, QSize picture)
+{
+    if (picture.isEmpty() || frame.isEmpty())
+        return QRect(QPoint(0, 0), frame);
+    const auto scaled = [](int length, int to, int from) {
+        return std::max(1, static_cast<int>(Round(static_cast<double>(length) * to / from)));
+    };
+    // The width limits when frame width / picture width is the smaller scale.
+    if (static_cast<qint64>(frame.width()) * picture.height() <= static_cast<qint64>(frame.height()) * picture.width())
+        return QRect(0, 0, frame.width(), scaled(frame.width(), picture.height(), picture.width()));
+    return QRect(0, 0, scaled(frame.height(), picture.width(), picture.height()), frame.height());
+}
+
+} // namespace
+
+PageLayout LayOutPage(int pageWidth, int printSize, QSize pictureSize, QSize bigArea)
 {
     PageLayout layout;
     layout.side = static_cast<int>(Round(static_cast<double>(pageWidth) / std::max(printSize, 1)));
     if (bigArea.isEmpty()) {
-        layout.picture = QRect(0, 0, layout.side, layout.side);
-        layout.captionTop = layout.side;
+        layout.picture = fittedInto(QSize(layout.side, layout.side), pictureSize);
+        layout.captionTop = layout.picture.height();
     } else {
-        layout.picture = QRect(QPoint(0, 0), bigArea);
-        layout.captionTop = std::max(layout.side, bigArea.height());
+        layout.picture = fittedInto(bigArea, pictureSize);
+        layout.captionTop = std::max(layout.side, layout.picture.height());
     }
     return layout;
 }
@@ -36,7 +55,7 @@ void PaintPatternPage(
     // tint its colours.
     painter.setRenderHint(QPainter::LosslessImageRendering);
     if (!picture.isNull())
-        painter.drawImage(layout.picture, picture); // stretched, unequally if the picture is not square
+        painter.drawImage(layout.picture, picture); // of the picture's own shape: enlarged alike both ways
     QFont font = painter.font();
     font.setPointSizeF(8);
     font.setStyleStrategy(QFont::PreferNoShaping); // no ligatures, so the words can be found in a PDF
@@ -68,7 +87,7 @@ QByteArray PatternPagePdf(const QImage &picture, const std::vector<CaptionLine> 
         if (!painter.begin(&writer))
             return {};
         const int pageWidth = writer.pageLayout().paintRectPixels(kPrintResolution).width();
-        PaintPatternPage(painter, LayOutPage(pageWidth, printSize), picture, caption);
+        PaintPatternPage(painter, LayOutPage(pageWidth, printSize, picture.size()), picture, caption);
         if (!painter.end())
             return {};
     }

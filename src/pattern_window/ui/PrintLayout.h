@@ -25,18 +25,22 @@ inline constexpr const char *kPrintJobTitle = "diffraction pattern";
 
 /// Where the picture and the caption go on a page whose printable width is pageWidth device pixels.
 struct PageLayout {
-    int side = 0; ///< Round(pageWidth / printSize): the printed square of a normal-size picture
-    QRect picture; ///< the rectangle the picture is stretched into, from the page's top-left corner
+    int side = 0; ///< Round(pageWidth / printSize): the printed width of a normal-size picture
+    QRect picture; ///< the rectangle the picture is drawn into, from the page's top-left corner
     int captionTop = 0; ///< the caption lines lie this far below the page top plus their own offset
 };
 
-/// The layout for a normal-size picture (a square of side Round(pageWidth / printSize)) or, when bigArea is
-/// not empty, for a big picture stretched over bigArea (the pattern window's client area in screen pixels,
-/// taken as device pixels). The caption starts below the square, or below a big picture reaching further,
-/// so it is never printed over the pattern. printSize is 1..10; smaller values count as 1.
-PageLayout LayOutPage(int pageWidth, int printSize, QSize bigArea = {});
+/// The layout for a picture of pictureSize pixels. The picture keeps its shape (circles stay round): it is
+/// enlarged alike in both directions to the largest rectangle of its shape within a frame from the page's
+/// top-left corner. A normal-size picture's frame is the square of side Round(pageWidth / printSize), so the
+/// 337 × 297 picture is side wide and Round(side × 297 / 337) high, and the caption starts at its bottom.
+/// When bigArea is not empty the picture is the big one and its frame is bigArea (the pattern window's client
+/// area in screen pixels, taken as device pixels); its caption starts below the square, or below the picture
+/// where it reaches further, so it is never printed over the pattern. An empty picture takes its whole frame.
+/// printSize is 1..10; smaller values count as 1.
+PageLayout LayOutPage(int pageWidth, int printSize, QSize pictureSize, QSize bigArea = {});
 
-/// Paints the page: the picture stretched into layout.picture (nothing for an empty picture) and the caption
+/// Paints the page: the picture drawn into layout.picture (nothing for an empty picture) and the caption
 /// lines at the left edge, each with the top of its text at captionTop + its offset. The caption uses an
 /// 8-point font of the application's default family.
 void PaintPatternPage(

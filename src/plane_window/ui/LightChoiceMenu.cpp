@@ -52,6 +52,8 @@ LightChoiceMenu::LightChoiceMenu(SimulationModel &model, QMenu *menu, QWidget *d
         QStringLiteral("centre as (apertures x area)^2 / wavelength^2"));
     FullRange1 = switchItem(
         menu, "FullRange1", QStringLiteral("Full range"), QStringLiteral("circles drawn over the whole picture"));
+    AutoExposure1 = switchItem(menu, "AutoExposure1", QStringLiteral("Auto exposure"),
+        QStringLiteral("the brightest pixel exposed to full; the factor shows over the picture and in print"));
 
     connect(Wavelengths1, &QAction::triggered, this, &LightChoiceMenu::chooseWavelengths);
     connect(TrueColours1, &QAction::toggled, this, [this](bool on) { switchOption(&LightOptions::trueColour, on); });
@@ -59,6 +61,7 @@ LightChoiceMenu::LightChoiceMenu(SimulationModel &model, QMenu *menu, QWidget *d
     connect(PhysicalBrightness1, &QAction::toggled, this,
         [this](bool on) { switchOption(&LightOptions::physicalBrightness, on); });
     connect(FullRange1, &QAction::toggled, this, [this](bool on) { switchOption(&LightOptions::fullRange, on); });
+    connect(AutoExposure1, &QAction::toggled, this, [this](bool on) { switchOption(&LightOptions::autoExposure, on); });
     connect(&m_model, &SimulationModel::lightOptionsChanged, this, &LightChoiceMenu::showOptions);
     showOptions();
 }
@@ -66,9 +69,9 @@ LightChoiceMenu::LightChoiceMenu(SimulationModel &model, QMenu *menu, QWidget *d
 void LightChoiceMenu::showOptions()
 {
     const LightOptions &light = m_model.lightOptions();
-    const std::pair<QAction *, bool> switches[]
-        = { { TrueColours1, light.trueColour }, { WhiteLight1, light.whiteLight },
-              { PhysicalBrightness1, light.physicalBrightness }, { FullRange1, light.fullRange } };
+    const std::pair<QAction *, bool> switches[] = { { TrueColours1, light.trueColour },
+        { WhiteLight1, light.whiteLight }, { PhysicalBrightness1, light.physicalBrightness },
+        { FullRange1, light.fullRange }, { AutoExposure1, light.autoExposure } };
     for (const auto &[action, on] : switches) {
         const QSignalBlocker quiet(action);
         action->setChecked(on);

@@ -25,6 +25,7 @@ public:
     QAction *WhiteLight1 = nullptr; ///< "White light"
     QAction *PhysicalBrightness1 = nullptr; ///< "Physical brightness"
     QAction *FullRange1 = nullptr; ///< "Full range"
+    QAction *AutoExposure1 = nullptr; ///< "Auto exposure"
 
     /// Opens the "Wavelengths…" dialog; OK puts its values in force, Cancel leaves the light as it was.
     void chooseWavelengths();

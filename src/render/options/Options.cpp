@@ -73,6 +73,15 @@ std::string parseDistance(std::string_view name, std::string_view text, double &
     return {};
 }
 
+std::string parseStops(std::string_view name, std::string_view text, double &value)
+{
+    if (!parseDecimal(text, value))
+        return std::string(name) + " needs a number of stops such as 2 or -3.5, not " + quoted(text);
+    if (!IsExposureStopsInRange(value))
+        return std::string(name) + " must lie between -30 and 30 stops, not " + std::string(text);
+    return {};
+}
+
 std::string parseWavelengths(std::string_view name, std::string_view text, std::array<int, 3> &nanometres)
 {
     std::size_t start = 0;
@@ -182,6 +191,7 @@ const std::map<std::string, OptionValueReader, std::less<>> &OptionsWithValue()
         { "marks-csv", textInto(&RenderOptions::marksCsvFile) },
         { "wavelengths", into<std::array<int, 3>>(&RenderOptions::wavelengthsNm, parseWavelengths) },
         { "white-light", integerInto(&RenderOptions::whiteLightPercent, 0, 100) },
+        { "exposure-stops", into<double>(&RenderOptions::exposureStops, parseStops) },
         { "pdf", textInto(&RenderOptions::pdfFile) },
         { "print-size", integerInto(&RenderOptions::printSize, 1, 10) },
         { "save-bpe", textInto(&RenderOptions::patternFileOut) },
@@ -200,6 +210,7 @@ const std::map<std::string, bool RenderOptions::*, std::less<>> &OptionSwitches(
         { "true-colour", &RenderOptions::trueColour },
         { "physical-brightness", &RenderOptions::physicalBrightness },
         { "full-range", &RenderOptions::fullRange },
+        { "auto-exposure", &RenderOptions::autoExposure },
         { "no-lens", &RenderOptions::noLens },
     };
     return fields;
@@ -258,6 +269,8 @@ LightOptions LightOptionsOf(const RenderOptions &options)
     }
     light.physicalBrightness = options.physicalBrightness;
     light.fullRange = options.fullRange;
+    light.autoExposure = options.autoExposure;
+    light.exposureStops = options.exposureStops.value_or(0.0);
     return light;
 }
 

@@ -62,6 +62,8 @@ struct RenderOptions {
     std::optional<int> whiteLightPercent; ///< white light replacing the three lights, 0..100 %
     bool physicalBrightness = false;
     bool fullRange = false;
+    bool autoExposure = false; ///< the brightest pixel exposed to full
+    std::optional<double> exposureStops; ///< a further exposure factor 2^S, S from −30 to 30
 
     // Printing and saving.
     std::optional<std::string> pdfFile;
