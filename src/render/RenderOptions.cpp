@@ -178,8 +178,8 @@ Chosen light (all off unless given)
                          a strip 100 um long)
   --full-range           draw circles beyond the designed limit (J1 argument 16.1) with an accurate J1
   --auto-exposure        expose the picture so that its brightest pixel just reaches full brightness, however
-                         faint or bright the light (with --physical-brightness the centres of a 20 um hole and
-                         of 5 x 5 holes of 160 um differ by more than 10^7)
+                         faint or bright the light (with physical brightness the centres of a 20 um hole
+                         and of 5 x 5 holes of 160 um differ by more than 10^7)
   --exposure-stops S     multiply the exposure by a further 2^S, S from -30 to 30 (2: four times longer,
                          -1: half), also on top of --auto-exposure; the printed page states the factor
   The printed page names each of these that is on in an extra caption line.
