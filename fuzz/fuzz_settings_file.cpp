@@ -5,13 +5,16 @@
 #include "ScratchFolder.h"
 #include "SmallPicture.h"
 
+#include "frame/Checksum.h"
 #include "frame/startup/Startup.h"
 #include "pattern_window/ExtensionsFile.h"
 #include "pattern_window/PatternFile.h"
+#include "pattern_window/PatternSet.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -29,11 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const ondix::PatternFileRead read = ondix::ReadPatternFile(pattern);
     for (std::size_t i = 0; i < read.records.size(); ++i)
         ondix::ApplyPatternRecord(state, static_cast<int>(i), read.records[i]);
+    // As "Load" takes the settings: only those saved with this pattern file, the chosen wavelengths into the state.
     const ondix::ExtensionSettingsRead extensions = ondix::ReadExtensionSettingsFile(settings);
-    // As the window takes the settings: the chosen wavelengths go into the state.
-    ondix::ApplyWavelengths(state, extensions.settings.light);
+    const std::uint32_t patternCrc = ondix::Crc32(std::string_view(reinterpret_cast<const char *>(data), patternBytes));
+    const ondix::ExtensionSettings taken
+        = ondix::OwnerOfSettings(extensions, patternCrc) == ondix::SetOwner::OtherPattern ? ondix::ExtensionSettings {}
+                                                                                          : extensions.settings;
+    ondix::ApplyWavelengths(state, taken.light);
     const std::uint8_t last = size > 0 ? data[size - 1] : 0;
-    ondix::fuzz::DrawAsTheRendererDoes(
-        state, extensions.settings, false, ondix::fuzz::SmallerBy(last), ondix::kDesignedResolution);
+    ondix::fuzz::DrawAsTheRendererDoes(state, taken, false, ondix::fuzz::SmallerBy(last), ondix::kDesignedResolution);
     return 0;
 }

@@ -285,9 +285,15 @@ FileReadResult ReadPlainFile(const std::filesystem::path &file, std::size_t maxB
             ::close(descriptor);
         return result;
     }
-    result.bytes.resize(maxBytes + 1);
+    // Room for the file as large as it is now and a byte more, which tells a longer file; the room grows, up to
+    // the limit, for a file that grows while it is read. (Room for the limit itself would cost a picture's
+    // reading tens of megabytes.)
+    const std::size_t limit = maxBytes + 1;
+    result.bytes.resize(std::min(limit, static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)) + 1));
     std::size_t filled = 0;
-    while (filled < result.bytes.size()) {
+    while (filled < limit) {
+        if (filled == result.bytes.size())
+            result.bytes.resize(std::min(limit, 2 * filled));
         const ssize_t got = ::read(descriptor, result.bytes.data() + filled, result.bytes.size() - filled);
         if (got < 0 && errno == EINTR)
             continue;

@@ -1,6 +1,7 @@
 #include "pattern_window/ExtensionsFile.h"
 
 #include "engine/DisplayGamma.h"
+#include "frame/SafeFile.h"
 #include "pattern_window/PatternFile.h"
 
 #include <array>
@@ -10,6 +11,9 @@
 
 namespace ondix {
 namespace {
+
+// How many lines that cannot be used are named one by one; the rest are counted.
+constexpr std::size_t kProblemLinesNamed = 5;
 
 constexpr std::string_view kHeader = "# Ondix extensions for the pattern file of the same name\n";
 
@@ -87,6 +91,29 @@ bool readPercent(std::string_view value, std::int32_t &target)
     return true;
 }
 
+bool readChecksum(std::string_view value, std::optional<std::uint32_t> &target)
+{
+    std::uint32_t checksum = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), checksum, 16);
+    if (value.size() != 8 || error != std::errc() || end != value.data() + value.size())
+        return false;
+    target = checksum;
+    return true;
+}
+
+std::string checksumText(std::uint32_t checksum)
+{
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text(8, '0');
+    for (int digit = 7; digit >= 0; --digit, checksum >>= 4)
+        text[static_cast<std::size_t>(digit)] = kDigits[checksum & 0xFu];
+    return text;
+}
+
+constexpr std::string_view kPatternChecksum = "pattern-crc32";
+constexpr std::string_view kNormalPictureChecksum = "normal-picture-crc32";
+constexpr std::string_view kBigPictureChecksum = "big-picture-crc32";
+
 bool applyLightSetting(std::string_view key, std::string_view value, LightOptions &light)
 {
     if (key == "wavelengths")
@@ -117,8 +144,15 @@ bool applyLightSetting(std::string_view key, std::string_view value, LightOption
 }
 
 /// Stores one known key's value; false when the value is not one the key takes. Unknown keys are accepted.
-bool applySetting(std::string_view key, std::string_view value, ExtensionSettings &settings)
+bool applySetting(std::string_view key, std::string_view value, ExtensionSettingsDecoded &decoded)
 {
+    if (key == kPatternChecksum)
+        return readChecksum(value, decoded.identity.pattern);
+    if (key == kNormalPictureChecksum)
+        return readChecksum(value, decoded.identity.normalPicture);
+    if (key == kBigPictureChecksum)
+        return readChecksum(value, decoded.identity.bigPicture);
+    ExtensionSettings &settings = decoded.settings;
     TeachingAids &aids = settings.aids;
     if (key == "theory-marks")
         return readSwitch(value, aids.theoryMarks);
@@ -191,10 +225,24 @@ std::string EncodeExtensionSettings(const ExtensionSettings &settings)
     return text + lightLines(settings.light);
 }
 
+std::string EncodeSettingsFile(const ExtensionSettings &settings, const SetIdentity &identity)
+{
+    std::string text = EncodeExtensionSettings(settings);
+    const auto line = [&text](std::string_view key, const std::optional<std::uint32_t> &checksum) {
+        if (checksum)
+            text += std::string(key) + " = " + checksumText(*checksum) + "\n";
+    };
+    line(kPatternChecksum, identity.pattern);
+    line(kNormalPictureChecksum, identity.normalPicture);
+    line(kBigPictureChecksum, identity.bigPicture);
+    return text;
+}
+
 ExtensionSettingsDecoded DecodeExtensionSettings(std::string_view text)
 {
     ExtensionSettingsDecoded decoded;
     int number = 0;
+    std::size_t unusable = 0;
     while (!text.empty()) {
         const auto end = text.find('\n');
         const std::string_view line = trimmed(text.substr(0, end));
@@ -206,10 +254,15 @@ ExtensionSettingsDecoded DecodeExtensionSettings(std::string_view text)
         const std::string_view key = trimmed(line.substr(0, equals));
         const std::string_view value
             = equals == std::string_view::npos ? std::string_view() : trimmed(line.substr(equals + 1));
-        if (equals == std::string_view::npos || !applySetting(key, value, decoded.settings))
+        if ((equals == std::string_view::npos || !applySetting(key, value, decoded))
+            && ++unusable <= kProblemLinesNamed)
             decoded.problems.push_back("line " + std::to_string(number) + " (" + std::string(line.substr(0, 60))
                 + ") is not a setting this program can use; it is ignored");
     }
+    // A file of thousands of such lines (not a settings file at all) gives a message that still fits a screen.
+    if (unusable > kProblemLinesNamed)
+        decoded.problems.push_back(
+            "and " + std::to_string(unusable - kProblemLinesNamed) + " more lines that cannot be used are ignored");
     return decoded;
 }
 
@@ -231,21 +284,9 @@ ExtensionSettingsRead ReadExtensionSettingsFile(const std::filesystem::path &fil
     }
     ExtensionSettingsDecoded decoded = DecodeExtensionSettings(bytes.bytes);
     read.settings = decoded.settings;
+    read.identity = decoded.identity;
     read.problems = std::move(decoded.problems);
     return read;
-}
-
-FileWriteResult SaveExtensionSettingsFile(const std::filesystem::path &file, const ExtensionSettings &settings)
-{
-    if (settings.anyOn())
-        return WriteFileSafely(file, EncodeExtensionSettings(settings));
-    std::error_code error;
-    const auto status = std::filesystem::symlink_status(file, error);
-    if (error || !std::filesystem::is_regular_file(status))
-        return {};
-    if (!std::filesystem::remove(file, error) && error)
-        return { FileWriteStatus::CannotCreate, "the old settings file cannot be removed: " + error.message() };
-    return {};
 }
 
 } // namespace ondix

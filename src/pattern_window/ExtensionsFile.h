@@ -1,13 +1,15 @@
 #pragma once
 
 // The settings of the extensions, kept in a small text file beside the pattern file ("LU2.BPE.settings" beside
-// "LU2.BPE"): one "key = value" line per extension that is on. The 28-byte pattern file stays as it is, and a
-// program that knows nothing of extensions never looks at the settings file.
+// "LU2.BPE"): one "key = value" line per extension that is on, and lines that name the pattern file and the
+// pictures it was saved with. The 28-byte pattern file stays as it is, and a program that knows nothing of
+// extensions never looks at the settings file.
 
 #include "frame/Extensions.h"
-#include "frame/SafeFile.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,11 +27,30 @@ std::string ExtensionSettingsFileName(const std::string &chosen);
 /// R,G,B in nm, true-colour, white-light = percent, physical-brightness, full-range).
 std::string EncodeExtensionSettings(const ExtensionSettings &settings);
 
-/// What a settings text holds: the settings it names (the rest designed) and, in words, each line it could not
-/// use. Blank lines and lines starting with '#' are skipped, and keys this program does not know are ignored,
-/// so that a file from a later version still loads.
+/// Which files a settings file was saved with, so that a settings file or a picture of another save is told
+/// apart from the one saved with the pattern file: the CRC-32 of the 28-byte pattern file, and of the picture
+/// file of each size that belongs to that pattern ("pattern-crc32", "normal-picture-crc32",
+/// "big-picture-crc32", eight hexadecimal digits each). Settings files of earlier versions have none of them.
+struct SetIdentity {
+    std::optional<std::uint32_t> pattern;
+    std::optional<std::uint32_t> normalPicture;
+    std::optional<std::uint32_t> bigPicture;
+
+    std::optional<std::uint32_t> &picture(bool big) { return big ? bigPicture : normalPicture; }
+    const std::optional<std::uint32_t> &picture(bool big) const { return big ? bigPicture : normalPicture; }
+    friend bool operator==(const SetIdentity &, const SetIdentity &) = default;
+};
+
+/// The settings file's text: the settings' lines, then the lines of the identity.
+std::string EncodeSettingsFile(const ExtensionSettings &settings, const SetIdentity &identity);
+
+/// What a settings text holds: the settings it names (the rest designed), the identity of the files it was saved
+/// with and, in words, the first five lines it could not use and how many more there are. Blank lines and lines
+/// starting with '#' are skipped, and keys this program does not know are ignored, so that a file from a later version
+/// still loads.
 struct ExtensionSettingsDecoded {
     ExtensionSettings settings;
+    SetIdentity identity;
     std::vector<std::string> problems;
 };
 ExtensionSettingsDecoded DecodeExtensionSettings(std::string_view text);
@@ -38,13 +59,9 @@ ExtensionSettingsDecoded DecodeExtensionSettings(std::string_view text);
 struct ExtensionSettingsRead {
     bool found = false; ///< false: there is no settings file, so every extension was off when the pattern was saved
     ExtensionSettings settings;
+    SetIdentity identity;
     std::vector<std::string> problems; ///< lines that could not be used, or why the file could not be read
 };
 ExtensionSettingsRead ReadExtensionSettingsFile(const std::filesystem::path &file);
-
-/// Saves the settings safely when an extension is on. When all are off, a settings file left from an earlier
-/// save is removed instead, so that loading the pattern again gives what was saved; nothing else of that name
-/// (a folder, a pipe) is touched.
-FileWriteResult SaveExtensionSettingsFile(const std::filesystem::path &file, const ExtensionSettings &settings);
 
 } // namespace ondix

@@ -1,11 +1,11 @@
 #include "pattern_window/PatternFile.h"
 
+#include "frame/Checksum.h"
 #include "frame/Rounding.h"
 #include "frame/SafeFile.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <algorithm>
+#include <cctype>
 #include <string_view>
 #include <system_error>
 
@@ -61,20 +61,72 @@ std::string withReplacedEnd(const std::string &chosen, const std::optional<char>
     return folder + name;
 }
 
+// The values a record may hold in a pattern file: what the controls of the aperture-plane window set, in the
+// unit the file holds (lengths in whole micrometres, off the controls' grid where a loaded value stayed).
+struct RecordRange {
+    const char *name;
+    std::uint16_t lowest;
+    std::uint16_t highest;
+};
+constexpr RecordRange kRecordRanges[kPatternRecordCount] = {
+    { "magnification", 1, 10 },
+    { "exposure time", 1, 10 },
+    { "red percentage", 0, 100 },
+    { "green percentage", 0, 100 },
+    { "blue percentage", 0, 100 },
+    { "dhor (um)", 20, 160 },
+    { "dver (um)", 20, 160 },
+    { "Dhor (um)", 40, 800 }, // 2 to 5 times the aperture's size
+    { "Dver (um)", 40, 800 },
+    { "Nhor", 1, 5 },
+    { "Nver", 1, 5 },
+    { "aperture kind", 0, 2 },
+    { "picture type", 0, 1 },
+};
+
+// Whether a file name ends in ".BPE" in any case, as the files the open dialog lists do.
+bool hasPatternExtension(const std::string &name)
+{
+    constexpr std::string_view kExtension = ".BPE";
+    return name.size() >= kExtension.size()
+        && std::equal(kExtension.begin(), kExtension.end(), name.end() - kExtension.size(),
+            [](char wanted, char found) { return wanted == std::toupper(static_cast<unsigned char>(found)); });
+}
+
 } // namespace
 
 std::array<std::uint8_t, kPatternFileSize> EncodePatternFile(const SimulationState &state)
 {
     const std::uint16_t records[] = {
-        low16(state.Magnification), low16(state.ExposureTime), low16(state.RedPercent), low16(state.GreenPercent),
-        low16(state.BluePercent),   micrometres(state.dhor),    micrometres(state.dver), micrometres(state.Dhor),
-        micrometres(state.Dver),    low16(state.Nhor),          low16(state.Nver),       low16(state.ApertureKind),
-        state.PatternKind,          kPatternEndMark,
+        low16(state.Magnification),
+        low16(state.ExposureTime),
+        low16(state.RedPercent),
+        low16(state.GreenPercent),
+        low16(state.BluePercent),
+        micrometres(state.dhor),
+        micrometres(state.dver),
+        micrometres(state.Dhor),
+        micrometres(state.Dver),
+        low16(state.Nhor),
+        low16(state.Nver),
+        low16(state.ApertureKind),
+        state.PatternKind,
     };
-    std::array<std::uint8_t, kPatternFileSize> bytes{};
-    for (int i = 0; i < 14; ++i)
-        putRecord(bytes, i, records[i]);
+    return EncodePatternRecords(records);
+}
+
+std::array<std::uint8_t, kPatternFileSize> EncodePatternRecords(std::span<const std::uint16_t> records)
+{
+    std::array<std::uint8_t, kPatternFileSize> bytes {};
+    for (std::size_t i = 0; i < records.size() && i < kPatternRecordCount; ++i)
+        putRecord(bytes, static_cast<int>(i), records[i]);
+    putRecord(bytes, kPatternRecordCount, kPatternEndMark);
     return bytes;
+}
+
+std::uint32_t PatternFileCrc32(const std::array<std::uint8_t, kPatternFileSize> &bytes)
+{
+    return Crc32(std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
 }
 
 std::vector<std::uint16_t> DecodePatternRecords(std::span<const std::uint8_t> bytes)
@@ -109,30 +161,56 @@ void ApplyPatternRecord(SimulationState &state, int index, std::uint16_t value)
     }
 }
 
+PatternFileCheck CheckPatternFile(std::span<const std::uint8_t> bytes)
+{
+    PatternFileCheck check;
+    if (bytes.size() != kPatternFileSize && bytes.size() != 2 * kPatternRecordCount) {
+        check.problem = "it holds " + std::to_string(bytes.size()) + " bytes, and a pattern file holds "
+            + std::to_string(kPatternFileSize) + " (" + std::to_string(2 * kPatternRecordCount)
+            + " without its end mark)";
+        return check;
+    }
+    if (bytes.size() == kPatternFileSize) {
+        const auto endMark = static_cast<std::uint16_t>(bytes[26] | (bytes[27] << 8));
+        if (endMark != kPatternEndMark) {
+            check.problem = "it ends in " + std::to_string(endMark) + " where a pattern file has its end mark "
+                + std::to_string(kPatternEndMark);
+            return check;
+        }
+    }
+    std::vector<std::uint16_t> records = DecodePatternRecords(bytes);
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        const RecordRange &range = kRecordRanges[index];
+        if (records[index] < range.lowest || records[index] > range.highest) {
+            check.problem = "its " + std::string(range.name) + " is " + std::to_string(records[index])
+                + ", and the program sets " + std::to_string(range.lowest) + " to " + std::to_string(range.highest);
+            return check;
+        }
+    }
+    check.records = std::move(records);
+    return check;
+}
+
 PatternFileRead ReadPatternFile(const std::filesystem::path &file)
 {
     PatternFileRead result;
-    std::error_code error;
-    const auto status = std::filesystem::status(file, error);
-    if (std::filesystem::is_directory(status)) {
-        result.error = "is a folder, not a pattern file";
+    const FileReadResult read = ReadPlainFile(file, kPatternFileSize);
+    if (!read.ok) {
+        result.error = read.reason;
         return result;
     }
-    // A pipe or a device could block the program for ever or never end; a pattern file is a plain file.
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        result.error = "is not a regular file";
-        return result;
-    }
-    errno = 0;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        result.error = errno != 0 ? std::strerror(errno) : "cannot be opened";
-        return result;
-    }
-    std::array<std::uint8_t, 2 * kPatternRecordCount> bytes{};
-    in.read(reinterpret_cast<char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     result.opened = true;
-    result.records = DecodePatternRecords(std::span(bytes.data(), static_cast<std::size_t>(in.gcount())));
+    if (read.longer) {
+        result.error = "it holds more than " + std::to_string(kPatternFileSize) + " bytes, and a pattern file holds "
+            + std::to_string(kPatternFileSize);
+        return result;
+    }
+    PatternFileCheck check
+        = CheckPatternFile(std::span(reinterpret_cast<const std::uint8_t *>(read.bytes.data()), read.bytes.size()));
+    result.records = std::move(check.records);
+    result.error = std::move(check.problem);
+    if (result.sound())
+        result.crc32 = PatternFileCrc32(EncodePatternRecords(result.records));
     return result;
 }
 
@@ -159,6 +237,25 @@ std::string PatternFileName(const std::string &chosen)
 std::string PictureFileName(const std::string &chosen, bool bigSize)
 {
     return withReplacedEnd(chosen, bigSize ? 'B' : 'M', "BMP");
+}
+
+std::vector<std::string> PatternsSharingPicture(const std::string &chosen, bool bigSize)
+{
+    const auto [folder, own] = splitLastComponent(PatternFileName(chosen));
+    const std::string picture = splitLastComponent(PictureFileName(chosen, bigSize)).second;
+    std::vector<std::string> sharing;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder.empty() ? "." : folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        std::error_code unreadable; // an entry that cannot be looked at is no pattern file
+        if (name == own || !hasPatternExtension(name) || !entry->is_regular_file(unreadable))
+            continue;
+        if (splitLastComponent(PictureFileName(name, bigSize)).second == picture)
+            sharing.push_back(folder + name);
+    }
+    std::sort(sharing.begin(), sharing.end());
+    return sharing;
 }
 
 } // namespace ondix

@@ -23,6 +23,12 @@ inline constexpr std::uint16_t kPatternEndMark = 999;
 /// Round(metres × 1 000 000)).
 std::array<std::uint8_t, kPatternFileSize> EncodePatternFile(const SimulationState &state);
 
+/// The 28 bytes of the pattern file that holds the thirteen records (the end mark after them).
+std::array<std::uint8_t, kPatternFileSize> EncodePatternRecords(std::span<const std::uint16_t> records);
+
+/// The CRC-32 of a pattern file's 28 bytes, by which the files saved with it name it.
+std::uint32_t PatternFileCrc32(const std::array<std::uint8_t, kPatternFileSize> &bytes);
+
 /// The complete records the bytes hold, at most thirteen; a short file gives fewer, and anything after the
 /// thirteenth record is ignored.
 std::vector<std::uint16_t> DecodePatternRecords(std::span<const std::uint8_t> bytes);
@@ -32,15 +38,31 @@ std::vector<std::uint16_t> DecodePatternRecords(std::span<const std::uint8_t> by
 /// sets its colour's graph switch, and the picture type takes the record's low byte.
 void ApplyPatternRecord(SimulationState &state, int index, std::uint16_t value);
 
+/// Whether bytes are a pattern file that this program could have written, and the thirteen records it holds.
+/// A sound file holds 28 bytes ending in the end mark 999, or the 26 bytes of the records alone, and every
+/// record lies where the controls of any version put it: magnification and exposure time 1 to 10, percentages
+/// 0 to 100, dhor and dver 20 to 160 µm and Dhor and Dver 40 to 800 µm in whole micrometres (not necessarily
+/// on the controls' 20 µm grid), Nhor and Nver 1 to 5, aperture kind 0 to 2, picture type 0 or 1. Text files,
+/// pictures and other binary files fail these rules, so that loading one changes nothing.
+struct PatternFileCheck {
+    std::vector<std::uint16_t> records; ///< the thirteen records of a sound file, empty otherwise
+    std::string problem; ///< why the bytes are no pattern file, in words; empty for a sound file
+    bool sound() const { return problem.empty(); }
+};
+PatternFileCheck CheckPatternFile(std::span<const std::uint8_t> bytes);
+
 /// What reading a pattern file from disk gave.
 struct PatternFileRead {
-    bool opened = false;                ///< false: the file could not be opened or read at all
-    std::vector<std::uint16_t> records; ///< the complete records, at most thirteen
-    std::string error;                  ///< the system's reason when not opened
+    bool opened = false; ///< false: the file could not be opened or read at all
+    std::vector<std::uint16_t> records; ///< the thirteen records of a sound pattern file, empty otherwise
+    std::string error; ///< why it could not be read, or why what it holds is no pattern file
+    std::uint32_t crc32 = 0; ///< of a sound file's 28 bytes (26 bytes with the end mark after them)
+    bool sound() const { return opened && error.empty(); }
 };
 
-/// Reads the first thirteen records of a pattern file. Never throws; a folder, a pipe or a device is refused
-/// rather than read, so no chosen name can make the program wait for ever.
+/// Reads a pattern file and checks all of it (CheckPatternFile) before anything of it is used. Never throws;
+/// a folder, a pipe or a device is refused rather than read, so no chosen name can make the program wait for
+/// ever.
 PatternFileRead ReadPatternFile(const std::filesystem::path &file);
 
 /// Result of writing a pattern file, in the three cases the user is told about.
@@ -69,5 +91,11 @@ std::string PatternFileName(const std::string &chosen);
 /// or LUB.BMP). Short names are handled as in PatternFileName ("ab" gives "aM.BMP"); an empty name, which has
 /// no character before the extension, gives "M.BMP".
 std::string PictureFileName(const std::string &chosen, bool bigSize);
+
+/// The other pattern files beside the chosen one whose picture of that size has the same name, because the
+/// picture's letter replaces the last character of the pattern's name (grating3.BPE and grating5.BPE both
+/// name gratingM.BMP): plain files whose names end in ".BPE" in any case, sorted. Saving the chosen name
+/// replaces their picture.
+std::vector<std::string> PatternsSharingPicture(const std::string &chosen, bool bigSize);
 
 } // namespace ondix

@@ -15,6 +15,7 @@
 #include "graphs/ui/GraphPlotter.h"
 #include "pattern_window/Caption.h"
 #include "pattern_window/PatternFile.h"
+#include "pattern_window/PatternSet.h"
 #include "pattern_window/pictures/PictureFile.h"
 #include "pattern_window/ui/PrintLayout.h"
 #include "pattern_window/ui/RasterImage.h"
@@ -33,16 +34,68 @@
 namespace ondix::render {
 namespace {
 
-void applyPatternFile(const std::string &fileName, SimulationState &state)
+// Applies the pattern file's thirteen values; the CRC-32 of the file, by which its settings file names it.
+std::uint32_t applyPatternFile(const std::string &fileName, SimulationState &state)
 {
     const PatternFileRead read = ReadPatternFile(fileName);
     if (!read.opened)
         throw RenderError(fileName + ": cannot be read: " + read.error);
-    if (read.records.size() < kPatternRecordCount)
-        throw RenderError(fileName + ": is not a pattern file: it holds " + std::to_string(read.records.size())
-            + " of the " + std::to_string(kPatternRecordCount) + " values one must hold");
+    if (!read.sound())
+        throw RenderError(fileName + ": is not a pattern file: " + read.error);
     for (int index = 0; index < kPatternRecordCount; ++index)
         ApplyPatternRecord(state, index, read.records[static_cast<std::size_t>(index)]);
+    return read.crc32;
+}
+
+void note(const std::string &text)
+{
+    std::cerr << "ondix-render: note: " << text << '\n';
+}
+
+// The settings the pattern window saved beside the pattern file, as if given on the command line before the
+// options: an option given replaces the file's setting of the same kind, a switch adds to the file's, and a
+// combination the command line could not ask for is refused, naming the file. Settings of the window alone (the
+// measuring, the live pattern, the printer's resolution) change no picture of the renderer.
+RenderOptions withSavedSettings(const RenderOptions &given, const std::string &patternFile, std::uint32_t patternCrc)
+{
+    const std::string file = ExtensionSettingsFileName(patternFile);
+    const ExtensionSettingsRead read = ReadExtensionSettingsFile(file);
+    for (const std::string &problem : read.problems)
+        note(file + ": " + problem);
+    if (!read.found)
+        return given;
+    if (OwnerOfSettings(read, patternCrc) == SetOwner::OtherPattern) {
+        note(file + ": was saved with another pattern file, not with " + patternFile + "; it is not used");
+        return given;
+    }
+    const ExtensionSettings &saved = read.settings;
+    RenderOptions options = given;
+    if (!options.displayGamma && saved.aids.showsGamma())
+        options.displayGamma = saved.aids.displayGamma;
+    options.marks = options.marks || saved.aids.theoryMarks;
+    options.ruler = options.ruler || saved.aids.ruler;
+    if (!options.wavelengthsNm && !options.whiteLightPercent) {
+        if (saved.light.wavelengthNm != LightOptions::kDesignedWavelengthsNm)
+            options.wavelengthsNm = saved.light.wavelengthNm;
+        if (saved.light.whiteLight)
+            options.whiteLightPercent = saved.light.whiteLightPercent;
+    }
+    options.trueColour = options.trueColour || saved.light.trueColour;
+    options.physicalBrightness = options.physicalBrightness || saved.light.physicalBrightness;
+    options.fullRange = options.fullRange || saved.light.fullRange;
+    options.autoExposure = options.autoExposure || saved.light.autoExposure;
+    if (!options.exposureStops && saved.light.exposureStops != 0.0)
+        options.exposureStops = saved.light.exposureStops;
+    if (!options.screenDistance && saved.bench.screenDistance != 1.0)
+        options.screenDistance = saved.bench.screenDistance;
+    options.noLens = options.noLens || !saved.bench.lens;
+    try {
+        CheckRenderOptions(options);
+    } catch (const UsageError &refusal) {
+        throw UsageError(std::string(refusal.what()) + " (with the settings of " + file
+            + "; or give --no-settings to leave them out)");
+    }
+    return options;
 }
 
 void checkOutputNames(const RenderOptions &options)
@@ -180,11 +233,6 @@ std::vector<Output> makeOutputs(const RenderOptions &options, Simulation &simula
             throw RenderError(*options.pdfFile + ": cannot be written: the PDF page cannot be made");
         outputs.push_back({ *options.pdfFile, pdf });
     }
-    if (options.patternFileOut) {
-        const auto bytes = EncodePatternFile(simulation.state);
-        outputs.push_back(
-            { *options.patternFileOut, QByteArray(reinterpret_cast<const char *>(bytes.data()), bytes.size()) });
-    }
     return outputs;
 }
 
@@ -195,9 +243,61 @@ std::string failure(const std::string &fileName, const FileWriteResult &result)
     return fileName + what + result.reason;
 }
 
+// The picture "Save" in the pattern window writes beside the pattern file, so that the window loads the pattern
+// with its picture: the pattern at the designed resolution (from the run's start, for the same DOT grain),
+// without the aids drawn over it, in the window's picture of that size.
+QByteArray patternFilePicture(Simulation &simulation, RandomSource start, const RenderOptions &options,
+    const ExtensionSettings &extensions, const PatternRaster &raster)
+{
+    std::optional<PatternRaster> designed;
+    if (options.resolution != kDesignedResolution) {
+        std::swap(simulation.random, start);
+        designed = makePattern(simulation, options.bigSize, kDesignedResolution, extensions);
+        std::swap(simulation.random, start);
+    }
+    const QByteArray bitmap
+        = EncodePicture(PatternWindowPicture(designed ? *designed : raster, options.bigSize), "BMP", nullptr);
+    if (bitmap.isEmpty())
+        throw RenderError(*options.patternFileOut + ": its picture cannot be encoded");
+    return bitmap;
+}
+
+// The pattern file, the settings file of the extensions and the picture, as the window's "Save" writes them:
+// only a pattern file the window loads, and never over another pattern's picture.
+std::optional<PatternSetWriter> preparePatternSet(const RenderOptions &options, Simulation &simulation,
+    RandomSource start, const ExtensionSettings &extensions, const PatternRaster &raster)
+{
+    if (!options.patternFileOut)
+        return std::nullopt;
+    const std::string &file = *options.patternFileOut;
+    const auto pattern = EncodePatternFile(simulation.state);
+    if (const PatternFileCheck check = CheckPatternFile(pattern); !check.sound())
+        throw UsageError(
+            "--save-bpe " + file + ": the pattern window would not load this pattern file, as " + check.problem);
+    const PatternSetNames names = PatternSetNamesOf(file, options.bigSize);
+    if (const std::vector<std::string> others = PatternsLosingTheirPicture(file, options.bigSize); !others.empty())
+        throw RenderError(names.picture + ": is also the picture of " + others.front()
+            + " (a picture's name is the pattern's name with its last character replaced by M or B): choose a "
+              "name for the pattern file that differs before its last character");
+    const QByteArray picture = patternFilePicture(simulation, start, options, extensions, raster);
+    return std::optional<PatternSetWriter>(std::in_place, names, options.bigSize, pattern, extensions,
+        std::string_view(picture.constData(), static_cast<std::size_t>(picture.size())));
+}
+
+// Why a set was saved only in part: which files are new and which are as they were.
+std::string partlySaved(const PatternSetCommit &commit)
+{
+    std::string text = failure(commit.failure->file, commit.failure->result);
+    const char *const states[] = { "; as it was: ", "; new: ", "; removed: " };
+    for (const SetFileOutcome &outcome : commit.files)
+        text += states[static_cast<int>(outcome.state)] + outcome.file;
+    return text;
+}
+
 // Every file is first written completely beside its place; only when all of them are ready do they
-// replace what was there, so a run that fails anywhere leaves every older file as it was.
-void writeAllOrNothing(const std::vector<Output> &outputs)
+// replace what was there, so a run that fails anywhere leaves every older file as it was. The pattern file's set
+// comes last, in its own order.
+void writeAllOrNothing(const std::vector<Output> &outputs, std::optional<PatternSetWriter> &set)
 {
     std::vector<StagedFile> staged;
     staged.reserve(outputs.size());
@@ -208,33 +308,45 @@ void writeAllOrNothing(const std::vector<Output> &outputs)
         if (!staged.back().result().ok())
             throw RenderError(failure(output.fileName, staged.back().result()));
     }
+    if (set && !set->failures().empty())
+        throw RenderError(failure(set->failures().front().file, set->failures().front().result));
     for (std::size_t i = 0; i < staged.size(); ++i) {
         const FileWriteResult committed = staged[i].commit();
         if (!committed.ok())
             throw RenderError(failure(outputs[i].fileName, committed));
     }
+    if (!set)
+        return;
+    if (const PatternSetCommit committed = set->commit(); !committed.ok())
+        throw RenderError(partlySaved(committed));
 }
 
 } // namespace
 
-void RunRender(const RenderOptions &options)
+void RunRender(const RenderOptions &given)
 {
-    checkOutputNames(options);
-    RefuseOutputsSharingAFile(options);
+    checkOutputNames(given);
+    RefuseOutputsSharingAFile(given);
 
     // One picture per process: the random source starts from seed 0 as in a freshly started program.
     Simulation simulation;
     InitialiseState(simulation.state, StartupLayout {});
     simulation.j1 = J1TablesInMemory();
-    if (options.patternFile)
-        applyPatternFile(*options.patternFile, simulation.state);
+    RenderOptions options = given;
+    if (given.patternFile) {
+        const std::uint32_t patternCrc = applyPatternFile(*given.patternFile, simulation.state);
+        if (!given.noSettings)
+            options = withSavedSettings(given, *given.patternFile, patternCrc);
+    }
     ApplyRenderOptions(options, simulation.state);
 
     const ExtensionSettings extensions = extensionsOf(options);
     warnOfInvisibleLight(extensions.light, simulation.state);
+    const RandomSource start = simulation.random;
     PatternRaster raster = makePattern(simulation, options.bigSize, options.resolution, extensions);
+    std::optional<PatternSetWriter> set = preparePatternSet(options, simulation, start, extensions, raster);
     DrawTeachingAids(raster, simulation.state, extensions.aids, options.resolution);
-    writeAllOrNothing(makeOutputs(options, simulation, raster));
+    writeAllOrNothing(makeOutputs(options, simulation, raster), set);
 }
 
 } // namespace ondix::render

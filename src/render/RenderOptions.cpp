@@ -30,6 +30,7 @@ QCommandLineParser &describeOptions(QCommandLineParser &parser)
     // "--red=100", "--red 100", "-o OUT" and "--" (everything after it is a file name) as people expect.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(QCommandLineOption(QStringList { QStringLiteral("h"), QStringLiteral("help") }));
+    parser.addOption(QCommandLineOption(QStringLiteral("no-settings")));
     for (const auto &[name, reader] : OptionsWithValue())
         parser.addOption(QCommandLineOption(qtName(name), QString(), QStringLiteral("value")));
     for (const auto &[name, field] : OptionSwitches())
@@ -105,6 +106,7 @@ RenderOptions ParseRenderOptions(const std::vector<std::string> &arguments)
 
     RenderOptions options;
     options.help = parser.isSet(QStringLiteral("help"));
+    options.noSettings = parser.isSet(QStringLiteral("no-settings"));
     for (const auto &[name, field] : OptionSwitches())
         options.*field = parser.isSet(qtName(name));
     for (const auto &[name, read] : OptionsWithValue()) {
@@ -123,6 +125,11 @@ RenderOptions ParseRenderOptions(const std::vector<std::string> &arguments)
     return options;
 }
 
+void CheckRenderOptions(const RenderOptions &options)
+{
+    checkConsistency(options);
+}
+
 std::string RenderUsage()
 {
     return R"(Usage: ondix-render [PATTERN.BPE] [options] -o OUT
@@ -130,7 +137,8 @@ std::string RenderUsage()
 Makes one Fraunhofer diffraction pattern, as the pattern window's MAKE command would, and writes it as a
 picture. The parameters start from the program's start-up values (one slit of 100 um, magnification 3,
 exposure 3, PHOTO, and all three lights at 0 %, which gives a dark picture), then take the thirteen values
-of PATTERN.BPE if one is given, then the options below.
+of PATTERN.BPE if one is given and the settings saved beside it in PATTERN.BPE.settings, then the options
+below.
 
 Example: ondix-render --aperture circle --nhor 2 --nver 2 --red 100 --green 50 -o circles.png
 
@@ -173,8 +181,8 @@ Chosen light (all off unless given)
                          a strip 100 um long)
   --full-range           draw circles beyond the designed limit (J1 argument 16.1) with an accurate J1
   --auto-exposure        expose the picture so that its brightest pixel just reaches full brightness, however
-                         faint or bright the light (with --physical-brightness the centres of a 20 um hole and
-                         of 5 x 5 holes of 160 um differ by more than 10^7)
+                         faint or bright the light (with physical brightness the centres of a 20 um hole
+                         and of 5 x 5 holes of 160 um differ by more than 10^7)
   --exposure-stops S     multiply the exposure by a further 2^S, S from -30 to 30 (2: four times longer,
                          -1: half), also on top of --auto-exposure; the printed page states the factor
   The printed page names each of these that is on in an extra caption line.
@@ -213,12 +221,25 @@ Theory
 Printing and saving
   --pdf FILE             a one-page PDF with the picture and its caption, as "Print" lays it out
   --print-size S         size of the printed picture, 1 to 10 (default 8)
-  --save-bpe FILE        the pattern file of the resulting settings
+  --save-bpe FILE        the pattern file of the resulting settings, as the pattern window's "Save" writes
+                         it: with the picture beside it (the M or B of FILE's name in place of its last
+                         character, .BMP; at the designed resolution, without marks or ruler) and, when an
+                         option of the chosen light, the bench, the gamma, the marks or the ruler is given,
+                         the settings file FILE.settings; refused for settings the window's controls
+                         cannot hold and where the picture's name is that of another pattern file's picture
+  --no-settings          leave out the settings file beside PATTERN.BPE
 
   -h, --help             this text
 
 An option's value follows it as the next argument or after "=" (--red=100); every argument after "--" is
 taken as the pattern file, even one that begins with "-".
+
+The settings file beside PATTERN.BPE (the chosen light, the bench, the gamma, the marks and the ruler, as
+the pattern window saved them) counts as if its settings were given before the options: an option of the
+command line replaces the file's setting of the same kind (--wavelengths or --white-light its light,
+--gamma its gamma, --distance its distance), switches add to the file's, and a combination refused on the
+command line is refused with the file's settings too. A settings file saved with another pattern file is
+not used.
 
 Numbers are whole numbers from 0 to 65535, the range a pattern file can hold, except the gamma and the
 distance, which are written with a decimal point (0.5). On a bad argument or an unreadable pattern file ondix-render says why on standard error, writes nothing and exits with status 2.

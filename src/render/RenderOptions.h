@@ -19,6 +19,10 @@ public:
 /// on a number out of range, and when no output was asked for.
 RenderOptions ParseRenderOptions(const std::vector<std::string> &arguments);
 
+/// Throws UsageError when the options ask for a combination the renderer refuses; ParseRenderOptions checks
+/// the command line so, and the renderer again once the settings file beside the pattern file is added.
+void CheckRenderOptions(const RenderOptions &options);
+
 /// The text of --help.
 std::string RenderUsage();
 

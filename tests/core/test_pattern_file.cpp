@@ -109,33 +109,79 @@ TEST(PatternFile, ValuesAreTakenAsStored)
     EXPECT_EQ(static_cast<double>(state.PixelsPerMetre), 12 * 6666.0);
 }
 
-TEST(PatternFile, FileLengthDecidesHowManyRecordsAreRead)
+// The start-up file with one record changed.
+Bytes startUpWith(int index, int value)
+{
+    Bytes bytes = kStartUpFile;
+    bytes[static_cast<std::size_t>(2 * index)] = static_cast<std::uint8_t>(value & 0xFF);
+    bytes[static_cast<std::size_t>(2 * index + 1)] = static_cast<std::uint8_t>(value >> 8);
+    return bytes;
+}
+
+Bytes recordsOf(std::initializer_list<int> values)
+{
+    Bytes bytes;
+    for (const int value : values)
+        bytes.insert(bytes.end(), { static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>(value >> 8) });
+    return bytes;
+}
+
+Bytes textOf(const std::string &text)
+{
+    return Bytes(text.begin(), text.end());
+}
+
+TEST(PatternFile, OnlyWhatTheProgramCouldHaveWrittenIsRead)
 {
     struct Case {
         const char *name;
-        std::size_t length;
-        std::size_t records;
+        Bytes bytes;
+        const char *problem; // a word of the reason; nullptr for a sound file
     };
+    Bytes longer = kStartUpFile;
+    longer.push_back(0);
     const Case cases[] = {
-        { "empty", 0, 0 },
-        { "one byte", 1, 0 },
-        { "half a record", 7, 3 },
-        { "no end mark", 26, 13 },
-        { "half an end mark", 27, 13 },
-        { "complete", 28, 13 },
-        { "trailing bytes", 64, 13 },
+        { "the start-up file", kStartUpFile, nullptr },
+        { "no end mark", Bytes(kStartUpFile.begin(), kStartUpFile.begin() + 26), nullptr },
+        { "dhor off the 20 um grid", startUpWith(5, 115), nullptr },
+        { "every lowest value", recordsOf({ 1, 1, 0, 0, 0, 20, 20, 40, 40, 1, 1, 0, 0, 999 }), nullptr },
+        { "every highest value", recordsOf({ 10, 10, 100, 100, 100, 160, 160, 800, 800, 5, 5, 2, 1, 999 }), nullptr },
+        { "empty", {}, "holds 0 bytes" },
+        { "three bytes", { 3, 0, 3 }, "holds 3 bytes" },
+        { "half an end mark", Bytes(kStartUpFile.begin(), kStartUpFile.begin() + 27), "holds 27 bytes" },
+        { "a byte more", longer, "holds more than 28 bytes" },
+        { "a text of 27 bytes", textOf("slit 100 um, 3 x 3, red 50\n"), "holds 27 bytes" },
+        { "a text of 26 bytes", textOf("magnification 3, red 100 \n"), "magnification" },
+        { "a text of 28 bytes", textOf("# pattern of a 3-slit grate\n"), "end mark" },
+        { "another end mark", startUpWith(13, 998), "end mark" },
+        { "magnification 0", startUpWith(0, 0), "magnification is 0" },
+        { "magnification 11", startUpWith(0, 11), "magnification is 11" },
+        { "exposure 0", startUpWith(1, 0), "exposure time" },
+        { "blue 101 %", startUpWith(4, 101), "blue percentage" },
+        { "dhor 19 um", startUpWith(5, 19), "dhor" },
+        { "dver 161 um", startUpWith(6, 161), "dver" },
+        { "Dhor 39 um", startUpWith(7, 39), "Dhor" },
+        { "Dver 801 um", startUpWith(8, 801), "Dver" },
+        { "Nhor 0", startUpWith(9, 0), "Nhor" },
+        { "Nver 6", startUpWith(10, 6), "Nver" },
+        { "aperture kind 3", startUpWith(11, 3), "aperture kind" },
+        { "a picture type with a high byte", startUpWith(12, 0x0101), "picture type" },
     };
     test::TempDir dir;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        Bytes bytes = kStartUpFile;
-        bytes.resize(c.length, 0xAB);
-        writeAll(dir / "p.BPE", bytes);
+        writeAll(dir / "p.BPE", c.bytes);
         const PatternFileRead read = ReadPatternFile(dir / "p.BPE");
         EXPECT_TRUE(read.opened);
-        ASSERT_EQ(read.records.size(), c.records);
-        if (c.records == 13)
-            EXPECT_EQ(read.records[12], 1); // the picture type, whatever follows it
+        if (!c.problem) {
+            EXPECT_TRUE(read.sound()) << read.error;
+            ASSERT_EQ(read.records.size(), 13u);
+            EXPECT_EQ(read.records, DecodePatternRecords(c.bytes));
+            continue;
+        }
+        EXPECT_FALSE(read.sound());
+        EXPECT_NE(read.error.find(c.problem), std::string::npos) << read.error;
+        EXPECT_TRUE(read.records.empty()); // nothing of it can be applied
     }
 }
 
@@ -276,6 +322,22 @@ TEST(PatternFile, NamesForEveryLengthOfName)
         EXPECT_EQ(PictureFileName(c.chosen, false), c.normalPicture);
         EXPECT_EQ(PictureFileName(c.chosen, true), c.bigPicture);
     }
+}
+
+TEST(PatternFile, PatternsSharingAPictureAreFoundBesideTheChosenName)
+{
+    test::TempDir dir;
+    for (const char *name : { "grating3.BPE", "grating5.BPE", "grating7.bpe", "grating9.txt", "gratin.BPE", "b.BPE" })
+        writeAll(dir / name, kStartUpFile);
+    std::filesystem::create_directory(dir / "grating8.BPE"); // a folder is no pattern file
+    const std::string folder = dir.path().string() + "/";
+    EXPECT_EQ(PatternsSharingPicture(folder + "grating5.BPE", false),
+        (std::vector<std::string> { folder + "grating3.BPE", folder + "grating7.bpe" }));
+    EXPECT_EQ(PatternsSharingPicture(folder + "gratingX.BPE", true),
+        (std::vector<std::string> { folder + "grating3.BPE", folder + "grating5.BPE", folder + "grating7.bpe" }));
+    EXPECT_EQ(PatternsSharingPicture(folder + "a.BPE", false), (std::vector<std::string> { folder + "b.BPE" }));
+    EXPECT_TRUE(PatternsSharingPicture(folder + "solo.BPE", false).empty());
+    EXPECT_TRUE(PatternsSharingPicture(folder + "none/grating5.BPE", false).empty()); // no such folder
 }
 
 } // namespace

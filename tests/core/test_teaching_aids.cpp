@@ -12,6 +12,7 @@
 #include "pattern_window/Caption.h"
 #include "pattern_window/ExtensionsFile.h"
 #include "pattern_window/PatternFile.h"
+#include "pattern_window/PatternSet.h"
 
 #include <gtest/gtest.h>
 
@@ -302,34 +303,53 @@ TEST(ExtensionsFile, BadLinesAreNamedAndSkippedUnknownKeysIgnored)
     }
     EXPECT_NE(decoded.problems[0].find("line 4"), std::string::npos);
     EXPECT_NE(decoded.problems[2].find("line 7 (no equals sign)"), std::string::npos);
+
+    // Thousands of bad lines: the first five are named, the rest counted.
+    std::string junk;
+    for (int line = 0; line < 5000; ++line)
+        junk += "x\n";
+    const auto many = DecodeExtensionSettings(junk + "ruler = on\n");
+    ASSERT_EQ(many.problems.size(), 6U);
+    EXPECT_NE(many.problems[4].find("line 5 (x)"), std::string::npos);
+    EXPECT_EQ(many.problems[5], "and 4995 more lines that cannot be used are ignored");
+    EXPECT_TRUE(many.settings.aids.ruler);
+}
+
+// Saves the start-up pattern without a picture, with those settings, as LU2.BPE in the folder.
+bool saveWithSettings(const std::filesystem::path &folder, const ExtensionSettings &settings)
+{
+    const std::array<std::uint8_t, kPatternFileSize> pattern {};
+    PatternSetWriter writer(
+        PatternSetNamesOf((folder / "LU2.BPE").string(), false), false, pattern, settings, std::nullopt);
+    return writer.commit().ok();
 }
 
 TEST(ExtensionsFile, SavingWritesWhenAnAidIsOnAndRemovesAStaleFileWhenAllAreOff)
 {
     test::TempDir folder;
     const auto file = folder / "LU2.BPE.settings";
-    EXPECT_TRUE(SaveExtensionSettingsFile(file, ExtensionSettings {}).ok());
+    EXPECT_TRUE(saveWithSettings(folder.path(), ExtensionSettings {}));
     EXPECT_FALSE(std::filesystem::exists(file)); // every aid off: nothing is written
     EXPECT_FALSE(ReadExtensionSettingsFile(file).found);
 
-    ASSERT_TRUE(SaveExtensionSettingsFile(file, everyAidOn()).ok());
+    ASSERT_TRUE(saveWithSettings(folder.path(), everyAidOn()));
     const ExtensionSettingsRead read = ReadExtensionSettingsFile(file);
     EXPECT_TRUE(read.found);
     EXPECT_TRUE(read.problems.empty());
     EXPECT_EQ(read.settings, everyAidOn());
 
-    ASSERT_TRUE(SaveExtensionSettingsFile(file, ExtensionSettings {}).ok());
+    ASSERT_TRUE(saveWithSettings(folder.path(), ExtensionSettings {}));
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST(ExtensionsFile, AFolderOrAnOversizedFileIsReportedNotUsed)
 {
     test::TempDir folder;
-    const auto directory = folder / "A.BPE.settings";
+    const auto directory = folder / "LU2.BPE.settings";
     std::filesystem::create_directory(directory);
-    EXPECT_TRUE(SaveExtensionSettingsFile(directory, ExtensionSettings {}).ok());
+    EXPECT_TRUE(saveWithSettings(folder.path(), ExtensionSettings {}));
     EXPECT_TRUE(std::filesystem::is_directory(directory)); // not removed
-    EXPECT_FALSE(SaveExtensionSettingsFile(directory, everyAidOn()).ok());
+    EXPECT_FALSE(saveWithSettings(folder.path(), everyAidOn()));
     const ExtensionSettingsRead fromFolder = ReadExtensionSettingsFile(directory);
     EXPECT_TRUE(fromFolder.found);
     EXPECT_EQ(fromFolder.problems.size(), 1U);

@@ -3,12 +3,14 @@
 #include "test_files_windows.h"
 
 #include "../core/FullDisk.h"
+#include "../core/ReadOnly.h"
 
 #include "frame/Rounding.h"
 #include "pattern_window/PatternFile.h"
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QCompleter>
 #include <QFile>
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -24,6 +27,9 @@
 #include <QTimer>
 
 #include <sys/stat.h>
+
+#include <map>
+#include <optional>
 
 using namespace ondix;
 
@@ -93,12 +99,62 @@ QMessageBox *fileError(FileTestWindows &w)
     return w.form3.findChild<QMessageBox *>(QStringLiteral("FileErrorBox"));
 }
 
+// Answers the question that Save asks before it replaces a picture other pattern files name too, for as long
+// as it lives, and keeps the question's text; a Save that asks nothing leaves the text empty.
+class SharedPictureAnswer {
+public:
+    explicit SharedPictureAnswer(QMessageBox::StandardButton answer)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, answer] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || box->objectName() != QStringLiteral("SharedPictureQuestion"))
+                return;
+            m_question = box->text();
+            box->button(answer)->click();
+        });
+        m_timer.start(5);
+    }
+    const QString &question() const { return m_question; }
+
+private:
+    QTimer m_timer;
+    QString m_question;
+};
+
+// What the controls of both windows show: every label's text and every scroll bar's position and visibility,
+// but for the file status, which a file command writes.
+QStringList controlsOf(FileTestWindows &w)
+{
+    QStringList shown;
+    for (QWidget *window : { static_cast<QWidget *>(&w.form1), static_cast<QWidget *>(&w.form3) }) {
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            if (label != w.form3.Label7 && label->window() == window) // not the labels of a message
+                shown << label->objectName() + QLatin1Char('=') + label->text();
+        for (const QScrollBar *bar : window->findChildren<QScrollBar *>())
+            if (bar->window() == window)
+                shown << bar->objectName() + QLatin1Char('=') + QString::number(bar->value())
+                        + (bar->isHidden() ? QStringLiteral(" hidden") : QString());
+    }
+    return shown;
+}
+
+// Every file of the folder with its bytes.
+std::map<QString, QByteArray> folderBytes(const QString &folder)
+{
+    std::map<QString, QByteArray> files;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        files[name] = readFile(folder + QLatin1Char('/') + name);
+    return files;
+}
+
 } // namespace
 
 class TestFiles : public QObject {
     Q_OBJECT
 private slots:
     void savingTheStartUpStateWritesTheKnownBytesAndThePicture();
+    void namesSharingAPictureAskFirst_data();
+    void namesSharingAPictureAskFirst();
     void savingAtBigSizeNamesThePictureWithB();
     void cancellingSaveWritesNothing();
     void dialogsStartInThePatternFolderOfTheSize();
@@ -110,20 +166,24 @@ private slots:
     void loadTicksTheMenuItemsOfTheFile();
     void completionListClosesWithTheDialog();
     void fileWithoutEndMarkLoads();
-    void shortFileAppliesWhatItHoldsAndStops();
     void pictureMissingAtTheCurrentSizeIsReported();
     void fileThatCannotBeReadChangesNothing();
     void pictureThatIsAPipeIsReported();
-    void foreignValuesNeitherCrashNorHang_data();
-    void foreignValuesNeitherCrashNorHang();
+    void filesThatAreNoPatternFileChangeNothing_data();
+    void filesThatAreNoPatternFileChangeNothing();
     void savingOnAFullDiskKeepsTheOldFiles_data();
     void savingOnAFullDiskKeepsTheOldFiles();
-    void savingOverAPipeKeepsIt();
+    void savingEndsWithTheOldSetOrTheNewOne_data();
+    void savingEndsWithTheOldSetOrTheNewOne();
     void unreadablePictureIsExplained_data();
     void unreadablePictureIsExplained();
     void aidsSettingsTravelBesideThePatternFile();
     void aDamagedSettingsFileIsReportedAndThePatternStillLoads();
     void chosenLightTravelsBesideThePatternFile();
+    void messagesStayShort();
+    void aSetSavedByTheRendererLoads();
+    void aSetMixedByHandIsReported_data();
+    void aSetMixedByHandIsReported();
 };
 
 void TestFiles::savingTheStartUpStateWritesTheKnownBytesAndThePicture()
@@ -141,6 +201,55 @@ void TestFiles::savingTheStartUpStateWritesTheKnownBytesAndThePicture()
     QCOMPARE(written.size(), QSize(337, 297));
     QCOMPARE(written.convertToFormat(QImage::Format_RGB32), picture);
     QVERIFY(!w.form3.Button15->isHidden()); // the colour toggles come back at normal size
+}
+
+void TestFiles::namesSharingAPictureAskFirst_data()
+{
+    QTest::addColumn<bool>("big");
+    QTest::addColumn<bool>("replace");
+    QTest::addRow("normal size, No keeps every file") << false << false;
+    QTest::addRow("normal size, Yes replaces the picture") << false << true;
+    QTest::addRow("big size, No keeps every file") << true << false;
+}
+
+// grating3.BPE and grating5.BPE both name gratingM.BMP (gratingB.BMP at big size): the second Save asks before
+// it replaces the first one's picture, and No saves nothing at all.
+void TestFiles::namesSharingAPictureAskFirst()
+{
+    QFETCH(bool, big);
+    QFETCH(bool, replace);
+    QTemporaryDir dir;
+    FileTestWindows w;
+    if (big)
+        w.form3.RadioButton2Click();
+    PictureBox *shown = big ? w.form3.Image4 : w.form3.Image1;
+    const QSize size = big ? QSize(472, 412) : QSize(337, 297);
+    const QString pictureName = big ? QStringLiteral("gratingB.BMP") : QStringLiteral("gratingM.BMP");
+    shown->setImage(testPicture(size.width(), size.height()));
+    {
+        const SharedPictureAnswer no(QMessageBox::No);
+        save(w, dir.filePath(QStringLiteral("grating3.BPE")));
+        QCOMPARE(no.question(), QString()); // nothing to replace yet: no question
+    }
+    const auto before = folderBytes(dir.path());
+
+    w.form1.ScrollBar9->setValue(7); // another magnification, and another picture
+    QImage other = testPicture(size.width(), size.height());
+    other.invertPixels();
+    shown->setImage(other);
+    {
+        const SharedPictureAnswer answer(replace ? QMessageBox::Yes : QMessageBox::No);
+        save(w, dir.filePath(QStringLiteral("grating5.BPE")));
+        QVERIFY2(answer.question().contains(pictureName) && answer.question().contains(QStringLiteral("grating3.BPE"))
+                && answer.question().contains(QStringLiteral("grating5.BPE")),
+            qPrintable(answer.question()));
+    }
+    if (!replace) {
+        QCOMPARE(folderBytes(dir.path()), before);
+        return;
+    }
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("grating5.BPE"))).left(1), QByteArray(1, char(7)));
+    QCOMPARE(QImage(dir.filePath(pictureName), "BMP").convertToFormat(QImage::Format_RGB32), other);
 }
 
 void TestFiles::savingAtBigSizeNamesThePictureWithB()
@@ -385,26 +494,6 @@ void TestFiles::fileWithoutEndMarkLoads()
     QVERIFY(!fileError(w));
 }
 
-void TestFiles::shortFileAppliesWhatItHoldsAndStops()
-{
-    QTemporaryDir dir;
-    FileTestWindows w;
-    w.form3.Label7->setText(QStringLiteral("v redu"));
-    const QString file = dir.filePath(QStringLiteral("LU2.BPE"));
-    writeFile(file, records({ 6, 8, 30 }) + QByteArray(1, '\x05')); // three records and half of a fourth
-    QVERIFY(testPicture(337, 297).save(dir.filePath(QStringLiteral("LUM.BMP")), "BMP"));
-    load(w, file);
-    QCOMPARE(w.sim.state.Magnification, 6);
-    QCOMPARE(w.sim.state.ExposureTime, 8);
-    QCOMPARE(w.sim.state.RedPercent, 30);
-    QCOMPARE(w.form1.Label1->text(), QStringLiteral("30%R"));
-    QCOMPARE(w.sim.state.GreenPercent, 0); // the records after the end are not invented
-    QCOMPARE(w.form3.Label7->text(), QStringLiteral("v redu"));
-    QVERIFY(fileError(w));
-    QVERIFY(fileError(w)->text().contains(QStringLiteral("3 of its 13")));
-    QVERIFY(w.form3.Image1->isEmpty()); // no picture is loaded
-}
-
 void TestFiles::pictureMissingAtTheCurrentSizeIsReported()
 {
     QTemporaryDir dir;
@@ -458,34 +547,57 @@ void TestFiles::pictureThatIsAPipeIsReported()
     QVERIFY(w.form3.Image1->isEmpty());
 }
 
-void TestFiles::foreignValuesNeitherCrashNorHang_data()
+void TestFiles::filesThatAreNoPatternFileChangeNothing_data()
 {
     QTest::addColumn<QByteArray>("file");
-    // Bars already at the end of their range do not move, so these values stay in the state as stored.
+    QTest::addColumn<QString>("why");
+    QTest::addRow("three records and a half")
+        << records({ 6, 8, 30 }) + QByteArray(1, '\x05') << QStringLiteral("it holds 7 bytes");
+    QTest::addRow("a text of 27 bytes") << QByteArray("slit 100 um, 3 x 3, red 50\n")
+                                        << QStringLiteral("it holds 27 bytes");
+    QTest::addRow("a text of 26 bytes") << QByteArray("magnification 3, red 100 \n")
+                                        << QStringLiteral("its magnification is 24941");
+    QTest::addRow("a byte too many") << kStartUpFile + QByteArray(1, '\0')
+                                     << QStringLiteral("it holds more than 28 bytes");
+    QTest::addRow("a picture") << QByteArray("BM").append(200, '\x7F') << QStringLiteral("it holds more than 28 bytes");
+    QTest::addRow("binary of 28 bytes") << QByteArray::fromHex("8e1f5c2a9b3d0e7f11c4a6d2e8f0b3954c7e2a1d6f9b0c3e")
+            + QByteArray::fromHex("5a7c9e1b")
+                                        << QStringLiteral("it ends in 7070 where a pattern file has its end mark 999");
+    // Values no control sets, such as a renderer of old wrote: taken as stored, they left the controls wrong.
     QTest::addRow("zero sizes, DOT circle")
-        << records({ 0, 65535, 65535, 65535, 65535, 0, 0, 0, 0, 65535, 65535, 1, 0 });
-    QTest::addRow("huge sizes, DOT rectangle")
-        << records({ 10, 65535, 100, 100, 100, 65535, 65535, 65535, 65535, 65535, 65535, 2, 0 });
-    QTest::addRow("unknown kinds") << records({ 65535, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 65535, 0xAB07 });
+        << records({ 3, 3, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 999 }) << QStringLiteral("its dhor (um) is 0");
+    QTest::addRow("huge sizes") << records({ 10, 3, 100, 100, 100, 65535, 100, 500, 500, 1, 1, 2, 0, 999 })
+                                << QStringLiteral("its dhor (um) is 65535");
+    QTest::addRow("seven apertures") << records({ 3, 3, 0, 0, 0, 100, 100, 500, 500, 7, 1, 0, 1, 999 })
+                                     << QStringLiteral("its Nhor is 7, and the program sets 1 to 5");
+    QTest::addRow("unknown kinds") << records({ 3, 3, 0, 0, 0, 100, 100, 500, 500, 1, 1, 65535, 0xAB07, 999 })
+                                   << QStringLiteral("its aperture kind is 65535");
 }
 
-void TestFiles::foreignValuesNeitherCrashNorHang()
+// Load reads and checks the whole file first: a file that is no pattern file applies nothing, shows no picture,
+// and says why in the status and a message.
+void TestFiles::filesThatAreNoPatternFileChangeNothing()
 {
     QFETCH(QByteArray, file);
+    QFETCH(QString, why);
     QTemporaryDir dir;
     FileTestWindows w;
-    w.form1.ScrollBar9->setValue(10);
-    w.form1.ScrollBar11->setValue(10);
-    w.form1.ScrollBar5->setValue(5);
-    w.form1.BitBtn7Click(); // rectangle, so that every dimension bar is in use
-    w.form1.ScrollBar6->setValue(5);
+    w.form1.ScrollBar9->setValue(7); // away from the start-up values, so that any value applied would show
+    w.form1.ScrollBar7->setValue(40);
+    w.form1.BitBtn8Click(); // circle
     const QString path = dir.filePath(QStringLiteral("odd.BPE"));
     writeFile(path, file);
+    QVERIFY(testPicture(337, 297).save(dir.filePath(QStringLiteral("odM.BMP")), "BMP"));
+    const auto before = EncodePatternFile(w.sim.state);
+    const QStringList controlsBefore = controlsOf(w);
     load(w, path);
-    QCOMPARE(w.form3.Label7->text(), QStringLiteral("operacija OK"));
-    w.form3.view().BitBtn14Click(); // MAKE with whatever the file left in the state
-    w.form1.view()->DrawApertures();
-    QVERIFY(w.form3.ListBox1->isHidden());
+    QCOMPARE(EncodePatternFile(w.sim.state), before);
+    QCOMPARE(controlsOf(w), controlsBefore);
+    QCOMPARE(w.form3.Label7->text(), QStringLiteral("napaka!"));
+    QVERIFY(fileError(w));
+    QVERIFY2(fileError(w)->text().contains(QStringLiteral("is not a pattern file: ") + why),
+        qPrintable(fileError(w)->text()));
+    QVERIFY(w.form3.Image1->isEmpty()); // its picture is not shown either
 }
 
 void TestFiles::savingOnAFullDiskKeepsTheOldFiles_data()
@@ -531,18 +643,84 @@ void TestFiles::savingOnAFullDiskKeepsTheOldFiles()
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 3); // the two old files and the filler
 }
 
-void TestFiles::savingOverAPipeKeepsIt()
+void TestFiles::savingEndsWithTheOldSetOrTheNewOne_data()
 {
+    QTest::addColumn<bool>("aidBefore"); // the old set has a settings file
+    QTest::addColumn<bool>("aidAfter"); // the new set has one
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<bool>("newSet");
+    QTest::addColumn<QString>("status");
+    const QString written = QStringLiteral("v redu");
+    const QString cannotCreate = QStringLiteral("pisanje-napaka");
+    QTest::addRow("nothing in the way, an aid on") << false << true << QString() << true << written;
+    QTest::addRow("nothing in the way, every aid off") << true << false << QString() << true << written;
+    QTest::addRow("read-only pattern file")
+        << true << true << QStringLiteral("pattern read-only") << false << cannotCreate;
+    QTest::addRow("read-only settings file")
+        << true << true << QStringLiteral("settings read-only") << false << cannotCreate;
+    QTest::addRow("read-only settings file, every aid off")
+        << true << false << QStringLiteral("settings read-only") << false << cannotCreate;
+    QTest::addRow("read-only folder") << false << true << QStringLiteral("folder read-only") << false << cannotCreate;
+    QTest::addRow("picture is a pipe") << false << false << QStringLiteral("picture pipe") << false << cannotCreate;
+    QTest::addRow("settings file is a folder, an aid on")
+        << false << true << QStringLiteral("settings folder") << false << cannotCreate;
+    QTest::addRow("settings file is a folder, every aid off")
+        << false << false << QStringLiteral("settings folder") << true << written;
+}
+
+// Whatever stands in the way, a Save ends with the old set of files byte for byte, or with exactly the files the
+// same Save writes into an empty folder: never a new pattern file beside an old settings file or picture.
+void TestFiles::savingEndsWithTheOldSetOrTheNewOne()
+{
+    QFETCH(bool, aidBefore);
+    QFETCH(bool, aidAfter);
+    QFETCH(QString, obstacle);
+    QFETCH(bool, newSet);
+    QFETCH(QString, status);
     QTemporaryDir dir;
+    QTemporaryDir reference;
     FileTestWindows w;
+    TeachingAids ruler;
+    ruler.ruler = true;
+    w.model.setTeachingAids(aidBefore ? ruler : TeachingAids {});
     w.form3.Image1->setImage(testPicture(337, 297));
-    const QString picture = dir.filePath(QStringLiteral("LUM.BMP"));
-    QCOMPARE(mkfifo(QFile::encodeName(picture).constData(), 0600), 0);
-    save(w, dir.filePath(QStringLiteral("LU2.BPE")));
-    QCOMPARE(w.form3.Label7->text(), QStringLiteral("v redu"));
-    QVERIFY(fileError(w));
-    QVERIFY2(fileError(w)->text().contains(QStringLiteral("not a plain file")), qPrintable(fileError(w)->text()));
-    QVERIFY(QFileInfo(picture).isFile() == false && QFileInfo::exists(picture));
+    const QString pattern = dir.filePath(QStringLiteral("LU2.BPE"));
+    save(w, pattern);
+
+    w.form1.ScrollBar9->setValue(7);
+    QImage other = testPicture(337, 297);
+    other.invertPixels();
+    w.form3.Image1->setImage(other);
+    TeachingAids marks;
+    marks.theoryMarks = true;
+    marks.displayGamma = 0.5;
+    w.model.setTeachingAids(aidAfter ? marks : TeachingAids {});
+    save(w, reference.filePath(QStringLiteral("LU2.BPE"))); // the new set, where nothing stands in the way
+
+    std::optional<test::ReadOnly> readOnly;
+    if (obstacle == QStringLiteral("pattern read-only"))
+        readOnly.emplace(QFile::encodeName(pattern).toStdString());
+    if (obstacle == QStringLiteral("settings read-only"))
+        readOnly.emplace(QFile::encodeName(pattern + QStringLiteral(".settings")).toStdString());
+    if (obstacle == QStringLiteral("folder read-only"))
+        readOnly.emplace(QFile::encodeName(dir.path()).toStdString());
+    if (readOnly && !readOnly->applies())
+        QSKIP("files cannot be made read-only here");
+    if (obstacle == QStringLiteral("picture pipe")) {
+        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("LUM.BMP"))));
+        QCOMPARE(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("LUM.BMP"))).constData(), 0600), 0);
+    }
+    if (obstacle == QStringLiteral("settings folder"))
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("LU2.BPE.settings")));
+    const auto before = folderBytes(dir.path());
+    save(w, pattern);
+
+    QCOMPARE(w.form3.Label7->text(), status);
+    QCOMPARE(folderBytes(dir.path()), newSet ? folderBytes(reference.path()) : before);
+    QCOMPARE(!fileError(w), newSet);
+    if (!newSet)
+        QVERIFY2(fileError(w)->text().contains(QStringLiteral("Nothing was saved: every file is as it was.")),
+            qPrintable(fileError(w)->text()));
 }
 
 void TestFiles::unreadablePictureIsExplained_data()
@@ -603,8 +781,10 @@ void TestFiles::aidsSettingsTravelBesideThePatternFile()
     const QString settings = pattern + QStringLiteral(".settings");
     save(w, pattern);
     QCOMPARE(readFile(pattern), kStartUpFile); // the pattern file stays as designed
-    QCOMPARE(readFile(settings), QByteArray("# Ondix extensions for the pattern file of the same name\n"
-                                            "ruler = on\ndisplay-gamma = 0.4\n"));
+    QCOMPARE(readFile(settings),
+        QByteArray("# Ondix extensions for the pattern file of the same name\n"
+                   "ruler = on\ndisplay-gamma = 0.4\n"
+                   "pattern-crc32 = 492B7BA6\n")); // CRC-32 of the 28 bytes, no picture
 
     w.model.setTeachingAids({});
     load(w, pattern);
@@ -654,6 +834,116 @@ void TestFiles::chosenLightTravelsBesideThePatternFile()
     load(w, pattern);
     QCOMPARE(w.model.lightOptions(), laser);
     QCOMPARE(double(w.sim.state.WavenumberRed), ondix::WavenumberOfWavelength(633));
+}
+
+// A settings file of thousands of lines it cannot use names the first few and counts the rest, in a message
+// that fits on the screen; a name too long for its settings file saves nothing and says so.
+void TestFiles::messagesStayShort()
+{
+    QTemporaryDir dir;
+    FileTestWindows w;
+    const QString pattern = dir.filePath(QStringLiteral("LU2.BPE"));
+    writeFile(pattern, kStartUpFile);
+    writeFile(pattern + QStringLiteral(".settings"), QByteArray("no setting here\n").repeated(1000));
+    load(w, pattern);
+    QVERIFY(fileError(w));
+    const QString text = fileError(w)->text();
+    QVERIFY2(text.contains(QStringLiteral("line 5 (no setting here)"))
+            && text.contains(QStringLiteral("and 995 more lines that cannot be used are ignored"))
+            && !text.contains(QStringLiteral("line 6 ")),
+        qPrintable(text));
+    QVERIFY(fileError(w)->sizeHint().height() < 600);
+    delete fileError(w);
+
+    TeachingAids ruler;
+    ruler.ruler = true;
+    w.model.setTeachingAids(ruler);
+    w.form3.Image1->setImage(testPicture(337, 297));
+    save(w, dir.filePath(QString(246, QLatin1Char('p')) + QStringLiteral(".BPE"))); // ".settings" makes it 259
+    QCOMPARE(w.form3.Label7->text(), QStringLiteral("pisanje-napaka"));
+    QVERIFY(fileError(w));
+    QVERIFY2(fileError(w)->text().contains(QStringLiteral("choose a shorter name for the pattern")),
+        qPrintable(fileError(w)->text()));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // LU2.BPE and its settings
+}
+
+// ondix-render --save-bpe writes the set as "Save" does: the window loads its settings, its aids and its picture.
+void TestFiles::aSetSavedByTheRendererLoads()
+{
+    QTemporaryDir dir;
+    const QString pattern = dir.filePath(QStringLiteral("LU2.BPE"));
+    QProcess renderer;
+    renderer.start(QStringLiteral(ONDIX_RENDER_EXECUTABLE),
+        { QStringLiteral("--aperture"), QStringLiteral("circle"), QStringLiteral("--red"), QStringLiteral("100"),
+            QStringLiteral("--ruler"), QStringLiteral("--gamma"), QStringLiteral("0.5"), QStringLiteral("--save-bpe"),
+            pattern });
+    QVERIFY(renderer.waitForFinished(60000));
+    QCOMPARE(renderer.exitCode(), 0);
+    FileTestWindows w;
+    load(w, pattern);
+    QCOMPARE(w.form3.Label7->text(), QStringLiteral("operacija OK"));
+    QVERIFY2(!fileError(w), qPrintable(fileError(w) ? fileError(w)->text() : QString()));
+    QCOMPARE(w.form1.Label12->text(), QStringLiteral("krog"));
+    QVERIFY(w.model.extensions().aids.ruler);
+    QCOMPARE(w.model.extensions().aids.displayGamma, 0.5);
+    QCOMPARE(w.form3.Image1->image().convertToFormat(QImage::Format_RGB32),
+        QImage(dir.filePath(QStringLiteral("LUM.BMP")), "BMP").convertToFormat(QImage::Format_RGB32));
+}
+
+void TestFiles::aSetMixedByHandIsReported_data()
+{
+    QTest::addColumn<QString>("from"); // the file of the other pattern
+    QTest::addColumn<QString>("to"); // this pattern's file it is copied over
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<bool>("aidsKept");
+    QTest::addColumn<bool>("pictureShown");
+    QTest::addRow("settings file of another pattern")
+        << QStringLiteral("LX2.BPE.settings") << QStringLiteral("LU2.BPE.settings")
+        << QStringLiteral("The settings file %1/LU2.BPE.settings was saved with another pattern file, not with "
+                          "%1/LU2.BPE")
+        << false << true;
+    QTest::addRow("picture of another pattern")
+        << QStringLiteral("LXM.BMP") << QStringLiteral("LUM.BMP")
+        << QStringLiteral("The picture %1/LUM.BMP was not saved with %1/LU2.BPE") << true << false;
+}
+
+// Files of two saves put together by hand: what does not belong to the loaded pattern file is reported and
+// not used, and the rest of the pattern loads.
+void TestFiles::aSetMixedByHandIsReported()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, why);
+    QFETCH(bool, aidsKept);
+    QFETCH(bool, pictureShown);
+    QTemporaryDir dir;
+    FileTestWindows w;
+    TeachingAids ruler;
+    ruler.ruler = true;
+    w.model.setTeachingAids(ruler);
+    const QImage picture = testPicture(337, 297);
+    w.form3.Image1->setImage(picture);
+    save(w, dir.filePath(QStringLiteral("LU2.BPE")));
+    TeachingAids marks;
+    marks.theoryMarks = true;
+    w.model.setTeachingAids(marks);
+    w.form1.ScrollBar9->setValue(7);
+    QImage other = picture;
+    other.invertPixels();
+    w.form3.Image1->setImage(other);
+    save(w, dir.filePath(QStringLiteral("LX2.BPE")));
+    QVERIFY(QFile::remove(dir.filePath(to)));
+    QVERIFY(QFile::copy(dir.filePath(from), dir.filePath(to)));
+    w.form3.Image1->setImage({});
+    w.model.setTeachingAids({});
+
+    load(w, dir.filePath(QStringLiteral("LU2.BPE")));
+    QCOMPARE(w.form3.Label7->text(), QStringLiteral("operacija OK"));
+    QCOMPARE(w.sim.state.Magnification, 3); // the pattern file's own settings
+    QCOMPARE(w.model.extensions().aids, aidsKept ? ruler : TeachingAids {});
+    QCOMPARE(w.form3.Image1->isEmpty(), !pictureShown);
+    QVERIFY(fileError(w));
+    QVERIFY2(fileError(w)->text().contains(why.arg(dir.path())), qPrintable(fileError(w)->text()));
 }
 
 QTEST_MAIN(TestFiles)

@@ -79,7 +79,7 @@ void TestHelp::everyContextHasItsOwnTopic_data()
                                         << QStringList { "Save", "Load", "Print", "1 to 10" };
     QTest::addRow("chosen light") << 1300
                                   << "Chosen light: wavelengths, true colours, white light, brightness, full range"
-                                  << QStringList { "380 to 800", "126.6", "CIE 1931", "380–780", "equal power per nanometre",
+                                  << QStringList { "380 to 800", "126.6", "CIE 1931", "380 to 780", "equal power per nanometre",
                                          "violet inside and red outside", "(N × A)²", "four times", "16.1", "off" };
     QTest::addRow("bench") << 210 << "The bench: screen distance, lens or no lens"
                            << QStringList { "focal plane", "Fresnel number", "W²/(λz)", "near field", "0.4",

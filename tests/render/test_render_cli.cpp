@@ -24,6 +24,7 @@
 
 namespace {
 
+using ondix::test::namesIn;
 using ondix::test::TempDir;
 
 std::string quoted(const std::string &text)
@@ -135,6 +136,20 @@ TEST(RenderCli, FormatFollowsTheExtension)
     EXPECT_EQ(contents(dir / "a.png").substr(1, 3), "PNG");
 }
 
+/// The picture beside a saved pattern file is the one the pattern window's "Save" writes: the window's
+/// 337 x 297 picture with the normal-size pattern in its first 336 columns and its last column black.
+void expectWindowPicture(const std::filesystem::path &bitmap, const std::filesystem::path &pattern)
+{
+    const QImage saved(QString::fromStdString(bitmap.string()), "BMP");
+    const Picture made = readPpm(pattern);
+    ASSERT_EQ(saved.size(), QSize(337, 297));
+    for (int y = 0; y < 297; ++y)
+        for (int x = 0; x < 337; ++x)
+            ASSERT_EQ(
+                saved.pixel(x, y), x < 336 ? qRgb(made.red(x, y), made.green(x, y), made.blue(x, y)) : qRgb(0, 0, 0))
+                << x << "," << y;
+}
+
 TEST(RenderCli, SavedPatternFileRendersTheSamePicture)
 {
     TempDir dir;
@@ -148,6 +163,77 @@ TEST(RenderCli, SavedPatternFileRendersTheSamePicture)
 
     ASSERT_EQ(render(dir, {(dir / "CIRC.BPE").string(), "-o", (dir / "loaded.ppm").string()}).exitStatus, 0);
     EXPECT_EQ(contents(dir / "loaded.ppm"), contents(dir / "direct.ppm"));
+
+    expectWindowPicture(dir / "CIRM.BMP", dir / "direct.ppm");
+    EXPECT_FALSE(std::filesystem::exists(dir / "CIRC.BPE.settings")); // every extension is off
+}
+
+// The extensions of a run saved with --save-bpe go into the settings file beside the pattern file, and rendering
+// that pattern file alone draws the same picture again.
+TEST(RenderCli, SavedExtensionsComeBackWithThePatternFile)
+{
+    const struct {
+        const char *name;
+        std::vector<std::string> options;
+    } cases[] = {
+        { "aids and chosen light",
+            { "--marks", "--ruler", "--gamma", "0.5", "--wavelengths", "633,532,450", "--true-colour" } },
+        { "white light, full range", { "--aperture", "circle", "--white-light", "80", "--full-range" } },
+        { "exposure", { "--physical-brightness", "--auto-exposure", "--exposure-stops=-1.5" } },
+        { "bench without a lens", { "--nhor", "3", "--no-lens", "--distance", "0.5" } },
+        { "a DOT picture at resolution 2", { "--type", "dot", "--aperture", "rectangle", "--resolution", "2" } },
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        TempDir dir;
+        std::vector<std::string> direct = { "--red", "100", "--green", "60", "--magnification", "5" };
+        direct.insert(direct.end(), testCase.options.begin(), testCase.options.end());
+        direct.insert(direct.end(), { "-o", (dir / "direct.ppm").string(), "--save-bpe", (dir / "XY.BPE").string() });
+        ASSERT_EQ(render(dir, direct).exitStatus, 0);
+        std::vector<std::string> again = { (dir / "XY.BPE").string(), "-o", (dir / "again.ppm").string() };
+        if (testCase.options.back() == "2") {
+            again.insert(again.end(), { "--resolution", "2" }); // the resolution is no setting of a pattern
+            // The picture beside it is the designed one, with the same grain.
+            ASSERT_EQ(render(dir, { (dir / "XY.BPE").string(), "-o", (dir / "designed.ppm").string() }).exitStatus, 0);
+            expectWindowPicture(dir / "XM.BMP", dir / "designed.ppm");
+        } else {
+            EXPECT_TRUE(std::filesystem::exists(dir / "XY.BPE.settings"));
+        }
+        const RenderRun run = render(dir, again);
+        ASSERT_EQ(run.exitStatus, 0) << run.errors;
+        EXPECT_EQ(run.errors, "");
+        EXPECT_EQ(contents(dir / "again.ppm"), contents(dir / "direct.ppm"));
+    }
+}
+
+TEST(RenderCli, SavedSettingsThatCannotBeCombinedAreRefusedOrLeftOut)
+{
+    TempDir dir;
+    ASSERT_EQ(render(dir, { "--red", "100", "--no-lens", "--save-bpe", (dir / "BENCH.BPE").string() }).exitStatus, 0);
+    const std::vector<std::string> curves
+        = { (dir / "BENCH.BPE").string(), "--curves", "intensity", "--csv", (dir / "c.csv").string() };
+    const RenderRun refused = render(dir, curves);
+    EXPECT_EQ(refused.exitStatus, 2);
+    EXPECT_NE(refused.errors.find("leave out --no-lens or --curves (with the settings of "
+                  + (dir / "BENCH.BPE").string() + ".settings; or give --no-settings to leave them out)"),
+        std::string::npos)
+        << refused.errors;
+    EXPECT_FALSE(std::filesystem::exists(dir / "c.csv"));
+    std::vector<std::string> withoutSettings = curves;
+    withoutSettings.push_back("--no-settings");
+    EXPECT_EQ(render(dir, withoutSettings).exitStatus, 0);
+
+    // A settings file saved with another pattern file is noted and not used.
+    ASSERT_EQ(
+        render(dir, { "--red", "90", "--save-bpe", (dir / "LENS.BPE").string(), "-o", (dir / "lens.ppm").string() })
+            .exitStatus,
+        0);
+    std::filesystem::copy_file(dir / "BENCH.BPE.settings", dir / "LENS.BPE.settings");
+    const RenderRun foreign = render(dir, { (dir / "LENS.BPE").string(), "-o", (dir / "again.ppm").string() });
+    EXPECT_EQ(foreign.exitStatus, 0);
+    EXPECT_NE(foreign.errors.find("LENS.BPE.settings: was saved with another pattern file"), std::string::npos)
+        << foreign.errors;
+    EXPECT_EQ(contents(dir / "again.ppm"), contents(dir / "lens.ppm"));
 }
 
 // A display gamma lifts faint light only: black and saturated channels stay, no channel gets darker, and a
@@ -246,11 +332,13 @@ TEST(RenderCli, FailuresExplainThemselvesAndWriteNothing)
         std::vector<std::string> arguments;
         const char *reasonMentions;
     } cases[] = {
-        {"unknown option", {"--colour", "red", "-o", out}, "--colour"},
-        {"bad number", {"--nhor", "many", "-o", out}, "--nhor"},
-        {"unknown extension", {"-o", (dir / "out.gif").string()}, ".bmp"},
-        {"missing pattern file", {(dir / "none.BPE").string(), "-o", out}, "none.BPE"},
-        {"damaged pattern file", {(dir / "short.BPE").string(), "-o", out}, "short.BPE"},
+        { "unknown option", { "--colour", "red", "-o", out }, "--colour" },
+        { "bad number", { "--nhor", "many", "-o", out }, "--nhor" },
+        { "unknown extension", { "-o", (dir / "out.gif").string() }, ".bmp" },
+        { "missing pattern file", { (dir / "none.BPE").string(), "-o", out }, "none.BPE" },
+        { "damaged pattern file", { (dir / "short.BPE").string(), "-o", out }, "short.BPE" },
+        { "a pattern file the window would not load",
+            { "--nhor", "7", "-o", out, "--save-bpe", (dir / "seven.BPE").string() }, "its Nhor is 7" },
     };
     for (const auto &testCase : cases) {
         const RenderRun run = render(dir, testCase.arguments);
@@ -258,6 +346,25 @@ TEST(RenderCli, FailuresExplainThemselvesAndWriteNothing)
         EXPECT_NE(run.errors.find(testCase.reasonMentions), std::string::npos) << testCase.name << ": " << run.errors;
         EXPECT_FALSE(std::filesystem::exists(out)) << testCase.name;
     }
+    EXPECT_FALSE(std::filesystem::exists(dir / "seven.BPE"));
+}
+
+// grating3.BPE and grating5.BPE both name the picture gratingM.BMP: the renderer, which cannot ask, refuses to
+// replace the picture of the other pattern and writes nothing.
+TEST(RenderCli, AnotherPatternsPictureIsNotReplaced)
+{
+    TempDir dir;
+    ASSERT_EQ(render(dir, { "--red", "100", "--save-bpe", (dir / "grating3.BPE").string() }).exitStatus, 0);
+    const std::string picture = contents(dir / "gratingM.BMP");
+    const RenderRun run = render(
+        dir, { "--green", "100", "-o", (dir / "g5.png").string(), "--save-bpe", (dir / "grating5.BPE").string() });
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_NE(
+        run.errors.find("gratingM.BMP: is also the picture of " + (dir / "grating3.BPE").string()), std::string::npos)
+        << run.errors;
+    EXPECT_EQ(contents(dir / "gratingM.BMP"), picture);
+    EXPECT_FALSE(std::filesystem::exists(dir / "grating5.BPE"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "g5.png"));
 }
 
 TEST(RenderCli, UnwritableOutputKeepsTheOldFile)
@@ -341,15 +448,6 @@ std::vector<std::string> inFolder(std::vector<std::string> arguments, const std:
         if (argument.rfind("FOLDER/", 0) == 0)
             argument = (folder / argument.substr(7)).string();
     return arguments;
-}
-
-std::vector<std::string> namesIn(const std::filesystem::path &folder)
-{
-    std::vector<std::string> names;
-    for (const auto &entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 TEST(RenderCli, FullDiskKeepsEveryOldFileAndFails)
@@ -506,6 +604,9 @@ TEST(RenderCli, OutputsOfOneFileAndLensFreeSettingsBeyondTheBenchAreRefused)
             "own" },
         { "one new name written two ways", { "--red", "9", "-o", "FOLDER/a.ppm", "--marks-csv", "FOLDER/./a.ppm" },
             "name the same file" },
+        { "a picture and the picture beside a saved pattern file",
+            { "--red", "9", "-o", "FOLDER/LUM.BMP", "--save-bpe", "FOLDER/LU2.BPE" },
+            "-o FOLDER/LUM.BMP and the picture FOLDER/LUM.BMP of --save-bpe FOLDER/LU2.BPE name the same file" },
         { "a link to another output", { "--red", "9", "-o", "FOLDER/link.png", "--save-bpe", "FOLDER/old.png" },
             "name the same file" },
         { "a second hard link",

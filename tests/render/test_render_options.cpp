@@ -242,13 +242,12 @@ TEST(RenderOptions, BadArgumentsAreRefusedWithAReason)
 TEST(RenderOptions, UsageExplainsEveryOption)
 {
     const std::string usage = RenderUsage();
-    for (const char *option : {"-o", "--big", "--aperture", "--nhor", "--nver", "--dhor", "--dver", "--Dhor", "--Dver",
-                               "--red", "--green", "--blue", "--magnification", "--exposure", "--type",
-                               "--noise-filter", "--curves", "--section", "--scale", "--csv", "--graphs", "--pdf",
-                               "--print-size", "--save-bpe", "--gamma", "--marks", "--ruler", "--wavelengths", "--true-colour",
-                               "--white-light", "--physical-brightness", "--full-range", "--auto-exposure",
-                               "--exposure-stops", "--distance", "--no-lens",
-                               "--resolution", "--help"})
+    for (const char *option : { "-o", "--big", "--aperture", "--nhor", "--nver", "--dhor", "--dver", "--Dhor", "--Dver",
+             "--red", "--green", "--blue", "--magnification", "--exposure", "--type", "--noise-filter", "--curves",
+             "--section", "--scale", "--csv", "--graphs", "--pdf", "--print-size", "--save-bpe", "--gamma", "--marks",
+             "--ruler", "--wavelengths", "--true-colour", "--white-light", "--physical-brightness", "--full-range",
+             "--auto-exposure", "--exposure-stops", "--distance", "--no-lens", "--resolution", "--no-settings",
+             "--help" })
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -1,6 +1,8 @@
 #include "pattern_window/pictures/PictureFile.h"
 
+#include "frame/Checksum.h"
 #include "frame/SafeFile.h"
+#include "pattern_window/PatternSet.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -13,10 +15,6 @@
 
 namespace ondix {
 namespace {
-
-// Far more than any picture this program writes (about 600 kB), far less than the memory a device
-// behind a picture's name could fill.
-constexpr std::size_t kLargestPicture = 64 * 1024 * 1024;
 
 std::uint32_t littleEndian(const QByteArray &bytes, int at, int size)
 {
@@ -74,17 +72,6 @@ QByteArray EncodePicture(const QImage &image, const char *format, QString *error
     return bytes;
 }
 
-QString WritePictureFile(const QImage &image, const QString &fileName, const char *format)
-{
-    QString error;
-    const QByteArray bytes = EncodePicture(image, format, &error);
-    if (bytes.isEmpty())
-        return error;
-    const FileWriteResult written
-        = WriteFileSafely(QFile::encodeName(fileName).toStdString(), std::string_view(bytes.constData(), bytes.size()));
-    return QString::fromStdString(written.reason);
-}
-
 PictureRead DecodeBitmap(const QByteArray &bytes)
 {
     PictureRead result;
@@ -104,7 +91,7 @@ PictureRead DecodeBitmap(const QByteArray &bytes)
 
 PictureRead ReadBitmapFile(const QString &fileName)
 {
-    const FileReadResult read = ReadPlainFile(QFile::encodeName(fileName).toStdString(), kLargestPicture);
+    const FileReadResult read = ReadPlainFile(QFile::encodeName(fileName).toStdString(), kLargestPictureFile);
     PictureRead result;
     if (!read.ok) {
         result.missing = read.missing;
@@ -115,7 +102,9 @@ PictureRead ReadBitmapFile(const QString &fileName)
         result.error = QStringLiteral("it is far larger than any picture of a pattern");
         return result;
     }
-    return DecodeBitmap(QByteArray(read.bytes.data(), static_cast<qsizetype>(read.bytes.size())));
+    result = DecodeBitmap(QByteArray(read.bytes.data(), static_cast<qsizetype>(read.bytes.size())));
+    result.crc32 = Crc32(read.bytes);
+    return result;
 }
 
 } // namespace ondix

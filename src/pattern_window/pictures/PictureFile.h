@@ -1,27 +1,25 @@
 #pragma once
 
-// Picture files: encoded in memory and written safely, read back only from plain files, with a damaged
+// Picture files: encoded in memory for the safe writers, read back only from plain files, with a damaged
 // (cut-off) Windows bitmap told apart from a complete one.
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
+
 namespace ondix {
 
 /// The image encoded in the format ("BMP", "PNG", "PPM"); empty, with *error set, when it cannot be.
 QByteArray EncodePicture(const QImage &image, const char *format, QString *error);
-
-/// Writes the image to fileName: the file appears only when complete and flushed, so a failure (a full disk)
-/// leaves an older file as it was; a folder, pipe or device of that name is refused. Returns why it failed,
-/// or an empty string.
-QString WritePictureFile(const QImage &image, const QString &fileName, const char *format);
 
 /// What reading a picture file gave: the image, or why there is none.
 struct PictureRead {
     QImage image;
     QString error; ///< why no image could be read, in words
     bool missing = false; ///< no file of that name exists
+    std::uint32_t crc32 = 0; ///< of the file's bytes, by which the settings file beside a pattern names it
 };
 
 /// Decodes a Windows bitmap. A bitmap whose pixel rows end before the header says they do is refused as

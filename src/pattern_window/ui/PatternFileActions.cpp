@@ -4,6 +4,7 @@
 #include "engine/Patterns.h"
 #include "pattern_window/ExtensionsFile.h"
 #include "pattern_window/PatternFile.h"
+#include "pattern_window/PatternSet.h"
 #include "pattern_window/pictures/PictureFile.h"
 #include "pattern_window/ui/PanelControls.h"
 #include "pattern_window/ui/PatternView.h"
@@ -20,6 +21,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
+#include <string_view>
 
 namespace ondix {
 
@@ -71,17 +74,78 @@ void reportFileError(QWidget *parent, const QString &message)
     box->open();
 }
 
-const QString &statusText(PatternWriteStatus status)
+// The names of files for a message, in the user's own spelling of the folder.
+QString fileList(const std::vector<std::string> &files)
+{
+    QStringList names;
+    for (const std::string &file : files)
+        names << QString::fromStdString(file);
+    return names.join(QStringLiteral(", "));
+}
+
+// Asks before a Save replaces the picture that other pattern files name too; true when the user agrees.
+// The picture's letter replaces the last character of the pattern's name, so grating3.BPE and grating5.BPE
+// share gratingM.BMP, and the name stays because saved files rely on it.
+bool userAllowsSharedPicture(QWidget *parent, const std::string &patternFile, bool big)
+{
+    const std::vector<std::string> others = PatternsLosingTheirPicture(patternFile, big);
+    if (others.empty())
+        return true;
+    QMessageBox question(QMessageBox::Question, parent->windowTitle(),
+        QStringLiteral("The picture %1 is also the picture of %2: a picture's name is the pattern's name with its "
+                       "last character replaced by %3.\n\nReplace it with the picture of %4? %2 would then load "
+                       "without its picture.\n\nNo saves nothing: choose a name that differs before its last "
+                       "character to keep both pictures.")
+            .arg(QString::fromStdString(PictureFileName(patternFile, big)), fileList(others),
+                big ? QStringLiteral("B") : QStringLiteral("M"), QString::fromStdString(patternFile)),
+        QMessageBox::Yes | QMessageBox::No, parent);
+    question.setObjectName(QStringLiteral("SharedPictureQuestion"));
+    question.setDefaultButton(QMessageBox::No);
+    return question.exec() == QMessageBox::Yes;
+}
+
+const QString &statusText(FileWriteStatus status)
 {
     switch (status) {
-    case PatternWriteStatus::Written:
+    case FileWriteStatus::Written:
         return kWritten;
-    case PatternWriteStatus::CannotCreate:
+    case FileWriteStatus::CannotCreate:
         return kCannotCreate;
-    case PatternWriteStatus::WriteFailed:
+    case FileWriteStatus::WriteFailed:
         break;
     }
     return kWriteFailed;
+}
+
+QString cannotBeWritten(const SetFileFailure &failure)
+{
+    return QStringLiteral("%1 cannot be written: %2.")
+        .arg(QString::fromStdString(failure.file), QString::fromStdString(failure.result.reason));
+}
+
+// Why a Save wrote nothing: every file that could not be prepared.
+QString nothingSaved(const std::vector<SetFileFailure> &failures)
+{
+    QStringList lines;
+    for (const SetFileFailure &failure : failures)
+        lines << cannotBeWritten(failure);
+    lines << QStringLiteral("Nothing was saved: every file is as it was.");
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Why a Save stopped half-way, and which files are new and which are as they were.
+QString partlySaved(const PatternSetCommit &commit)
+{
+    std::vector<std::string> files[3];
+    for (const SetFileOutcome &outcome : commit.files)
+        files[static_cast<int>(outcome.state)].push_back(outcome.file);
+    QStringList lines = { cannotBeWritten(*commit.failure) };
+    const QString kinds[]
+        = { QStringLiteral("As they were: %1."), QStringLiteral("New: %1."), QStringLiteral("Removed: %1.") };
+    for (int state = 0; state < 3; ++state)
+        if (!files[state].empty())
+            lines << kinds[state].arg(fileList(files[state]));
+    return lines.join(QLatin1Char('\n'));
 }
 
 // Why the picture for the size the window has now cannot be shown. A missing picture of one size beside a
@@ -155,38 +219,44 @@ void PatternFileActions::BitBtn7Click()
     delete SaveDialog1;
     SaveDialog1 = makeDialog(m_window, "SaveDialog1", QFileDialog::AcceptSave);
     const QString chosen = chooseFile(SaveDialog1, big ? m_state.BigDir : m_state.NormalDir);
-    if (!chosen.isEmpty()) {
-        const std::string name = chosen.toStdString();
-        std::string reason;
-        const PatternWriteStatus written = WritePatternFile(PatternFileName(name), m_state, &reason);
-        Label7->setText(statusText(written));
-        QStringList problems;
-        if (written != PatternWriteStatus::Written)
-            problems << QStringLiteral("The pattern file %1 cannot be written: %2.")
-                            .arg(QString::fromStdString(PatternFileName(name)), QString::fromStdString(reason));
-        // The extensions' settings go beside the pattern file, only when one is on (an old file goes otherwise).
-        const std::string settingsFile = ExtensionSettingsFileName(name);
-        const FileWriteResult settings = SaveExtensionSettingsFile(settingsFile, m_model.extensions());
-        if (!settings.ok())
-            problems << QStringLiteral("The settings file %1 cannot be written: %2.")
-                            .arg(QString::fromStdString(settingsFile), QString::fromStdString(settings.reason));
-        // The picture is written whatever became of the pattern file; an empty picture writes none.
-        const PictureBox *picture = m_view.currentPicture();
-        if (!picture->isEmpty()) {
-            const QString pictureFile = QString::fromStdString(PictureFileName(name, big));
-            const QString error = WritePictureFile(picture->image(), pictureFile, "BMP");
-            if (!error.isEmpty()) {
-                // A picture that cannot be written ends the command.
-                problems << QStringLiteral("The picture %1 cannot be written: %2.").arg(pictureFile, error);
-                reportFileError(m_window, problems.join(QLatin1Char('\n')));
-                return;
-            }
-        }
-        if (!problems.isEmpty())
-            reportFileError(m_window, problems.join(QLatin1Char('\n')));
-    }
+    if (!chosen.isEmpty())
+        saveSet(PatternFileName(chosen.toStdString()), big);
     if (!big)
         emit colourSwitchesWanted();
+}
+
+// The pattern file, its settings file and its picture, saved as one set: all or, when a step of putting them in
+// place fails, a message that says which files are new and which are as they were. An empty picture writes none.
+void PatternFileActions::saveSet(const std::string &patternFile, bool big)
+{
+    const PictureBox *picture = m_view.currentPicture();
+    QByteArray bitmap;
+    if (!picture->isEmpty()) {
+        if (!userAllowsSharedPicture(m_window, patternFile, big))
+            return;
+        QString error;
+        bitmap = EncodePicture(picture->image(), "BMP", &error);
+        if (bitmap.isEmpty()) {
+            Label7->setText(kWriteFailed);
+            reportFileError(
+                m_window, QStringLiteral("The picture cannot be encoded: %1. Nothing was saved.").arg(error));
+            return;
+        }
+    }
+    const std::optional<std::string_view> pictureBytes = picture->isEmpty()
+        ? std::nullopt
+        : std::optional(std::string_view(bitmap.constData(), static_cast<std::size_t>(bitmap.size())));
+    PatternSetWriter writer(
+        PatternSetNamesOf(patternFile, big), big, EncodePatternFile(m_state), m_model.extensions(), pictureBytes);
+    if (!writer.failures().empty()) {
+        Label7->setText(statusText(writer.failures().front().result.status));
+        reportFileError(m_window, nothingSaved(writer.failures()));
+        return;
+    }
+    const PatternSetCommit commit = writer.commit();
+    Label7->setText(commit.ok() ? kWritten : statusText(commit.failure->result.status));
+    if (!commit.ok())
+        reportFileError(m_window, partlySaved(commit));
 }
 
 void PatternFileActions::BitBtn6Click()
@@ -199,54 +269,68 @@ void PatternFileActions::BitBtn6Click()
     if (chosen.isEmpty())
         return;
 
+    // The whole file is read and checked first: a file that is no pattern file changes no setting.
     const PatternFileRead read = ReadPatternFile(chosen.toStdString());
-    if (!read.opened) {
+    if (!read.sound()) {
         Label7->setText(kCannotOpen);
         reportFileError(m_window,
-            QStringLiteral("The pattern file %1 cannot be read: %2").arg(chosen, QString::fromStdString(read.error)));
+            (read.opened ? QStringLiteral("%1 is not a pattern file: %2. No setting was changed.")
+                         : QStringLiteral("The pattern file %1 cannot be read: %2."))
+                .arg(chosen, QString::fromStdString(read.error)));
         return;
     }
+    const std::string settingsFile = ExtensionSettingsFileName(chosen.toStdString());
+    const ExtensionSettingsRead settings = ReadExtensionSettingsFile(settingsFile);
     ApplyPatternRecords(read.records);
-    if (read.records.size() < static_cast<std::size_t>(kPatternRecordCount)) {
-        // The records there were are in force; the command ends here, as at any read error.
-        reportFileError(m_window,
-            QStringLiteral("The pattern file %1 is damaged: it ends after %2 of its %3 values.")
-                .arg(chosen)
-                .arg(read.records.size())
-                .arg(kPatternRecordCount));
-        return;
-    }
     Label7->setText(kRead);
     m_model.finishPatternFile();
-    applyExtensionSettings(chosen.toStdString());
+    QStringList problems;
+    applyExtensionSettings(chosen, settings, read.crc32, problems);
 
     const bool dot = m_state.PatternKind == kDot;
     emit patternLoaded(dot, dot && m_state.ApertureKind == kRectangle);
 
-    // The picture of the size the window has now, whatever size the pattern was saved at.
-    // Only a plain file is read: a pipe or a device under the picture's name could block for ever.
-    const PictureRead picture = ReadBitmapFile(QString::fromStdString(PictureFileName(chosen.toStdString(), big)));
-    if (picture.image.isNull()) {
-        reportFileError(m_window, pictureProblem(chosen.toStdString(), big, picture));
-        return;
-    }
-    emit pictureLoaded(picture.image, big);
+    // The picture of the size the window has now, whatever size the pattern was saved at, unless it was saved
+    // with another pattern. Only a plain file is read: a pipe or a device under its name could block for ever.
+    const std::string pictureFile = PictureFileName(chosen.toStdString(), big);
+    const PictureRead picture = ReadBitmapFile(QString::fromStdString(pictureFile));
+    if (picture.image.isNull())
+        problems << pictureProblem(chosen.toStdString(), big, picture);
+    else if (const SetOwner owner = OwnerOfPicture(settings, read.crc32, big, picture.crc32);
+             owner == SetOwner::NotThisPattern || owner == SetOwner::OtherPattern)
+        problems << QStringLiteral("The picture %1 was not saved with %2%3: it is not shown. \"MAKE d.patt.!\" "
+                                   "makes the picture of the loaded settings.")
+                        .arg(QString::fromStdString(pictureFile), chosen,
+                            owner == SetOwner::OtherPattern ? QStringLiteral(" but with another pattern file")
+                                                            : QString());
+    else
+        emit pictureLoaded(picture.image, big);
+    if (!problems.isEmpty())
+        reportFileError(m_window, problems.join(QLatin1Char('\n')));
 }
 
 // The extensions as they were when the pattern was saved: those its settings file names, or all off when it has
-// none. A damaged line is reported and skipped; the pattern itself is loaded all the same.
-void PatternFileActions::applyExtensionSettings(const std::string &chosen)
+// none or when it was saved with another pattern file. A damaged line is reported and skipped; the pattern
+// itself is loaded all the same.
+void PatternFileActions::applyExtensionSettings(
+    const QString &patternFile, const ExtensionSettingsRead &settings, std::uint32_t patternCrc, QStringList &problems)
 {
-    const std::string settingsFile = ExtensionSettingsFileName(chosen);
-    const ExtensionSettingsRead read = ReadExtensionSettingsFile(settingsFile);
-    m_model.setExtensions(read.settings);
-    if (read.problems.empty())
+    const QString settingsFile = QString::fromStdString(ExtensionSettingsFileName(patternFile.toStdString()));
+    if (OwnerOfSettings(settings, patternCrc) == SetOwner::OtherPattern) {
+        m_model.setExtensions({});
+        problems << QStringLiteral("The settings file %1 was saved with another pattern file, not with %2 (a save "
+                                   "was interrupted, or the files were mixed): it is not used, and every extension "
+                                   "is off.")
+                        .arg(settingsFile, patternFile);
         return;
-    QStringList problems;
-    for (const std::string &problem : read.problems)
-        problems << QString::fromStdString(problem);
-    reportFileError(m_window, QStringLiteral("The settings file %1: %2.")
-                                  .arg(QString::fromStdString(settingsFile), problems.join(QStringLiteral("; "))));
+    }
+    m_model.setExtensions(settings.settings);
+    if (settings.problems.empty())
+        return;
+    QStringList lines;
+    for (const std::string &problem : settings.problems)
+        lines << QString::fromStdString(problem);
+    problems << QStringLiteral("The settings file %1: %2.").arg(settingsFile, lines.join(QStringLiteral("; ")));
 }
 
 void PatternFileActions::ApplyPatternRecords(const std::vector<std::uint16_t> &records)

@@ -4,8 +4,10 @@
 // it, their dialogs and the file-status label.
 
 #include "frame/ui/SimulationModel.h"
+#include "pattern_window/ExtensionsFile.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -70,7 +72,9 @@ public slots:
     void BitBtn7Click(); ///< "Save"
 
 private:
-    void applyExtensionSettings(const std::string &chosen);
+    void saveSet(const std::string &patternFile, bool big);
+    void applyExtensionSettings(const QString &patternFile, const ExtensionSettingsRead &settings,
+        std::uint32_t patternCrc, QStringList &problems);
 
     SimulationModel &m_model;
     SimulationState &m_state;

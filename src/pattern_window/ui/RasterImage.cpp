@@ -1,5 +1,7 @@
 #include "pattern_window/ui/RasterImage.h"
 
+#include <QPainter>
+
 namespace ondix {
 
 QImage ToImage(const PatternRaster &raster)
@@ -29,6 +31,16 @@ PatternRaster ToRaster(const QImage &image)
         }
     }
     return raster;
+}
+
+QImage PatternWindowPicture(const PatternRaster &pattern, bool big)
+{
+    QImage picture(big ? QSize(472, 412) : QSize(337, 297), QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, ToImage(pattern));
+    return picture;
 }
 
 } // namespace ondix

@@ -23,6 +23,7 @@ namespace ondix::render {
 struct RenderOptions {
     bool help = false;
     std::optional<std::string> patternFile; ///< a .BPE file whose thirteen values are applied first
+    bool noSettings = false; ///< the settings file beside the pattern file is left out
     std::optional<std::string> output; ///< the pattern picture: .bmp, .png or .ppm
     bool bigSize = false;
     int resolution = 1; ///< the picture computed that many times wider and higher, 1 to 8
