@@ -55,8 +55,7 @@ inline void DrawAsTheRendererDoes(
     PatternRaster raster = RenderedPattern(state, extensions, width, height, resolution);
     DrawTeachingAids(raster, state, extensions.aids, resolution);
     (void)ListTheoryMarks(StateAtResolution(state, resolution), raster.width(), raster.height());
-    (void)CaptionLines(state);
-    (void)ExtensionCaptionLines(extensions);
+    (void)PrintedCaption(state, extensions);
 }
 
 } // namespace ondix::fuzz
