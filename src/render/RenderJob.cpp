@@ -20,7 +20,6 @@
 #include "pattern_window/ui/PrintLayout.h"
 #include "pattern_window/ui/RasterImage.h"
 #include "render/ImageOutput.h"
-#include "render/OutputFiles.h"
 
 #include <QString>
 
@@ -28,7 +27,9 @@
 #include <optional>
 #include <span>
 #include <sstream>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ondix::render {
@@ -319,6 +320,43 @@ void writeAllOrNothing(const std::vector<Output> &outputs, std::optional<Pattern
         return;
     if (const PatternSetCommit committed = set->commit(); !committed.ok())
         throw RenderError(partlySaved(committed));
+}
+
+/// Each file the options ask for, after the option that names it ("-o picture.png"); --save-bpe writes the
+/// pattern file's settings file and picture beside it too.
+std::vector<std::pair<std::string, std::string>> outputFiles(const RenderOptions &options)
+{
+    std::vector<std::pair<std::string, std::string>> files;
+    const auto add = [&](const char *option, const std::optional<std::string> &file, const char *suffix = "") {
+        if (file)
+            files.emplace_back(std::string(option) + " " + *file, *file + suffix);
+    };
+    add("-o", options.output);
+    add("--csv", options.csvFile);
+    add("--graphs", options.graphsPrefix, "-x.png");
+    add("--graphs", options.graphsPrefix, "-y.png");
+    add("--marks-csv", options.marksCsvFile);
+    add("--pdf", options.pdfFile);
+    if (options.patternFileOut) {
+        const std::string saved = "--save-bpe " + *options.patternFileOut;
+        const PatternSetNames set = PatternSetNamesOf(*options.patternFileOut, options.bigSize);
+        files.emplace_back(saved, set.pattern);
+        files.emplace_back("the settings file " + set.settings + " of " + saved, set.settings);
+        files.emplace_back("the picture " + set.picture + " of " + saved, set.picture);
+    }
+    return files;
+}
+
+/// Refuses (UsageError) a run whose outputs name one file twice, under the same name or another one
+/// (-o same.png --save-bpe same.png): the second output would replace the first.
+void RefuseOutputsSharingAFile(const RenderOptions &options)
+{
+    const auto files = outputFiles(options);
+    for (auto first = files.begin(); first != files.end(); ++first)
+        for (auto second = first + 1; second != files.end(); ++second)
+            if (NameTheSameFile(first->second, second->second))
+                throw UsageError(
+                    first->first + " and " + second->first + " name the same file: give each output a file of its own");
 }
 
 } // namespace
