@@ -26,7 +26,7 @@ inline std::vector<int> EitherSide(int centre, int offset)
 }
 
 /// A rectangle of pixels: columns left .. right − 1, rows top .. bottom − 1.
-struct PixelBox {
+struct AidBox {
     int left = 0;
     int top = 0;
     int right = 0;
@@ -35,17 +35,17 @@ struct PixelBox {
     int width() const { return right - left; }
     int height() const { return bottom - top; }
     /// The box with `by` more pixels on every side.
-    PixelBox grown(int by) const { return { left - by, top - by, right + by, bottom + by }; }
-    PixelBox moved(int dx, int dy) const { return { left + dx, top + dy, right + dx, bottom + dy }; }
-    bool overlaps(const PixelBox &other) const
+    AidBox grown(int by) const { return { left - by, top - by, right + by, bottom + by }; }
+    AidBox moved(int dx, int dy) const { return { left + dx, top + dy, right + dx, bottom + dy }; }
+    bool overlaps(const AidBox &other) const
     {
         return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
     }
-    bool contains(const PixelBox &other) const
+    bool contains(const AidBox &other) const
     {
         return left <= other.left && other.right <= right && top <= other.top && other.bottom <= bottom;
     }
-    friend bool operator==(const PixelBox &, const PixelBox &) = default;
+    friend bool operator==(const AidBox &, const AidBox &) = default;
 };
 
 } // namespace ondix

@@ -57,7 +57,7 @@ void paintRing(PatternRaster &raster, int cx, int cy, double radius, double half
     }
 }
 
-void fill(PatternRaster &raster, const PixelBox &box, Rgb colour)
+void fill(PatternRaster &raster, const AidBox &box, Rgb colour)
 {
     raster.fillRectangle(box.left, box.top, box.right, box.bottom, colour);
 }
@@ -71,7 +71,7 @@ Rgb HaloColourOf(Rgb colour)
     return relativeLuminance(colour) > equalContrast ? kBlack : kWhite;
 }
 
-LabelBoard::BoxGrid::BoxGrid(const PixelBox &area, int cellSize)
+LabelBoard::BoxGrid::BoxGrid(const AidBox &area, int cellSize)
     : m_area(area)
     , m_cellSize(std::max(1, cellSize))
     , m_columns(std::max(1, (area.width() + m_cellSize - 1) / m_cellSize))
@@ -87,7 +87,7 @@ std::pair<int, int> LabelBoard::BoxGrid::cellsAlong(int from, int to, int origin
     return { cellOf(std::max(from, origin)), cellOf(std::max(to - 1, origin)) };
 }
 
-void LabelBoard::BoxGrid::add(const PixelBox &box)
+void LabelBoard::BoxGrid::add(const AidBox &box)
 {
     const auto [left, right] = cellsAlong(box.left, box.right, m_area.left, m_columns);
     const auto [top, bottom] = cellsAlong(box.top, box.bottom, m_area.top, m_rows);
@@ -97,7 +97,7 @@ void LabelBoard::BoxGrid::add(const PixelBox &box)
     m_boxes.push_back(box);
 }
 
-bool LabelBoard::BoxGrid::anyOverlaps(const PixelBox &box) const
+bool LabelBoard::BoxGrid::anyOverlaps(const AidBox &box) const
 {
     const auto [left, right] = cellsAlong(box.left, box.right, m_area.left, m_columns);
     const auto [top, bottom] = cellsAlong(box.top, box.bottom, m_area.top, m_rows);
@@ -109,7 +109,7 @@ bool LabelBoard::BoxGrid::anyOverlaps(const PixelBox &box) const
     return false;
 }
 
-LabelBoard::LabelBoard(const PixelBox &picture, int spacing, int clearance)
+LabelBoard::LabelBoard(const AidBox &picture, int spacing, int clearance)
     : m_picture(picture)
     , m_spacing(spacing)
     , m_clearance(clearance)
@@ -119,9 +119,9 @@ LabelBoard::LabelBoard(const PixelBox &picture, int spacing, int clearance)
 {
 }
 
-std::optional<PixelBox> LabelBoard::place(std::span<const PixelBox> candidates)
+std::optional<AidBox> LabelBoard::place(std::span<const AidBox> candidates)
 {
-    for (const PixelBox &candidate : candidates)
+    for (const AidBox &candidate : candidates)
         if (isFree(candidate)) {
             m_labels.add(candidate);
             return candidate;
@@ -129,7 +129,7 @@ std::optional<PixelBox> LabelBoard::place(std::span<const PixelBox> candidates)
     return std::nullopt;
 }
 
-bool LabelBoard::isFree(const PixelBox &candidate) const
+bool LabelBoard::isFree(const AidBox &candidate) const
 {
     return m_picture.contains(candidate) && !m_labels.anyOverlaps(candidate.grown(m_spacing))
         && !m_reserved.anyOverlaps(candidate.grown(m_clearance));
@@ -142,7 +142,7 @@ AidSketch::AidSketch(int width, int height, int resolution)
 {
 }
 
-void AidSketch::addBox(const PixelBox &box, Rgb colour)
+void AidSketch::addBox(const AidBox &box, Rgb colour)
 {
     m_shapes.push_back({ box, colour });
 }
@@ -157,28 +157,28 @@ void AidSketch::addLabel(AidLabel label)
     m_labels.push_back(std::move(label));
 }
 
-PixelBox AidSketch::labelBox(int number, int left, int top) const
+AidBox AidSketch::labelBox(int number, int left, int top) const
 {
     return { left, top, left + m_pixels.scaled(NumberWidth(number)), top + m_pixels.scaled(kDigitHeight) };
 }
 
-AidLabel AidSketch::edgeLabel(int number, Rgb colour, int rank, const PixelBox &place, Inward inward) const
+AidLabel AidSketch::edgeLabel(int number, Rgb colour, int rank, const AidBox &place, Inward inward) const
 {
     // Along its edge a label keeps inside the picture where the picture has room for it.
     const auto along
         = [](int start, int length, int room) { return std::max(0, std::min(start, room - length)) - start; };
     const bool vertical = inward == Inward::Down || inward == Inward::Up;
-    const PixelBox inside = vertical ? place.moved(along(place.left, place.width(), m_width), 0)
+    const AidBox inside = vertical ? place.moved(along(place.left, place.width(), m_width), 0)
                                      : place.moved(0, along(place.top, place.height(), m_height));
     return { number, colour, rank, { inside }, inward };
 }
 
-void AidSketch::listCandidates(const AidLabel &label, std::vector<PixelBox> &candidates) const
+void AidSketch::listCandidates(const AidLabel &label, std::vector<AidBox> &candidates) const
 {
     candidates.assign(label.places.begin(), label.places.end());
     if (!label.inward || label.places.empty())
         return;
-    const PixelBox &first = label.places.front();
+    const AidBox &first = label.places.front();
     const bool vertical = *label.inward == Inward::Down || *label.inward == Inward::Up;
     const int sign = *label.inward == Inward::Down || *label.inward == Inward::Right ? 1 : -1;
     const int farthest
@@ -193,7 +193,7 @@ std::vector<PlacedLabel> AidSketch::placedLabels() const
         return {};
     LabelBoard board({ 0, 0, m_width, m_height }, m_pixels.scaled(kLabelSpacing), m_pixels.scaled(kHaloWidth));
     for (const Shape &shape : m_shapes)
-        if (const auto *box = std::get_if<PixelBox>(&shape.form))
+        if (const auto *box = std::get_if<AidBox>(&shape.form))
             board.reserve(*box);
     std::vector<const AidLabel *> byRank;
     for (const AidLabel &label : m_labels)
@@ -201,10 +201,10 @@ std::vector<PlacedLabel> AidSketch::placedLabels() const
     std::stable_sort(
         byRank.begin(), byRank.end(), [](const AidLabel *a, const AidLabel *b) { return a->rank < b->rank; });
     std::vector<PlacedLabel> placed;
-    std::vector<PixelBox> candidates;
+    std::vector<AidBox> candidates;
     for (const AidLabel *label : byRank) {
         listCandidates(*label, candidates);
-        if (const std::optional<PixelBox> box = board.place(candidates))
+        if (const std::optional<AidBox> box = board.place(candidates))
             placed.push_back({ label->number, label->colour, *box });
     }
     return placed;
@@ -212,7 +212,7 @@ std::vector<PlacedLabel> AidSketch::placedLabels() const
 
 void AidSketch::paintShape(PatternRaster &raster, const Shape &shape, int widening, Rgb colour) const
 {
-    if (const auto *box = std::get_if<PixelBox>(&shape.form)) {
+    if (const auto *box = std::get_if<AidBox>(&shape.form)) {
         fill(raster, box->grown(widening), colour);
     } else {
         const Ring &ring = std::get<Ring>(shape.form);
@@ -224,7 +224,7 @@ void AidSketch::paint(PatternRaster &raster) const
 {
     const std::vector<PlacedLabel> labels = placedLabels();
     const auto paintLabel = [&](const PlacedLabel &label, int widening, Rgb colour) {
-        for (const PixelBox &block : NumberBlocks(label.number, label.box.left, label.box.top, m_pixels.size))
+        for (const AidBox &block : NumberBlocks(label.number, label.box.left, label.box.top, m_pixels.size))
             fill(raster, block.grown(widening), colour);
     };
     const int halo = m_pixels.scaled(kHaloWidth);

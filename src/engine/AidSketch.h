@@ -22,12 +22,12 @@ Rgb HaloColourOf(Rgb colour);
 /// pixels or more from every reserved box; with no candidate free it is left out.
 class LabelBoard {
 public:
-    LabelBoard(const PixelBox &picture, int spacing, int clearance);
+    LabelBoard(const AidBox &picture, int spacing, int clearance);
 
-    void reserve(const PixelBox &box) { m_reserved.add(box); }
+    void reserve(const AidBox &box) { m_reserved.add(box); }
     /// The first free candidate, now taken; none when every candidate is taken or off the picture.
-    std::optional<PixelBox> place(std::span<const PixelBox> candidates);
-    const std::vector<PixelBox> &labels() const { return m_labels.boxes(); }
+    std::optional<AidBox> place(std::span<const AidBox> candidates);
+    const std::vector<AidBox> &labels() const { return m_labels.boxes(); }
 
 private:
     /// Boxes filed by the square cells of the picture they touch, so that a candidate is tried only against the
@@ -35,26 +35,26 @@ private:
     /// out as quickly as a plain one.
     class BoxGrid {
     public:
-        BoxGrid(const PixelBox &area, int cellSize);
-        void add(const PixelBox &box);
-        bool anyOverlaps(const PixelBox &box) const;
-        const std::vector<PixelBox> &boxes() const { return m_boxes; }
+        BoxGrid(const AidBox &area, int cellSize);
+        void add(const AidBox &box);
+        bool anyOverlaps(const AidBox &box) const;
+        const std::vector<AidBox> &boxes() const { return m_boxes; }
 
     private:
         /// The first and the last cell column (or row) that the pixels from `from` to `to` − 1 touch.
         std::pair<int, int> cellsAlong(int from, int to, int origin, int cellCount) const;
 
-        PixelBox m_area;
+        AidBox m_area;
         int m_cellSize;
         int m_columns;
         int m_rows;
         std::vector<std::vector<int>> m_cells; ///< the boxes touching each cell, row by row
-        std::vector<PixelBox> m_boxes;
+        std::vector<AidBox> m_boxes;
     };
 
-    bool isFree(const PixelBox &candidate) const;
+    bool isFree(const AidBox &candidate) const;
 
-    PixelBox m_picture;
+    AidBox m_picture;
     int m_spacing;
     int m_clearance;
     BoxGrid m_reserved;
@@ -69,7 +69,7 @@ struct AidLabel {
     int number = 0;
     Rgb colour;
     int rank = 0; ///< labels of a lower rank are placed first
-    std::vector<PixelBox> places;
+    std::vector<AidBox> places;
     /// Where every place is taken, the way the label moves on from its first place, a designed pixel at a time, as
     /// far as three labels with the spacing between labels, so that it comes to lie just past what takes its place.
     std::optional<Inward> inward;
@@ -79,7 +79,7 @@ struct AidLabel {
 struct PlacedLabel {
     int number = 0;
     Rgb colour;
-    PixelBox box; ///< the digits, without their halo
+    AidBox box; ///< the digits, without their halo
 };
 
 /// The teaching aids of one picture gathered before they are painted: ticks, crosses and rings in their colours
@@ -96,17 +96,17 @@ public:
     const AidPixels &pixels() const { return m_pixels; }
 
     /// A filled box: a tick or a block of a cross, which labels keep clear of.
-    void addBox(const PixelBox &box, Rgb colour);
+    void addBox(const AidBox &box, Rgb colour);
     /// The pixels whose distance from (cx, cy) lies within half a designed pixel of the radius: a ring one designed
     /// pixel wide. Labels may lie over a ring.
     void addRing(int cx, int cy, double radius, Rgb colour);
     void addLabel(AidLabel label);
 
     /// The box of a number's digits with their top-left corner at (left, top).
-    PixelBox labelBox(int number, int left, int top) const;
+    AidBox labelBox(int number, int left, int top) const;
     /// A label at an edge of the picture: at its place, moved along the edge until it lies inside the picture, or
     /// further in where that is taken.
-    AidLabel edgeLabel(int number, Rgb colour, int rank, const PixelBox &place, Inward inward) const;
+    AidLabel edgeLabel(int number, Rgb colour, int rank, const AidBox &place, Inward inward) const;
 
     /// The labels at their places, rank by rank and within a rank in the order they were added: each at its first
     /// candidate that lies inside the picture, a halo clear of every box and two digit gaps clear of the labels
@@ -124,13 +124,13 @@ private:
         double radius;
     };
     struct Shape {
-        std::variant<PixelBox, Ring> form;
+        std::variant<AidBox, Ring> form;
         Rgb colour;
     };
 
     void paintShape(PatternRaster &raster, const Shape &shape, int widening, Rgb colour) const;
     /// The places a label may take, best first.
-    void listCandidates(const AidLabel &label, std::vector<PixelBox> &candidates) const;
+    void listCandidates(const AidLabel &label, std::vector<AidBox> &candidates) const;
 
     int m_width;
     int m_height;

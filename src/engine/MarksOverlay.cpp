@@ -46,7 +46,7 @@ int tickLength(const TheoryMark &mark)
 }
 
 /// A label of the mark's order at an edge of the picture; lower orders get their places first.
-void addOrder(AidSketch &sketch, const TheoryMark &mark, Rgb colour, const PixelBox &place, Inward inward)
+void addOrder(AidSketch &sketch, const TheoryMark &mark, Rgb colour, const AidBox &place, Inward inward)
 {
     sketch.addLabel(sketch.edgeLabel(mark.order, colour, mark.order, place, inward));
 }
@@ -68,9 +68,9 @@ void addColumnTicks(AidSketch &sketch, const TheoryMark &mark, int x, Rgb colour
     }
     const int labelLeft = left - pixels.scaled(NumberWidth(mark.order) / 2);
     const int gap = pixels.scaled(kLabelGap);
-    const PixelBox top = sketch.labelBox(mark.order, labelLeft, length + gap);
+    const AidBox top = sketch.labelBox(mark.order, labelLeft, length + gap);
     addOrder(sketch, mark, colour, top, Inward::Down);
-    const PixelBox bottom = top.moved(0, height - 2 * (length + gap) - top.height());
+    const AidBox bottom = top.moved(0, height - 2 * (length + gap) - top.height());
     addOrder(sketch, mark, colour, bottom, Inward::Up);
 }
 
@@ -90,9 +90,9 @@ void addRowTicks(AidSketch &sketch, const TheoryMark &mark, int y, Rgb colour)
         addCross(sketch, width - pixels.scaled(1 + half), top, half, colour);
     }
     const int gap = pixels.scaled(kLabelGap);
-    const PixelBox left = sketch.labelBox(mark.order, length + gap, top - pixels.scaled(kDigitHeight / 2));
+    const AidBox left = sketch.labelBox(mark.order, length + gap, top - pixels.scaled(kDigitHeight / 2));
     addOrder(sketch, mark, colour, left, Inward::Right);
-    const PixelBox right = left.moved(width - 2 * (length + gap) - left.width(), 0);
+    const AidBox right = left.moved(width - 2 * (length + gap) - left.width(), 0);
     addOrder(sketch, mark, colour, right, Inward::Left);
 }
 
@@ -103,7 +103,7 @@ void addRing(AidSketch &sketch, const TheoryMark &mark, int cx, int cy, Rgb colo
     sketch.addRing(cx, cy, mark.pixels, colour);
     const int diagonal = static_cast<int>(Round(mark.pixels / std::numbers::sqrt2));
     const int gap = pixels.scaled(kLabelGap);
-    const PixelBox upperRight
+    const AidBox upperRight
         = sketch.labelBox(mark.order, cx + diagonal + gap, cy - diagonal - gap - pixels.scaled(kDigitHeight));
     const int across = 2 * (diagonal + gap) + upperRight.width();
     const int down = 2 * (diagonal + gap) + upperRight.height();

@@ -24,7 +24,7 @@ constexpr std::array<std::array<std::uint8_t, kGlyphHeight>, 10> kDigits = { {
     { 7, 5, 7, 1, 7 }, // 9
 } };
 
-void addDigit(std::vector<PixelBox> &blocks, int digit, int left, int top, int block)
+void addDigit(std::vector<AidBox> &blocks, int digit, int left, int top, int block)
 {
     const auto &rows = kDigits[static_cast<std::size_t>(digit)];
     for (int row = 0; row < kGlyphHeight; ++row)
@@ -44,10 +44,10 @@ int NumberWidth(int number)
     return characters * (kDigitWidth + kFontPixel) - kFontPixel;
 }
 
-std::vector<PixelBox> NumberBlocks(int number, int left, int top, int pixelSize)
+std::vector<AidBox> NumberBlocks(int number, int left, int top, int pixelSize)
 {
     const int block = kFontPixel * pixelSize;
-    std::vector<PixelBox> blocks;
+    std::vector<AidBox> blocks;
     for (const char character : std::to_string(number)) {
         if (character >= '0' && character <= '9')
             addDigit(blocks, character - '0', left, top, block);

@@ -20,6 +20,6 @@ int NumberWidth(int number);
 /// The blocks that draw the number's digits with their top-left corner at (left, top) on a picture whose
 /// designed pixel is `pixelSize` pixels: one block, kFontPixel × pixelSize square, for each font pixel that is
 /// on. A minus sign is left blank.
-std::vector<PixelBox> NumberBlocks(int number, int left, int top, int pixelSize);
+std::vector<AidBox> NumberBlocks(int number, int left, int top, int pixelSize);
 
 } // namespace ondix

@@ -51,7 +51,7 @@ void addTopRuler(AidSketch &sketch, int cx, const RulerScale &scale)
             const int left = pixels.bandStart(x);
             sketch.addBox({ left, 0, left + pixels.size, length }, kRulerColour);
             if (mm % scale.labelStep == 0) {
-                const PixelBox label = sketch.labelBox(mm, left - pixels.scaled(NumberWidth(mm) / 2), labelTop);
+                const AidBox label = sketch.labelBox(mm, left - pixels.scaled(NumberWidth(mm) / 2), labelTop);
                 sketch.addLabel(sketch.edgeLabel(mm, kRulerColour, kRulerLabelRank, label, Inward::Down));
             }
         }
@@ -72,7 +72,7 @@ void addLeftRuler(AidSketch &sketch, int cy, const RulerScale &scale)
             const int top = pixels.bandStart(y);
             sketch.addBox({ 0, top, length, top + pixels.size }, kRulerColour);
             if (mm % scale.labelStep == 0) {
-                const PixelBox label = sketch.labelBox(mm, labelLeft, top - pixels.scaled(kDigitHeight / 2));
+                const AidBox label = sketch.labelBox(mm, labelLeft, top - pixels.scaled(kDigitHeight / 2));
                 sketch.addLabel(sketch.edgeLabel(mm, kRulerColour, kRulerLabelRank, label, Inward::Right));
             }
         }

@@ -206,8 +206,8 @@ TEST(AidLabels, NoTwoLabelsOverlap)
         const std::vector<PlacedLabel> labels = SketchTeachingAids(state, aids, width, height, n).placedLabels();
         ASSERT_GT(labels.size(), 10U) << row.name;
         for (std::size_t i = 0; i < labels.size(); ++i) {
-            const PixelBox seen = labels[i].box.grown(n); // the digits with their halo
-            EXPECT_TRUE((PixelBox { 0, 0, width, height }.contains(labels[i].box))) << row.name;
+            const AidBox seen = labels[i].box.grown(n); // the digits with their halo
+            EXPECT_TRUE((AidBox { 0, 0, width, height }.contains(labels[i].box))) << row.name;
             for (std::size_t j = i + 1; j < labels.size(); ++j)
                 ASSERT_FALSE(seen.overlaps(labels[j].box.grown(n)))
                     << row.name << ": " << labels[i].number << " at " << labels[i].box.left << ", " << labels[i].box.top

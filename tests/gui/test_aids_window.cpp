@@ -149,7 +149,7 @@ private slots:
             const QImage bare = graph->image();
             const QImage shown = graph->shownImage();
             for (std::size_t i = 0; i < labels.size(); ++i) {
-                const PixelBox box = labels[i].box;
+                const AidBox box = labels[i].box;
                 const QRect seen(box.left - 1, box.top - 1, box.width() + 2, box.height() + 2); // with its rim
                 QVERIFY2(
                     !seen.intersects(scale), qPrintable(QStringLiteral("label at %1, %2").arg(box.left).arg(box.top)));

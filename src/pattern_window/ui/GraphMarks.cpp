@@ -84,10 +84,10 @@ QPoint crossCentre(const MarkLine &line, GraphAxis axis, QSize graphSize)
 
 /// Beside the line at the edge next to the pattern (the X graph's top, the Y graph's right), on either side of it,
 /// then the same further along the line.
-std::vector<PixelBox> labelPlaces(const MarkLine &line, GraphAxis axis, QSize graphSize)
+std::vector<AidBox> labelPlaces(const MarkLine &line, GraphAxis axis, QSize graphSize)
 {
     const int width = NumberWidth(line.mark.order);
-    std::vector<PixelBox> places;
+    std::vector<AidBox> places;
     for (int k = 0; k <= kLabelFallbacks; ++k) {
         if (axis == GraphAxis::X) {
             const int top = kLabelGap + k * (kDigitHeight + kLabelSpacing);
@@ -115,8 +115,8 @@ void drawCross(QPainter &painter, QPoint centre)
 void fillLabel(QPainter &painter, const PlacedLabel &label, int resolution, int widening, Rgb colour)
 {
     const int left = label.box.left * resolution, top = label.box.top * resolution;
-    for (const PixelBox &block : NumberBlocks(label.number, left, top, resolution)) {
-        const PixelBox wide = block.grown(widening * resolution);
+    for (const AidBox &block : NumberBlocks(label.number, left, top, resolution)) {
+        const AidBox wide = block.grown(widening * resolution);
         painter.fillRect(QRect(wide.left, wide.top, wide.width(), wide.height()), QColor(colour.r, colour.g, colour.b));
     }
 }
@@ -140,7 +140,7 @@ std::vector<PlacedLabel> GraphMarkLabels(
         lines.begin(), lines.end(), [](const MarkLine &a, const MarkLine &b) { return a.mark.order < b.mark.order; });
     std::vector<PlacedLabel> placed;
     for (const MarkLine &line : lines)
-        if (const std::optional<PixelBox> box = board.place(labelPlaces(line, axis, graphSize)))
+        if (const std::optional<AidBox> box = board.place(labelPlaces(line, axis, graphSize)))
             placed.push_back({ line.mark.order, rgbOf(graphColourOf(line.mark.light)), *box });
     return placed;
 }
