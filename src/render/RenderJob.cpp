@@ -99,6 +99,16 @@ RenderOptions withSavedSettings(const RenderOptions &given, const std::string &p
     return options;
 }
 
+// Full range takes circles beyond the designed J1 table; slits and rectangles have no such limit, so asking for
+// it there would change nothing yet be named as applied. A setting saved by the window (where the switch stays
+// on whichever aperture is chosen) is kept quietly: it was not asked of this run.
+void refuseFullRangeWithoutCircles(const RenderOptions &given, const SimulationState &state)
+{
+    if (given.fullRange && state.ApertureKind != kCircle)
+        throw UsageError("--full-range changes only circles (their rings beyond the designed J1 limit): leave it "
+                         "out for slits and rectangles");
+}
+
 void checkOutputNames(const RenderOptions &options)
 {
     if (options.output && !ImageFormatFor(QString::fromStdString(*options.output)))
@@ -377,6 +387,7 @@ void RunRender(const RenderOptions &given)
             options = withSavedSettings(given, *given.patternFile, patternCrc);
     }
     ApplyRenderOptions(options, simulation.state);
+    refuseFullRangeWithoutCircles(given, simulation.state);
 
     const ExtensionSettings extensions = extensionsOf(options);
     warnOfInvisibleLight(extensions.light, simulation.state);

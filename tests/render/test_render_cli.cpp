@@ -585,9 +585,10 @@ TEST(RenderCli, OneFailingOutputWritesNoneOfThem)
     }
 }
 
-// Two outputs of one file, and lens-free settings the bench cannot compute, are refused before anything is
-// written, instead of one output replacing another or a black picture.
-TEST(RenderCli, OutputsOfOneFileAndLensFreeSettingsBeyondTheBenchAreRefused)
+// Two outputs of one file, lens-free settings the bench cannot compute, and full range where it changes nothing
+// are refused before anything is written, instead of one output replacing another, a black picture or a caption
+// naming what was not applied.
+TEST(RenderCli, OutputsOfOneFileAndSettingsThatCannotApplyAreRefused)
 {
     TempDir dir;
     std::ofstream(dir / "old.png") << "an older picture";
@@ -620,6 +621,11 @@ TEST(RenderCli, OutputsOfOneFileAndLensFreeSettingsBeyondTheBenchAreRefused)
         { "slits reaching too far without a lens",
             { "--nhor", "2000", "--Dhor", "1000", "--blue", "100", "--no-lens", "-o", "FOLDER/s.png" },
             "--no-lens: without a lens the bench cannot compute apertures that reach this far on a screen 1 m away" },
+        { "full range for slits, which it cannot change", { "--red", "9", "--full-range", "-o", "FOLDER/f.png" },
+            "--full-range changes only circles" },
+        { "full range for rectangles",
+            { "--aperture", "rectangle", "--red", "9", "--full-range", "-o", "FOLDER/f.png" },
+            "leave it out for slits and rectangles" },
     };
     for (const auto &testCase : cases) {
         SCOPED_TRACE(testCase.name);
