@@ -2,6 +2,9 @@
 #include "../core/RefuseUnnamedFiles.h"
 #include "../core/TempDir.h"
 
+#include "frame/Checksum.h"
+#include "pattern_window/PatternSet.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -20,6 +23,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -555,6 +559,84 @@ TEST(RenderCli, CtrlCOrAKillWhileWritingLeavesNoFile)
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
             EXPECT_EQ(namesIn(folder), std::vector<std::string> {});
         }
+}
+
+/// The files of one saved pattern, as a save that ran to its end left them.
+struct SavedSet {
+    std::string pattern;
+    std::string picture;
+    ondix::ExtensionSettings extensions;
+};
+
+SavedSet savedSet(const std::filesystem::path &folder)
+{
+    return { contents(folder / "KILL.BPE"), contents(folder / "KILM.BMP"),
+        ondix::ReadExtensionSettingsFile(folder / "KILL.BPE.settings").settings };
+}
+
+/// Checks that the files in the folder load as one of the saved sets: the pattern file is one of them; its settings
+/// come back (a settings file that says it belongs to it holds that set's settings); a picture it would show (its own, or one nothing
+/// tells about) is that set's picture. A file that does not belong is reported at loading, which is allowed.
+void expectOneSavedSet(const std::filesystem::path &folder, const std::vector<SavedSet> &sets)
+{
+    const std::string pattern = contents(folder / "KILL.BPE");
+    const auto set = std::find_if(sets.begin(), sets.end(), [&](const SavedSet &s) { return s.pattern == pattern; });
+    ASSERT_NE(set, sets.end()) << "the pattern file is no saved pattern (" << pattern.size() << " bytes)";
+    const std::uint32_t patternCrc = ondix::ReadPatternFile(folder / "KILL.BPE").crc32;
+    const ondix::ExtensionSettingsRead settings = ondix::ReadExtensionSettingsFile(folder / "KILL.BPE.settings");
+    if (ondix::OwnerOfSettings(settings, patternCrc) == ondix::SetOwner::ThisPattern)
+        EXPECT_TRUE(settings.settings == set->extensions) << "settings of another save taken as the pattern's";
+    else
+        EXPECT_FALSE(set->extensions.anyOn()) << "the pattern would load without the settings saved with it";
+    if (!std::filesystem::exists(folder / "KILM.BMP"))
+        return;
+    const std::string picture = contents(folder / "KILM.BMP");
+    const ondix::SetOwner owner = ondix::OwnerOfPicture(settings, patternCrc, false, ondix::Crc32(picture));
+    if (owner == ondix::SetOwner::ThisPattern || owner == ondix::SetOwner::Unstated)
+        EXPECT_TRUE(picture == set->picture) << "a picture of another save would be shown with the pattern";
+}
+
+// Saves killed at moments spread over the whole run, alternately of a set with a settings file and of one with
+// every extension off, each over what the kill before left: whatever is on disk loads as one saved set.
+TEST(RenderCli, KillsDuringSavesLeaveOneSavedSet)
+{
+    TempDir dir;
+    const std::vector<std::vector<std::string>> saves = {
+        { "--red", "100", "--wavelengths", "633,532,450", "--marks" },
+        { "--green", "80", "--blue", "40", "--aperture", "rectangle" },
+    };
+    std::vector<SavedSet> sets;
+    std::chrono::steady_clock::duration longest {};
+    for (std::size_t i = 0; i < saves.size(); ++i) {
+        const std::filesystem::path folder = dir / ("whole" + std::to_string(i));
+        std::filesystem::create_directory(folder);
+        std::vector<std::string> arguments = saves[i];
+        arguments.insert(arguments.end(), { "--save-bpe", (folder / "KILL.BPE").string() });
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_EQ(render(dir, arguments).exitStatus, 0);
+        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+        sets.push_back(savedSet(folder));
+    }
+    ASSERT_FALSE(sets[1].extensions.anyOn());
+    ASSERT_TRUE(std::filesystem::exists(dir / "whole0" / "KILL.BPE.settings"));
+
+    const std::filesystem::path folder = dir / "killed";
+    std::filesystem::create_directory(folder);
+    std::filesystem::copy(dir / "whole0", folder, std::filesystem::copy_options::recursive);
+    expectOneSavedSet(folder, sets);
+    constexpr int kKills = 60;
+    for (int kill = 0; kill < kKills; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        std::vector<std::string> arguments = saves[static_cast<std::size_t>(kill % 2)];
+        arguments.insert(arguments.end(), { "--save-bpe", (folder / "KILL.BPE").string() });
+        const pid_t renderer = startRenderer(arguments, false);
+        // Most kills fall late in the run, where the files are put in place.
+        const double share = 0.2 + 0.9 * (kill / 2) / (kKills / 2.0);
+        std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(longest * share));
+        ::kill(renderer, SIGKILL);
+        ASSERT_EQ(::waitpid(renderer, nullptr, 0), renderer);
+        expectOneSavedSet(folder, sets);
+    }
 }
 
 TEST(RenderCli, OneFailingOutputWritesNoneOfThem)
