@@ -11,6 +11,7 @@
 #include "frame/SafeFile.h"
 #include "frame/startup/Simulation.h"
 #include "frame/startup/Startup.h"
+#include "graphs/MixtureCurves.h"
 #include "graphs/SectionCsv.h"
 #include "graphs/ui/GraphPlotter.h"
 #include "pattern_window/Caption.h"
@@ -177,13 +178,14 @@ Output picture(const QImage &image, const std::string &fileName, const char *for
     return { fileName, bytes };
 }
 
-Output sectionCsv(const std::string &fileName, const Simulation &simulation, std::int32_t kind, bool fullRange)
+Output sectionCsv(
+    const std::string &fileName, const Simulation &simulation, std::int32_t kind, const LightOptions &light)
 {
     const SimulationState &state = simulation.state;
-    const SectionCurves curves
-        = ComputeSectionCurves(state, simulation.j1, state.NormalPatternWidth, state.NormalPatternHeight, fullRange);
+    const SectionCurves curves = ComputeShownSectionCurves(
+        state, simulation.j1, state.NormalPatternWidth, state.NormalPatternHeight, light, light.fullRange);
     std::ostringstream table;
-    WriteSectionCsv(table, state, curves, kind);
+    WriteSectionCsv(table, GraphStateOf(state, light), curves, kind);
     return { fileName, QByteArray::fromStdString(table.str()) };
 }
 
@@ -194,13 +196,14 @@ void addGraphs(const RenderOptions &options, Simulation &simulation, std::vector
     if (!options.graphKind)
         return;
     const auto kind = static_cast<std::int32_t>(*options.graphKind);
-    // The circle's curves go on beyond the J1 table where the picture does.
+    // The curves of what the picture shows: the circle's go on beyond the J1 table where the picture does, and
+    // white light's are the channels of its mixture.
     const ExtensionSettings extensions = extensionsOf(options);
-    const bool fullRange = AppliedLight(simulation.state, extensions.light, extensions.bench).fullRange;
+    const LightOptions light = AppliedLight(simulation.state, extensions.light, extensions.bench);
     if (options.csvFile)
-        outputs.push_back(sectionCsv(*options.csvFile, simulation, kind, fullRange));
+        outputs.push_back(sectionCsv(*options.csvFile, simulation, kind, light));
     if (options.graphsPrefix) {
-        const GraphPictures pictures = RenderGraphPictures(simulation.state, simulation.j1, kind, fullRange);
+        const GraphPictures pictures = RenderGraphPictures(simulation.state, simulation.j1, kind, light);
         outputs.push_back(picture(pictures.x, *options.graphsPrefix + "-x.png", "PNG"));
         outputs.push_back(picture(pictures.y, *options.graphsPrefix + "-y.png", "PNG"));
     }

@@ -89,8 +89,8 @@ void checkConsistency(const RenderOptions &options)
         throw UsageError("graphs and printing work on the normal-size picture: leave out --big");
     if (options.whiteLightPercent && options.wavelengthsNm)
         throw UsageError("--white-light replaces the three lights: leave out --wavelengths");
-    if (options.whiteLightPercent && (options.graphKind || options.marks || options.marksCsvFile))
-        throw UsageError("the graphs and the theory marks are those of the three lights: leave out --white-light");
+    if (options.whiteLightPercent && (options.marks || options.marksCsvFile))
+        throw UsageError("the theory marks are those of the three lights: leave out --white-light");
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "EngineFixture.h"
+#include "engine/TrueColour.h"
+#include "graphs/MixtureCurves.h"
 #include "graphs/SectionCurves.h"
 
 #include <gtest/gtest.h>
@@ -419,6 +421,75 @@ TEST_F(SectionCurvesTest, ZeroMagnificationEndsEveryLineAfterItsFirstSample)
         if (kind == kSlit)
             EXPECT_NEAR(curves.XSamples[0].FormFactor[kRed], 0.0, 1e-12);
     }
+}
+
+// The graphs of a white-light picture show its red, green and blue channels: each channel the sum over the
+// spectrum (380-780 nm every 5 nm, equal power) of the wavelength's share of that channel times its own slit
+// pattern sinc²(π d sin θ / λ), relative to the channel's centre. The dark fringes of any one wavelength fill in,
+// and the red channel's envelope is the wider one.
+TEST_F(SectionCurvesTest, WhiteLightCurvesAreTheSpectralSumOfEachChannel)
+{
+    state.ApertureKind = kSlit;
+    state.Nhor = 1;
+    SetSize(state, 100e-6, 2.0);
+    LightOptions light;
+    light.whiteLight = true;
+    light.whiteLightPercent = 70;
+
+    const SectionCurves curves = ComputeShownSectionCurves(state, j1, 336, 297, light, false);
+    ASSERT_TRUE(curves.computed);
+    const SimulationState plotted = GraphStateOf(state, light);
+    EXPECT_EQ(plotted.RedPercent, 70);
+    EXPECT_EQ(plotted.BluePercent, 70);
+
+    const auto spectralSum = [&](int c, double sine) {
+        double sum = 0.0, centre = 0.0;
+        for (int nm = 380; nm <= 780; nm += 5) {
+            const double share = SpectralLinearRgb(nm)[static_cast<std::size_t>(c)];
+            const double phase = kPi * 100e-6 * sine / (nm * 1e-9);
+            const double sinc = phase == 0.0 ? 1.0 : std::sin(phase) / phase;
+            sum += share * sinc * sinc;
+            centre += share;
+        }
+        return sum / centre;
+    };
+    int compared = 0;
+    for (const SectionSample &sample : curves.XSamples) {
+        const double sine = std::sin(std::atan(sample.distance / (state.PixelsPerMetre * state.ScreenDistance)));
+        for (int c = 0; c < 3; ++c) {
+            const double expected = spectralSum(c, sine);
+            if (expected < 0.01)
+                continue;
+            const double shown = PlottedValue(plotted, sample, kIntensityGraph, c) / 0.7;
+            EXPECT_NEAR(shown, expected, 1e-6 + 1e-6 * expected) << "channel " << c << " at " << sample.distance;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 100);
+
+    // At the first zero of 550 nm light the mixture is not dark, and inside the central maximum, where blue
+    // light has nearly reached its first zero, red light is still bright.
+    const auto sampleAt = [&](double sine) {
+        const int distance = static_cast<int>(std::lround(PixelsAtSine(state, sine)));
+        const SectionSample &sample = curves.XSamples.at(static_cast<std::size_t>(distance - 1));
+        EXPECT_EQ(sample.distance, distance);
+        return sample;
+    };
+    const SectionSample atZero = sampleAt(550e-9 / 100e-6);
+    double channels = 0.0;
+    for (int c = 0; c < 3; ++c)
+        channels += PlottedValue(plotted, atZero, kIntensityGraph, c);
+    EXPECT_GT(channels, 0.03);
+    const SectionSample inside = sampleAt(0.8 * 450e-9 / 100e-6);
+    EXPECT_GT(PlottedValue(plotted, inside, kIntensityGraph, kRed),
+        3.0 * PlottedValue(plotted, inside, kIntensityGraph, kBlue));
+
+    // Without white light the curves are those of the three lights.
+    LightOptions designed;
+    const SectionCurves three = ComputeShownSectionCurves(state, j1, 336, 297, designed, false);
+    const SectionCurves direct = ComputeSectionCurves(state, j1, 336, 297);
+    ASSERT_EQ(three.XSamples.size(), direct.XSamples.size());
+    EXPECT_EQ(three.XSamples.back().Intensity, direct.XSamples.back().Intensity);
 }
 
 } // namespace

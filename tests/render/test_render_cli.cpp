@@ -1173,6 +1173,17 @@ TEST(RenderCli, WhiteLightPaintsSpectraInTheOrders)
     // Violet-blue inside the first order, red outside.
     EXPECT_GT(white.blue(cx + 84, 0), white.red(cx + 84, 0));
     EXPECT_GT(white.red(cx + 132, 0), white.blue(cx + 132, 0));
+
+    // Its graphs are those of the picture's channels: blue ahead of red inside the first order, as in the picture.
+    const RenderRun curves = render(dir, { "--nhor", "5", "--dhor", "20", "--Dhor", "100", "--white-light", "100",
+                                             "--curves", "intensity", "--csv", (dir / "white.csv").string() });
+    ASSERT_EQ(curves.exitStatus, 0) << curves.errors;
+    const auto rows = csvRows(contents(dir / "white.csv"));
+    const auto at84 = std::find_if(rows.begin(), rows.end(), [](const auto &row) {
+        return row.size() > 4 && row.at(0) == "x" && row.at(1) == "84";
+    });
+    ASSERT_NE(at84, rows.end());
+    EXPECT_GT(std::stod(at84->at(4)), std::stod(at84->at(2))) << "blue column against red";
 }
 
 TEST(RenderCli, HelpSucceeds)

@@ -137,10 +137,8 @@ TEST(RenderOptions, ChosenLightIsCheckedAndNamesWhatIsWrong)
         { { "--white-light", "101", "-o", "a.png" }, "--white-light must lie between 0 and 100, not 101" },
         { { "--white-light", "50", "--wavelengths", "633,532,450", "-o", "a.png" },
             "--white-light replaces the three lights: leave out --wavelengths" },
-        { { "--white-light", "50", "--curves", "form", "--csv", "c.csv" },
-            "the graphs and the theory marks are those of the three lights: leave out --white-light" },
         { { "--white-light", "50", "--marks-csv", "m.csv" },
-            "the graphs and the theory marks are those of the three lights: leave out --white-light" },
+            "the theory marks are those of the three lights: leave out --white-light" },
         { { "--true-colour=yes", "-o", "a.png" }, "" }, // a switch takes no value
         { { "--exposure-stops", "31", "-o", "a.png" }, "--exposure-stops must lie between -30 and 30 stops, not 31" },
         { { "--exposure-stops=2x", "-o", "a.png" },

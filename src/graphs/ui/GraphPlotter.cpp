@@ -1,6 +1,7 @@
 #include "graphs/ui/GraphPlotter.h"
 
 #include "frame/Rounding.h"
+#include "graphs/MixtureCurves.h"
 #include "graphs/SectionCsv.h"
 
 #include <algorithm>
@@ -284,20 +285,21 @@ QString ScaleLabelText(GraphAxis axis, int centre, double pixelsPerMetre)
     return prefix + QString::number(tenths / 10.0, 'f', 1) + QStringLiteral("mm");
 }
 
-GraphPictures RenderGraphPictures(SimulationState &state, const J1Tables &j1, std::int32_t kind, bool fullRange)
+GraphPictures RenderGraphPictures(
+    SimulationState &state, const J1Tables &j1, std::int32_t kind, const LightOptions &light)
 {
     GraphPlotter plotter;
     plotter.setBold(GraphAxis::X, state.BoldXGraph == -1);
     plotter.setBold(GraphAxis::Y, state.BoldYGraph == -1);
     state.GraphKind = kind;
-    const SectionCurves curves
-        = ComputeSectionCurves(state, j1, state.NormalPatternWidth, state.NormalPatternHeight, fullRange);
+    const SectionCurves curves = ComputeShownSectionCurves(
+        state, j1, state.NormalPatternWidth, state.NormalPatternHeight, light, light.fullRange);
     if (curves.computed) {
         state.PatternCentreX = curves.centreX;
         state.PatternCentreY = curves.centreY;
     }
     plotter.clearToBackground();
-    plotter.drawCurves(state, curves, kind);
+    plotter.drawCurves(GraphStateOf(state, light), curves, kind);
     GraphPictures pictures;
     plotter.copyInto(GraphAxis::X, pictures.x, state.AddXGraph == 1, GraphPlotter::kXPictureSize);
     plotter.copyInto(GraphAxis::Y, pictures.y, state.AddYGraph == 1, GraphPlotter::kYPictureSize);

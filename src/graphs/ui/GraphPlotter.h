@@ -7,6 +7,7 @@
 
 #include "engine/J1.h"
 #include "frame/SimulationState.h"
+#include "frame/LightOptions.h"
 #include "graphs/SectionCurves.h"
 
 #include <QImage>
@@ -142,7 +143,8 @@ struct GraphPictures {
     QImage x;
     QImage y;
 };
+/// The curves are those of what a picture in that light shows (ComputeShownSectionCurves).
 GraphPictures RenderGraphPictures(
-    SimulationState &state, const J1Tables &j1, std::int32_t kind, bool fullRange = false);
+    SimulationState &state, const J1Tables &j1, std::int32_t kind, const LightOptions &light = {});
 
 } // namespace ondix

@@ -5,6 +5,7 @@
 #include "engine/Resolution.h"
 #include "engine/nearfield/Bench.h"
 #include "frame/Rounding.h"
+#include "graphs/MixtureCurves.h"
 #include "graphs/SectionCurves.h"
 #include "pattern_window/ui/GraphMarks.h"
 #include "pattern_window/ui/PanelControls.h"
@@ -387,13 +388,15 @@ void GraphPanel::RunGraphCommand(std::int32_t kind, const QString &caption, QAct
         emit busy(true); // the rectangle's curves take longest
     const Pens pensBefore = pens();
     const QSize area = m_patternArea();
-    const SectionCurves curves = ComputeSectionCurves(state, m_sim.j1, area.width(), area.height(), fullRangeApplied());
+    const LightOptions light = appliedLight();
+    const SectionCurves curves
+        = ComputeShownSectionCurves(state, m_sim.j1, area.width(), area.height(), light, light.fullRange);
     if (curves.computed) {
         state.PatternCentreX = curves.centreX;
         state.PatternCentreY = curves.centreY;
     }
     m_graphPlotter.clearToBackground();
-    m_graphPlotter.drawCurves(state, curves, kind);
+    m_graphPlotter.drawCurves(GraphStateOf(state, light), curves, kind);
     drawSharpCurves(kind, pensBefore);
     if (rectangle)
         emit busy(false);
@@ -485,15 +488,19 @@ void GraphPanel::drawSharpCurves(std::int32_t kind, const Pens &pensBefore)
     const int resolution = plotter->scale();
     const SimulationState state = StateAtResolution(m_sim.state, resolution);
     const QSize area = m_patternArea() * resolution;
-    const SectionCurves curves = ComputeSectionCurves(state, m_sim.j1, area.width(), area.height(), fullRangeApplied());
+    const LightOptions light = appliedLight();
+    const SectionCurves curves
+        = ComputeShownSectionCurves(state, m_sim.j1, area.width(), area.height(), light, light.fullRange);
     plotter->clearToBackground();
-    plotter->drawCurves(state, curves, kind);
+    plotter->drawCurves(GraphStateOf(state, light), curves, kind);
 }
 
-bool GraphPanel::fullRangeApplied() const
+// The light the picture was made with, as far as it applies (without the lens only the wavelengths do): the
+// graphs show the curves of that light.
+LightOptions GraphPanel::appliedLight() const
 {
     const ExtensionSettings &extensions = m_model.extensions();
-    return AppliedLight(m_sim.state, extensions.light, extensions.bench).fullRange;
+    return AppliedLight(m_sim.state, extensions.light, extensions.bench);
 }
 
 void GraphPanel::clearSharpGraphs(const Pens &pensBefore)

@@ -175,7 +175,7 @@ private:
     void drawSharpCurves(std::int32_t kind, const Pens &pensBefore);
     void clearSharpGraphs(const Pens &pensBefore);
     /// Whether the circle picture is drawn beyond the J1 table, so that the curves go on where it does.
-    bool fullRangeApplied() const;
+    LightOptions appliedLight() const;
     void showSharpGraph(GraphAxis axis, bool add, const QImage &before);
     QImage sharpGraph(GraphAxis axis, int resolution) const;
 

@@ -250,9 +250,11 @@ void ApplyRenderOptions(const RenderOptions &options, SimulationState &state)
     state.SectionX = options.sectionX;
     state.SectionY = options.sectionY;
     state.GraphScalePercent = options.graphScalePercent;
-    state.RedGraphOn = state.RedPercent > 0 ? 1 : -1;
-    state.GreenGraphOn = state.GreenPercent > 0 ? 1 : -1;
-    state.BlueGraphOn = state.BluePercent > 0 ? 1 : -1;
+    // A colour's curve is drawn when its light is on; white light lights all three channels of its picture.
+    const bool whiteLight = options.whiteLightPercent.value_or(0) > 0;
+    state.RedGraphOn = state.RedPercent > 0 || whiteLight ? 1 : -1;
+    state.GreenGraphOn = state.GreenPercent > 0 || whiteLight ? 1 : -1;
+    state.BlueGraphOn = state.BluePercent > 0 || whiteLight ? 1 : -1;
     if (options.wavelengthsNm)
         ApplyWavelengths(state, LightOptionsOf(options));
 }
