@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QDoubleSpinBox>
+#include <QLabel>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -33,8 +35,8 @@ private slots:
             names << item->objectName();
         QCOMPARE(names,
             QStringList({ "Barve1", "Osvetlitev1", "", "Wavelengths1", "TrueColours1", "WhiteLight1",
-                "PhysicalBrightness1", "FullRange1", "AutoExposure1" }));
-        for (QAction *item : items.mid(4))
+                "PhysicalBrightness1", "FullRange1", "AutoExposure1", "ExposureStops1" }));
+        for (QAction *item : items.mid(4, 5))
             QVERIFY2(item->isCheckable() && !item->isChecked(), qPrintable(item->objectName()));
         QVERIFY(w->model.lightOptions().IsDesigned());
     }
@@ -160,11 +162,56 @@ private slots:
         QVERIFY(qBlue(seen) > qGreen(seen));
         QVERIFY(!w->form3.Image1->toolTip().contains(QStringLiteral("exposure")));
 
-        // Auto exposure: the factor is named over the picture.
+        QVERIFY(w->form3.ExposureFactorLabel->isHidden());
+
+        // Auto exposure: the factor is named over the picture and in the read-out panel.
         w->form1.lightChoice()->AutoExposure1->trigger();
         make();
         QVERIFY2(w->form3.Image1->toolTip().contains(QStringLiteral("auto exposure: x ")),
             qPrintable(w->form3.Image1->toolTip()));
+        QVERIFY(w->form3.ExposureFactorLabel->isVisibleTo(&w->form3));
+        QVERIFY2(w->form3.ExposureFactorLabel->text().startsWith(QStringLiteral("auto exposure: x ")),
+            qPrintable(w->form3.ExposureFactorLabel->text()));
+    }
+
+    // "Exposure stops…" multiplies the exposure by 2^S: two stops more make a faint picture four times as bright
+    // (as long as nothing saturates); the read-out names the factor; Cancel changes nothing.
+    void exposureStopsBrightenThePictureAndAreNamed()
+    {
+        ondix::SimulationState &state = w->sim.state;
+        state.RedPercent = 10;
+        state.ExposureTime = 1;
+        const auto stops = [](double value, bool accept) {
+            WhenModalShown(
+                [=](QWidget *modal) {
+                    auto *box = modal->findChild<QDoubleSpinBox *>(QStringLiteral("ExposureStopsBox"));
+                    QVERIFY(box);
+                    box->setValue(value);
+                    accept ? static_cast<QDialog *>(modal)->accept() : static_cast<QDialog *>(modal)->reject();
+                },
+                "QDialog");
+        };
+        const auto centreRed = [this, &state] {
+            w->form3.show();
+            w->form3.findChild<QPushButton *>(QStringLiteral("BitBtn14"))->click();
+            return qRed(w->form3.Image1->grab().toImage().pixel(state.PatternCentreX + 1, state.PatternCentreY));
+        };
+        const int faint = centreRed();
+        QVERIFY(faint > 0 && faint < 60);
+        stops(2.0, true);
+        w->form1.lightChoice()->ExposureStops1->trigger();
+        QCOMPARE(w->model.lightOptions().exposureStops, 2.0);
+        QVERIFY(std::abs(centreRed() - 4 * faint) <= 2);
+        QVERIFY2(w->form3.ExposureFactorLabel->text().contains(QStringLiteral("exposure x 4 (2^2.00)")),
+            qPrintable(w->form3.ExposureFactorLabel->text()));
+        stops(-5.0, false);
+        w->form1.lightChoice()->ExposureStops1->trigger();
+        QCOMPARE(w->model.lightOptions().exposureStops, 2.0);
+        stops(0.0, true);
+        w->form1.lightChoice()->ExposureStops1->trigger();
+        QVERIFY(w->model.lightOptions().IsDesigned());
+        QCOMPARE(centreRed(), faint);
+        QVERIFY(w->form3.ExposureFactorLabel->isHidden());
     }
 
 private:

@@ -228,12 +228,13 @@ void PatternView::showExposure(int width, int height)
     // so that two pictures can still be compared.
     const LightOptions applied = AppliedLight(m_sim.state, m_model.lightOptions(), m_model.extensions().bench);
     m_exposureFactor = ExposureFactor(m_sim.state, width, height, m_sim.j1, applied);
-    QString note;
+    QString named;
     if (applied.autoExposure || applied.exposureStops != 0.0)
-        note = QStringLiteral("\n")
-            + QString::fromStdString(LightCaptionLines(applied, 0, m_exposureFactor).back().text);
+        named = QString::fromStdString(LightCaptionLines(applied, 0, m_exposureFactor).back().text);
+    const QString note = named.isEmpty() ? QString() : QStringLiteral("\n") + named;
     Image1->setToolTip(kNormalAreaHint + note);
     Image4->setToolTip(kBigAreaHint + note);
+    emit exposureNamed(named);
 }
 
 PatternRaster PatternView::computedAreaAtResolution(int resolution) const

@@ -92,6 +92,9 @@ Q_SIGNALS:
     void negativeStarting(bool big);
     /// MAKE has shown the new pattern; at normal size the graph commands can now be given.
     void patternMade(bool big);
+    /// The exposure factor of the picture just made, as the printed caption names it; empty while the exposure
+    /// is the designed one.
+    void exposureNamed(const QString &text);
 
 public slots:
     void BitBtn14Click(); ///< "MAKE d.patt.!"

@@ -237,6 +237,17 @@ void TForm3::createReadOuts()
     m_readOuts->addReadOut(m_aids->ReadOut);
     m_bench = new BenchReadOut(m_model, m_readOuts);
     m_readOuts->addReadOut(m_bench);
+    // The exposure factor of the picture shown, while it is not the designed exposure, so that two pictures
+    // can be compared.
+    ExposureFactorLabel = new QLabel(m_readOuts);
+    ExposureFactorLabel->setObjectName(QStringLiteral("ExposureFactorLabel"));
+    ExposureFactorLabel->setWordWrap(true);
+    ExposureFactorLabel->hide();
+    m_readOuts->addReadOut(ExposureFactorLabel);
+    connect(m_view, &PatternView::exposureNamed, this, [this](const QString &text) {
+        ExposureFactorLabel->setText(text);
+        ExposureFactorLabel->setVisible(!text.isEmpty());
+    });
     // Before the first MAKE the window may still have its laid-out size, with no room for them: it takes the
     // screen as MAKE would. Beside the main window it is as high as the screen already, and keeps its place.
     connect(m_readOuts, &ReadOutPanel::roomWanted, this, [this] {

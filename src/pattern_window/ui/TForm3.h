@@ -125,6 +125,8 @@ public:
     /// The read-outs of the ruler and the bench, in the room beside or below the window's controls.
     ondix::ReadOutPanel &readOuts() { return *m_readOuts; }
     ondix::PictureExport &pictureExport() { return *m_export; }
+    /// The exposure factor of the picture shown, in the read-out panel while the exposure is not the designed one.
+    QLabel *ExposureFactorLabel = nullptr;
 
     // Non-owning pointers to the file and print actions' controls and menu items, under their names, for the
     // tests.

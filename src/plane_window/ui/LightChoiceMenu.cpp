@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QMenu>
@@ -54,8 +55,12 @@ LightChoiceMenu::LightChoiceMenu(SimulationModel &model, QMenu *menu, QWidget *d
         menu, "FullRange1", QStringLiteral("Full range"), QStringLiteral("circles drawn over the whole picture"));
     AutoExposure1 = switchItem(menu, "AutoExposure1", QStringLiteral("Auto exposure"),
         QStringLiteral("the brightest pixel exposed to full; the factor shows over the picture and in print"));
+    ExposureStops1 = menu->addAction(QStringLiteral("Exposure stops…"));
+    ExposureStops1->setObjectName(QStringLiteral("ExposureStops1"));
+    ExposureStops1->setToolTip(QStringLiteral("each stop doubles the exposure; the factor shows beside the picture"));
 
     connect(Wavelengths1, &QAction::triggered, this, &LightChoiceMenu::chooseWavelengths);
+    connect(ExposureStops1, &QAction::triggered, this, &LightChoiceMenu::chooseExposureStops);
     connect(TrueColours1, &QAction::toggled, this, [this](bool on) { switchOption(&LightOptions::trueColour, on); });
     connect(WhiteLight1, &QAction::toggled, this, [this](bool on) { switchOption(&LightOptions::whiteLight, on); });
     connect(PhysicalBrightness1, &QAction::toggled, this,
@@ -119,6 +124,35 @@ void LightChoiceMenu::chooseWavelengths()
     for (int c = 0; c < 3; ++c)
         chosen.wavelengthNm[static_cast<std::size_t>(c)] = wavelengths[c]->value();
     chosen.whiteLightPercent = white->value();
+    m_model.setLightOptions(chosen);
+}
+
+// Physical brightness spans more than the exposure time and the percentages can make up: stops multiply the
+// exposure by 2^S, with or without the automatic exposure.
+void LightChoiceMenu::chooseExposureStops()
+{
+    QDialog dialog(m_dialogParent);
+    dialog.setObjectName(QStringLiteral("ExposureStopsDialog"));
+    dialog.setWindowTitle(QStringLiteral("Exposure stops"));
+    auto *form = new QFormLayout(&dialog);
+    auto *stops = new QDoubleSpinBox(&dialog);
+    stops->setObjectName(QStringLiteral("ExposureStopsBox"));
+    stops->setRange(LightOptions::kFewestStops, LightOptions::kMostStops);
+    stops->setDecimals(2);
+    stops->setSingleStep(0.5);
+    stops->setValue(m_model.lightOptions().exposureStops);
+    form->addRow(QStringLiteral("Stops:"), stops);
+    form->addRow(new QLabel(QStringLiteral("Each stop doubles the exposure (+1) or halves it (-1); 0 is the "
+                                           "designed exposure."),
+        &dialog));
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    LightOptions chosen = m_model.lightOptions();
+    chosen.exposureStops = stops->value();
     m_model.setLightOptions(chosen);
 }
 

@@ -26,9 +26,12 @@ public:
     QAction *PhysicalBrightness1 = nullptr; ///< "Physical brightness"
     QAction *FullRange1 = nullptr; ///< "Full range"
     QAction *AutoExposure1 = nullptr; ///< "Auto exposure"
+    QAction *ExposureStops1 = nullptr; ///< "Exposure stops…": a factor 2^S on top of the exposure
 
     /// Opens the "Wavelengths…" dialog; OK puts its values in force, Cancel leaves the light as it was.
     void chooseWavelengths();
+    /// Opens the "Exposure stops…" dialog, the same way.
+    void chooseExposureStops();
 
 private:
     /// The switches show the light the model holds.
