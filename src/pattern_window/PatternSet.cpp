@@ -133,21 +133,21 @@ PatternSetWriter::PatternSetWriter(const PatternSetNames &names, bool bigSize,
 }
 
 // The settings file is written when an extension is on. When every extension is off and no settings file lies
-// there yet, it is written too, for the moments of the commit only (see planSteps), and left out without harm
-// where it cannot be. A settings file that the save removes must be one the user may change.
+// there yet, it is written too, for the moments of the commit only (see planSteps): without it an interruption
+// between the pattern file and the picture would leave a mix that nothing could tell, so a save that cannot
+// make it writes nothing. A settings file that the save removes must be one the user may change.
 void PatternSetWriter::prepareSettings(const ExtensionSettings &extensions, const SetIdentity &identity)
 {
-    const std::optional<std::string> tooLong = nameTooLong(m_names.settings);
-    if (extensions.anyOn() && tooLong) {
+    if (const std::optional<std::string> tooLong = nameTooLong(m_names.settings)) {
         m_failures.push_back({ m_names.settings, { FileWriteStatus::CannotCreate, *tooLong } });
         return;
     }
-    if (extensions.anyOn() || (!m_settingsBefore && !tooLong)) {
+    if (extensions.anyOn() || !m_settingsBefore) {
         m_settings.emplace(m_names.settings, EncodeSettingsFile(extensions, identity), LinkPolicy::WriteThrough);
-        if (!m_settings->result().ok() && extensions.anyOn())
+        if (!m_settings->result().ok()) {
             m_failures.push_back({ m_names.settings, m_settings->result() });
-        if (!m_settings->result().ok())
             m_settings.reset();
+        }
         return;
     }
     if (m_settingsBefore && ::access(m_names.settings.c_str(), W_OK) != 0)
@@ -174,10 +174,7 @@ void PatternSetWriter::planSteps(bool settingsWanted)
         m_steps = { Step::Pattern, Step::Picture, settingsWanted ? Step::Settings : Step::RemoveSettings };
         return;
     }
-    m_steps = { Step::Pattern, Step::Picture };
-    if (!m_settings)
-        return; // every extension off and no settings file can be written for the commit: nothing to name
-    m_steps.insert(m_steps.begin(), Step::Settings);
+    m_steps = { Step::Settings, Step::Pattern, Step::Picture };
     if (!settingsWanted)
         m_steps.push_back(Step::RemoveSettings);
 }

@@ -161,11 +161,12 @@ TEST(PatternSet, ANameTooLongForItsSettingsFileIsRefusedBeforeAnythingIsWritten)
     EXPECT_FALSE(aided.commit().ok());
     EXPECT_TRUE(namesIn(dir.path()).empty());
 
-    // With every extension off there is no settings file to write: the designed two files are saved.
+    // With every extension off the settings file is needed while the files are put in place (it tells a pattern
+    // from an older picture if the save is interrupted between them): refused as well.
     PatternSetWriter plain = writer(false);
-    EXPECT_TRUE(plain.failures().empty());
-    EXPECT_TRUE(plain.commit().ok());
-    EXPECT_EQ(namesIn(dir.path()).size(), 2u);
+    ASSERT_EQ(plain.failures().size(), 1u);
+    EXPECT_FALSE(plain.commit().ok());
+    EXPECT_TRUE(namesIn(dir.path()).empty());
 }
 
 TEST(PatternSet, AFullDiskWritesNothingAndNamesEveryFile)

@@ -347,7 +347,8 @@ TEST(ExtensionsFile, AFolderOrAnOversizedFileIsReportedNotUsed)
     test::TempDir folder;
     const auto directory = folder / "LU2.BPE.settings";
     std::filesystem::create_directory(directory);
-    EXPECT_TRUE(saveWithSettings(folder.path(), ExtensionSettings {}));
+    // Every save needs the settings file's place, also with every aid off (while the files are put in place).
+    EXPECT_FALSE(saveWithSettings(folder.path(), ExtensionSettings {}));
     EXPECT_TRUE(std::filesystem::is_directory(directory)); // not removed
     EXPECT_FALSE(saveWithSettings(folder.path(), everyAidOn()));
     const ExtensionSettingsRead fromFolder = ReadExtensionSettingsFile(directory);

@@ -664,8 +664,10 @@ void TestFiles::savingEndsWithTheOldSetOrTheNewOne_data()
     QTest::addRow("picture is a pipe") << false << false << QStringLiteral("picture pipe") << false << cannotCreate;
     QTest::addRow("settings file is a folder, an aid on")
         << false << true << QStringLiteral("settings folder") << false << cannotCreate;
+    // Even with every aid off the settings file is written while the files are put in place, so that an
+    // interruption between them leaves files that tell they do not belong together.
     QTest::addRow("settings file is a folder, every aid off")
-        << false << false << QStringLiteral("settings folder") << true << written;
+        << false << false << QStringLiteral("settings folder") << false << cannotCreate;
 }
 
 // Whatever stands in the way, a Save ends with the old set of files byte for byte, or with exactly the files the
