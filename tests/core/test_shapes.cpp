@@ -377,6 +377,117 @@ TEST(ShapePicture, CircleAndRectangleFallOnTheDesignedPictures)
     }
 }
 
+/// The chords of non-overlapping circles.
+Chords CirclesChords(const std::vector<ShapePiece> &circles)
+{
+    return [circles](double y) {
+        std::vector<std::array<double, 2>> out;
+        for (const ShapePiece &c : circles) {
+            const double h2 = 0.25 * c.diameter * c.diameter - (y - c.y) * (y - c.y);
+            if (h2 > 0.0)
+                out.push_back({ c.x - std::sqrt(h2), c.x + std::sqrt(h2) });
+        }
+        return out;
+    };
+}
+
+TEST(ShapePicture, PixelsShowTheDiffractionIntegralInTheDesignedGeometry)
+{
+    // Green light alone with the automatic exposure, which makes the centre just full: a pixel's value is
+    // Round(255 |F|² / |F(0)|²) with F summed here at fx = sin θ / λ, fy = sin φ / λ, θ and φ the designed pixel
+    // angles, y upwards.
+    const ApertureShape disorder = Shape("disorder:12,60,5");
+    const double r = 60e-6;
+    struct Case {
+        const char *spec;
+        Chords chords;
+        double low, high;
+    };
+    const Case cases[] = {
+        { "hexagon:120", PolygonChords(RegularPolygon(6, r, 0.0)), -r * std::sqrt(0.75), r * std::sqrt(0.75) },
+        { "triangle:120", PolygonChords(RegularPolygon(3, 120e-6 / std::sqrt(3.0), 0.5 * kPi)), -r / std::sqrt(3.0),
+            2 * r / std::sqrt(3.0) },
+        { "cross:40,120", CrossChords(40e-6, 120e-6), -r, r },
+        { "disorder:12,60,5", CirclesChords(disorder.pieces), -1e-3, 1e-3 },
+    };
+    for (const Case &c : cases) {
+        SimulationState state = StartState(0, 100, 0, 1, 5);
+        LightOptions options;
+        options.autoExposure = true;
+        const ApertureShape shape = Shape(c.spec);
+        const PatternRaster raster = ShapePicture(state, shape, options, test::kBigWidth, test::kBigHeight, 2);
+        const double area = std::abs(NumericAmplitude(c.chords, c.low, c.high, 0.0, 0.0, 20000));
+        const double scale = state.ScreenDistance * state.PixelsPerMetre;
+        const double lambda = 2 * kPi / state.WavenumberGreen;
+        const int offsets[][2] = { { 0, 0 }, { 7, 0 }, { 0, -9 }, { 13, 21 }, { -40, 17 }, { 55, -3 }, { -71, -48 },
+            { 90, 10 }, { -3, 44 } };
+        for (const auto &[dx, dy] : offsets) {
+            const double fx = std::sin(std::atan(dx / scale)) / lambda;
+            const double fy = std::sin(std::atan(-dy / scale)) / lambda;
+            const int rows = c.high - c.low > 1e-3 ? 40000 : 4000;
+            const double relative = std::norm(NumericAmplitude(c.chords, c.low, c.high, fx, fy, rows)) / (area * area);
+            const int expected = static_cast<int>(std::lround(255.0 * relative));
+            const Rgb got = raster.pixel(state.PatternCentreX + dx, state.PatternCentreY + dy);
+            EXPECT_NEAR(got.g, expected, 1) << c.spec << " at " << dx << ", " << dy;
+            EXPECT_EQ(got.r, 0);
+        }
+    }
+}
+
+/// A bitmap of `pixels` × `pixels` covering `width` metres, each pixel the share of its 4 × 4 sample points that
+/// the chords cover.
+ShapeMask MaskOf(const Chords &chords, int pixels, double width)
+{
+    ShapeMask mask { pixels, pixels, std::vector<double>(static_cast<std::size_t>(pixels) * pixels), width };
+    const double side = width / pixels;
+    for (int row = 0; row < pixels; ++row)
+        for (int column = 0; column < pixels; ++column) {
+            int inside = 0;
+            for (int sy = 0; sy < 4; ++sy)
+                for (int sx = 0; sx < 4; ++sx) {
+                    const double x = -0.5 * width + (column + (sx + 0.5) / 4) * side;
+                    const double y = 0.5 * width - (row + (sy + 0.5) / 4) * side;
+                    for (const auto &[a, b] : chords(y))
+                        inside += a <= x && x < b;
+                }
+            mask.transmission[static_cast<std::size_t>(row) * pixels + column] = inside / 16.0;
+        }
+    return mask;
+}
+
+TEST(ShapePicture, MaskOfAShapeGivesTheShapesPicture)
+{
+    // A scalene triangle, the same seen in no mirror: a mask turned or flipped would show it.
+    ApertureShape scalene;
+    ShapePiece triangle;
+    triangle.vertices = { { -60e-6, -30e-6 }, { 70e-6, -50e-6 }, { 10e-6, 80e-6 } };
+    triangle.x = 5e-6;
+    scalene.pieces = { triangle };
+    std::vector<std::array<double, 2>> moved = triangle.vertices;
+    for (auto &v : moved)
+        v[0] += 5e-6;
+    struct Case {
+        const char *name;
+        ApertureShape shape;
+        Chords chords;
+        bool big;
+    };
+    const Case cases[] = {
+        { "triangle:150", Shape("triangle:150"), PolygonChords(RegularPolygon(3, 150e-6 / std::sqrt(3.0), 0.5 * kPi)),
+            false },
+        { "annulus:150,80", Shape("annulus:150,80"), RingChords(150e-6, 80e-6), true },
+        { "scalene", scalene, PolygonChords(moved), false },
+    };
+    for (const Case &c : cases) {
+        const int w = c.big ? test::kBigWidth : test::kNormalWidth;
+        const int h = c.big ? test::kBigHeight : test::kNormalHeight;
+        SimulationState state = StartState(100, 100, 100, 2, 3);
+        const PatternRaster expected = ShapePicture(state, c.shape, {}, w, h);
+        const PatternRaster got = ShapePicture(state, ShapeOfMask(MaskOf(c.chords, 400, 200e-6)), {}, w, h);
+        EXPECT_LE(ShareApart(got, expected, 2), 0.01) << c.name;
+    }
+}
+
 TEST(ShapePicture, DarkRingsAndFringesSitWhereTheDesignedKindsPutThem)
 {
     SimulationState state = StartState(0, 100, 0, 3, 3);
