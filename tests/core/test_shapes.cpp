@@ -488,6 +488,51 @@ TEST(ShapePicture, MaskOfAShapeGivesTheShapesPicture)
     }
 }
 
+TEST(ShapePicture, GreyMaskPixelsShowTheSumOverTheMasksPixels)
+{
+    // A mask of random greys, wider than high, each pixel a square transmitting its grey: with the automatic
+    // exposure (the centre is the brightest) and 13 stops more, a picture pixel shows
+    // 255 × 2^13 |Σ t e^{−i q·r} sinc sinc|² / |Σ t|², saturated.
+    const int width = 97, height = 64;
+    const double metres = 300e-6, side = metres / width;
+    ShapeMask mask { width, height, {}, metres };
+    std::uint32_t seed = 12345;
+    for (int n = 0; n < width * height; ++n) {
+        seed = seed * 1664525u + 1013904223u;
+        mask.transmission.push_back((seed >> 8) % 256 / 255.0);
+    }
+    SimulationState state = StartState(0, 100, 0, 1, 2);
+    LightOptions options;
+    options.autoExposure = true;
+    options.exposureStops = 13.0;
+    const PatternRaster raster = ShapePicture(state, ShapeOfMask(mask), options, test::kBigWidth, test::kBigHeight, 2);
+    const double scale = state.ScreenDistance * state.PixelsPerMetre;
+    const double k = state.WavenumberGreen;
+    const auto amplitude = [&](double qx, double qy) {
+        Complex sum;
+        for (int row = 0; row < height; ++row)
+            for (int column = 0; column < width; ++column) {
+                const double x = (column - 0.5 * (width - 1)) * side;
+                const double y = (0.5 * (height - 1) - row) * side;
+                sum += mask.transmission[static_cast<std::size_t>(row) * width + column]
+                    * std::exp(Complex(0.0, -(qx * x + qy * y)));
+            }
+        const auto sinc = [](double u) { return u == 0.0 ? 1.0 : std::sin(u) / u; };
+        return sum * sinc(0.5 * qx * side) * sinc(0.5 * qy * side);
+    };
+    const double centre = std::norm(amplitude(0.0, 0.0));
+    const int offsets[][2] = { { 0, 0 }, { -80, 7 }, { 93, -40 }, { -60, -72 }, { 100, 150 }, { -230, 200 },
+        { 200, -190 }, { 3, 120 }, { 150, 1 }, { -181, -99 } };
+    for (const auto &[dx, dy] : offsets) {
+        const double qx = k * std::sin(std::atan(dx / scale));
+        const double qy = k * std::sin(std::atan(-dy / scale));
+        const int expected
+            = static_cast<int>(std::lround(std::min(255.0 * 8192.0 * std::norm(amplitude(qx, qy)) / centre, 255.0)));
+        EXPECT_NEAR(raster.pixel(state.PatternCentreX + dx, state.PatternCentreY + dy).g, expected, 1)
+            << dx << ", " << dy;
+    }
+}
+
 TEST(ShapePicture, DarkRingsAndFringesSitWhereTheDesignedKindsPutThem)
 {
     SimulationState state = StartState(0, 100, 0, 3, 3);

@@ -64,23 +64,24 @@ ChannelGrid channelSums(const SimulationState &state, const ApertureShape &shape
     ChannelGrid grid { static_cast<int>(columnSines.size()), static_cast<int>(rowSines.size()), {} };
     grid.sum.assign(columnSines.size() * rowSines.size(), ColourShares { 0.0, 0.0, 0.0 });
     const double centre = std::norm(FarFieldAmplitude(shape, 0.0, 0.0));
+    const std::optional<ShapeMaskField> mask
+        = shape.mask ? std::optional<ShapeMaskField>(std::in_place, *shape.mask, threads) : std::nullopt;
     for (const PictureLight &light : PictureLights(state, options)) {
         const double scale = centreIntensity(shape, options, light.wavenumber) * light.weight * state.ExposureTime;
         if (scale == 0.0)
             continue;
         const double relative = scale / centre;
         const ShapeField field(shape, light.wavenumber, columnSines, rowSines);
-        const std::optional<ShapeMaskField> mask = shape.mask
-            ? std::optional(ShapeMaskField(*shape.mask, light.wavenumber, columnSines, rowSines))
-            : std::nullopt;
+        const std::vector<Complex> maskAmplitude
+            = mask ? mask->amplitudes(light.wavenumber, columnSines, rowSines, threads) : std::vector<Complex>();
         ForRowBlocks(grid.rows, threads, [&](int begin, int end) {
-            std::vector<Complex> amplitude(columnSines.size()), maskAmplitude(columnSines.size());
+            std::vector<Complex> amplitude(columnSines.size());
             for (int j = begin; j < end; ++j) {
                 field.row(j, amplitude.data());
                 if (mask) {
-                    mask->row(j, maskAmplitude.data());
+                    const Complex *add = maskAmplitude.data() + static_cast<std::size_t>(j) * columnSines.size();
                     for (std::size_t i = 0; i < amplitude.size(); ++i)
-                        amplitude[i] += maskAmplitude[i];
+                        amplitude[i] += add[i];
                 }
                 ColourShares *out = grid.sum.data() + static_cast<std::size_t>(j) * columnSines.size();
                 for (std::size_t i = 0; i < amplitude.size(); ++i) {
