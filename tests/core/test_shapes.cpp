@@ -533,6 +533,90 @@ TEST(ShapePicture, GreyMaskPixelsShowTheSumOverTheMasksPixels)
     }
 }
 
+PatternRaster DesignedPicture(SimulationState &state, const LightOptions &options, int width, int height)
+{
+    ApplyWavelengths(state, options);
+    PatternRaster raster(width, height);
+    RandomSource random;
+    MakePattern(state, raster, random, test::Tables(), options);
+    return raster;
+}
+
+TEST(ShapePicture, EveryLightOptionPaintsAsOnTheDesignedKinds)
+{
+    // The chosen light's whole path (lights, brightness rules, gamut, automatic exposure) against the designed
+    // rectangle and slit drawn with the same options: the library's rectangle and a single slit, and a grating
+    // of three slits, whose brightness rule differs from the designed slits' but not with automatic exposure.
+    LightOptions white;
+    white.whiteLight = true;
+    white.exposureStops = -2.0;
+    LightOptions trueColours;
+    trueColours.trueColour = true;
+    trueColours.wavelengthNm = { 633, 532, 450 };
+    LightOptions physical;
+    physical.physicalBrightness = true;
+    physical.exposureStops = 3.0;
+    LightOptions automatic;
+    automatic.autoExposure = true;
+    automatic.trueColour = true;
+    struct Case {
+        const char *name;
+        const char *spec;
+        int kind, count, width, height;
+        LightOptions options;
+    };
+    const Case cases[] = {
+        { "white", "rectangle:80,150", kRectangle, 1, 80, 150, white },
+        { "true colours", "rectangle:200,100", kRectangle, 1, 200, 100, trueColours },
+        { "physical", "rectangle:120,120", kRectangle, 1, 120, 120, physical },
+        { "automatic", "rectangle:50,300", kRectangle, 1, 50, 300, automatic },
+        { "slit, white", "slits:1,100,500", kSlit, 1, 100, 100, white },
+        { "slit, physical", "slits:1,60,500", kSlit, 1, 60, 60, physical },
+        { "three slits, automatic", "slits:3,60,300", kSlit, 3, 60, 60, automatic },
+    };
+    for (const Case &c : cases) {
+        SimulationState designed = StartState(100, 80, 60, 4, 4);
+        SetApertures(designed, c.kind, c.count, 1, c.width, c.height);
+        designed.PatternKind = kPhoto;
+        const PatternRaster expected = DesignedPicture(designed, c.options, test::kBigWidth, test::kBigHeight);
+        SimulationState state = StartState(100, 80, 60, 4, 4);
+        const PatternRaster got = ShapePicture(state, Shape(c.spec), c.options, test::kBigWidth, test::kBigHeight);
+        EXPECT_LE(ShareApart(got, expected, 2), 0.01) << c.name;
+    }
+}
+
+TEST(ShapePicture, EveryLibraryShapePaintsPhotoOnAnyThreadsAndDots)
+{
+    for (const ShapeLibraryEntry &entry : ShapeLibrary()) {
+        std::vector<double> sizes;
+        for (const ShapeParameter &parameter : entry.parameters)
+            sizes.push_back(parameter.defaultValue);
+        const ApertureShape shape = Shape(ShapeSpecText(entry.name, sizes));
+        SimulationState state = StartState(100, 100, 100, 3, 3);
+        state.PatternKind = kPhoto;
+        const PatternRaster one = ShapePicture(state, shape, {}, test::kNormalWidth, test::kNormalHeight, 1);
+        const PatternRaster two = ShapePicture(state, shape, {}, test::kNormalWidth, test::kNormalHeight, 2);
+        EXPECT_EQ(one.bytes(), two.bytes()) << entry.name;
+        // The centre is lit, and the picture is the same through the centre.
+        const int cx = state.PatternCentreX, cy = state.PatternCentreY;
+        EXPECT_GT(one.pixel(cx, cy).g, 0) << entry.name;
+        for (const auto &[dx, dy] : { std::pair { 17, 5 }, std::pair { -40, 33 }, std::pair { 3, -90 } })
+            EXPECT_EQ(one.pixel(cx + dx, cy + dy), one.pixel(cx - dx, cy - dy)) << entry.name;
+
+        // DOT: the same dots on any threads, and dots where the PHOTO picture is bright.
+        state.PatternKind = kDot;
+        state.NoiseFilter = 1;
+        const PatternRaster dots = ShapePicture(state, shape, {}, test::kNormalWidth, test::kNormalHeight, 2);
+        EXPECT_EQ(dots.bytes(), ShapePicture(state, shape, {}, test::kNormalWidth, test::kNormalHeight, 1).bytes())
+            << entry.name;
+        int lit = 0;
+        for (int y = cy - 3; y <= cy + 3; ++y)
+            for (int x = cx - 3; x <= cx + 3; ++x)
+                lit += dots.pixel(x, y) != Rgb { 0, 0, 0 };
+        EXPECT_GT(lit, 10) << entry.name;
+    }
+}
+
 TEST(ShapePicture, DarkRingsAndFringesSitWhereTheDesignedKindsPutThem)
 {
     SimulationState state = StartState(0, 100, 0, 3, 3);
