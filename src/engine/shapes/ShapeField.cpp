@@ -195,62 +195,61 @@ void ShapeField::circleRow(const Group &group, int j, double *form) const
 
 void ShapeField::polygonRow(const Group &group, int j, double *re, double *im, Scratch &scratch) const
 {
+    // Σ over the vertices v of e^{−i q·v} (e_{v−1} × e_v) / ((q · e_{v−1}) (q · e_v)), e_v the edge from v: the edge
+    // form summed by parts, where the edges' factors (q × e) / |q|² combine into the corner's cross product.
     const std::size_t columns = m_qx.size();
     const std::size_t corners = group.vertices.size();
     const std::size_t jj = static_cast<std::size_t>(j);
     const std::size_t rowCount = m_qy.size();
     const double qy = m_qy[jj];
-    // A polygon symmetric through its centre: the edges v and v + V/2 give conjugate terms, so the first half of
-    // the edges, real parts only, twice.
-    const std::size_t edges = group.centred ? corners / 2 : corners;
-    const std::size_t used = group.centred ? edges + 1 : corners;
-    std::vector<double> &phaseRe = scratch.phaseRe;
-    std::vector<double> &phaseIm = scratch.phaseIm;
-    phaseRe.resize(used * columns);
-    phaseIm.resize(group.centred ? 0 : used * columns);
-    for (std::size_t v = 0; v < used; ++v) {
-        const Complex r = group.vertexRows[v * rowCount + jj];
-        const double *cRe = group.vertexRe.data() + v * columns;
-        const double *cIm = group.vertexIm.data() + v * columns;
-        double *pRe = phaseRe.data() + v * columns;
-        for (std::size_t i = 0; i < columns; ++i)
-            pRe[i] = cRe[i] * r.real() - cIm[i] * r.imag();
-        if (!group.centred) {
-            double *pIm = phaseIm.data() + v * columns;
-            for (std::size_t i = 0; i < columns; ++i)
-                pIm[i] = cRe[i] * r.imag() + cIm[i] * r.real();
-        }
-    }
-    std::fill(re, re + columns, 0.0);
-    std::fill(im, im + columns, 0.0);
+    const double *qx = m_qx.data();
+    // A polygon symmetric through its centre: the vertices v and v + V/2 give conjugate terms, so the first half
+    // of the vertices, real parts only, twice.
+    const std::size_t used = group.centred ? corners / 2 : corners;
+    // inverse[k]: 1 / (q · e_k) of the edges k = −1 .. used − 1, stored from 0
+    std::vector<double> &inverse = scratch.phaseRe;
+    inverse.resize((used + 1) * columns);
     std::vector<double> &closest = scratch.closest;
     closest.assign(columns, std::numeric_limits<double>::infinity());
-    const double *qx = m_qx.data();
-    // (1 / |q|²) Σ over the edges a → b of (q × e) / (q · e) (e^{−i q·a} − e^{−i q·b})
-    for (std::size_t v = 0; v < edges; ++v) {
-        const std::size_t next = (v + 1) % corners;
-        const double ex = group.vertices[next][0] - group.vertices[v][0];
-        const double ey = group.vertices[next][1] - group.vertices[v][1];
-        const double *aRe = phaseRe.data() + v * columns;
-        const double *bRe = phaseRe.data() + next * columns;
+    for (std::size_t k = 0; k <= used; ++k) {
+        const std::size_t edge = (k + corners - 1) % corners;
+        const auto &a = group.vertices[edge];
+        const auto &b = group.vertices[(edge + 1) % corners];
+        const double ex = b[0] - a[0];
+        const double ey = b[1] - a[1];
+        double *out = inverse.data() + k * columns;
         for (std::size_t i = 0; i < columns; ++i) {
             const double along = qx[i] * ex + qy * ey;
             const double size = std::abs(along);
             closest[i] = size < closest[i] ? size : closest[i];
-            const double ratio = (qx[i] * ey - qy * ex) / (size < kVertexFormEdge ? 1.0 : along);
-            re[i] += ratio * (aRe[i] - bRe[i]);
+            out[i] = 1.0 / (size < kVertexFormEdge ? 1.0 : along);
+        }
+    }
+    std::fill(re, re + columns, 0.0);
+    std::fill(im, im + columns, 0.0);
+    const double orientation = (PolygonArea(group.vertices) < 0.0 ? -1.0 : 1.0) * (group.centred ? 2.0 : 1.0);
+    for (std::size_t v = 0; v < used; ++v) {
+        const auto &before = group.vertices[(v + corners - 1) % corners];
+        const auto &at = group.vertices[v];
+        const auto &after = group.vertices[(v + 1) % corners];
+        const double cross
+            = orientation * ((at[0] - before[0]) * (after[1] - at[1]) - (at[1] - before[1]) * (after[0] - at[0]));
+        const double *inBefore = inverse.data() + v * columns;
+        const double *inAfter = inverse.data() + (v + 1) * columns;
+        const Complex r = group.vertexRows[v * rowCount + jj];
+        const double *cRe = group.vertexRe.data() + v * columns;
+        const double *cIm = group.vertexIm.data() + v * columns;
+        for (std::size_t i = 0; i < columns; ++i) {
+            const double coefficient = cross * inBefore[i] * inAfter[i];
+            re[i] += coefficient * (cRe[i] * r.real() - cIm[i] * r.imag());
         }
         if (group.centred)
             continue;
-        const double *aIm = phaseIm.data() + v * columns;
-        const double *bIm = phaseIm.data() + next * columns;
         for (std::size_t i = 0; i < columns; ++i) {
-            const double along = qx[i] * ex + qy * ey;
-            const double ratio = (qx[i] * ey - qy * ex) / (std::abs(along) < kVertexFormEdge ? 1.0 : along);
-            im[i] += ratio * (aIm[i] - bIm[i]);
+            const double coefficient = cross * inBefore[i] * inAfter[i];
+            im[i] += coefficient * (cRe[i] * r.imag() + cIm[i] * r.real());
         }
     }
-    const double orientation = (PolygonArea(group.vertices) < 0.0 ? -1.0 : 1.0) * (group.centred ? 2.0 : 1.0);
     const double reach2 = group.reach * group.reach;
     for (std::size_t i = 0; i < columns; ++i) {
         const double q2 = qx[i] * qx[i] + qy * qy;
@@ -258,10 +257,7 @@ void ShapeField::polygonRow(const Group &group, int j, double *re, double *im, S
             const Complex direct = PolygonAmplitude(group.vertices, qx[i], qy);
             re[i] = direct.real();
             im[i] = direct.imag();
-            continue;
         }
-        re[i] *= orientation / q2;
-        im[i] *= orientation / q2;
     }
 }
 

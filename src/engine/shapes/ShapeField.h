@@ -25,7 +25,7 @@ public:
 
     /// Working memory of one thread's rows.
     struct Scratch {
-        std::vector<double> sumRe, sumIm, formRe, formIm, phaseRe, phaseIm, closest;
+        std::vector<double> sumRe, sumIm, formRe, formIm, phaseRe, closest;
     };
 
     /// The amplitudes of row j over all columns, real and imaginary parts. Rows may be asked for from several
