@@ -617,6 +617,30 @@ TEST(ShapePicture, EveryLibraryShapePaintsPhotoOnAnyThreadsAndDots)
     }
 }
 
+TEST(ShapePicture, ShapesAndSettingsNoControlMakesGiveADefinedPicture)
+{
+    // A shape without light, a polygon of two corners, an opaque piece alone, a mask whose pixels do not match its
+    // size, and the settings of a damaged pattern file (no magnification): a picture, dark where nothing is lit.
+    ApertureShape nothing;
+    ApertureShape line;
+    line.pieces.push_back(ShapePiece { ShapePiece::Kind::Polygon, false, { { 0.0, 0.0 }, { 1e-4, 1e-4 } } });
+    ApertureShape shadow;
+    shadow.pieces.push_back(ShapePiece { ShapePiece::Kind::Circle, true, {}, 0.0, 0.0, 1e-4 });
+    ApertureShape broken = ShapeOfMask(ShapeMask { 10, 10, std::vector<double>(7, 1.0), 1e-4 });
+    for (const ApertureShape *shape : { &nothing, &line, &shadow, &broken })
+        for (int magnification : { 3, 0 })
+            for (std::uint8_t kind : { kPhoto, kDot }) {
+                SimulationState state = StartState(100, 100, 100, 3, 3);
+                state.PixelsPerMetre = magnification * 6666.0;
+                state.PatternKind = kind;
+                const PatternRaster raster = ShapePicture(state, *shape);
+                if (kind == kPhoto)
+                    EXPECT_EQ(raster.pixel(state.PatternCentreX + 5, state.PatternCentreY), (Rgb { 0, 0, 0 }));
+            }
+    SimulationState state = StartState(100, 100, 100);
+    EXPECT_TRUE(std::isnan(ShapeRelativeIntensity(state, nothing, state.WavenumberGreen, 3.0, 4.0)));
+}
+
 TEST(ShapePicture, DarkRingsAndFringesSitWhereTheDesignedKindsPutThem)
 {
     SimulationState state = StartState(0, 100, 0, 3, 3);

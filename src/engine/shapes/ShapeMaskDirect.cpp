@@ -44,7 +44,8 @@ std::vector<Complex> ShapeMaskField::amplitudes(
     const ShapeMask &mask = m_prepared->mask;
     const std::size_t columns = columnSines.size();
     std::vector<Complex> amplitude(columns * rowSines.size());
-    if (mask.width <= 0 || mask.height <= 0)
+    if (mask.width <= 0 || mask.height <= 0
+        || mask.transmission.size() != static_cast<std::size_t>(mask.width) * static_cast<std::size_t>(mask.height))
         return amplitude;
     const double side = mask.widthMetres / mask.width;
     const std::size_t rows = static_cast<std::size_t>(mask.height);

@@ -103,6 +103,7 @@ public:
         const double step = kTwoPi / m_size;
         double reduced = std::fmod(xi, kTwoPi);
         reduced += reduced < 0.0 ? kTwoPi : 0.0;
+        reduced = std::isfinite(reduced) ? reduced : 0.0; // only damaged settings give no direction
         Reading reading;
         if (half && reduced > std::numbers::pi) {
             reduced = kTwoPi - reduced;

@@ -147,7 +147,7 @@ public:
         std::vector<double> scales;
         for (const PictureLight &light : lights)
             scales.push_back(
-                centreIntensity(shape, options, light.wavenumber) * light.weight * state.ExposureTime / centre);
+                Divide(centreIntensity(shape, options, light.wavenumber) * light.weight * state.ExposureTime, centre));
         const std::optional<ShapeMaskField> mask
             = shape.mask ? std::optional<ShapeMaskField>(std::in_place, *shape.mask, threads) : std::nullopt;
         const double perLight = fieldBytes(shape, m_columns, rowSines.size());
@@ -382,11 +382,11 @@ double ShapeRelativeIntensity(
     const SimulationState &state, const ApertureShape &shape, double wavenumber, double dx, double dy)
 {
     const double scale = state.ScreenDistance * state.PixelsPerMetre;
-    const double sinX = std::sin(std::atan(dx / scale));
-    const double sinY = -std::sin(std::atan(dy / scale));
+    const double sinX = std::sin(std::atan(Divide(dx, scale)));
+    const double sinY = -std::sin(std::atan(Divide(dy, scale)));
     const double toFrequency = wavenumber / (2.0 * std::numbers::pi);
-    return std::norm(FarFieldAmplitude(shape, sinX * toFrequency, sinY * toFrequency))
-        / std::norm(FarFieldAmplitude(shape, 0.0, 0.0));
+    return Divide(std::norm(FarFieldAmplitude(shape, sinX * toFrequency, sinY * toFrequency)),
+        std::norm(FarFieldAmplitude(shape, 0.0, 0.0)));
 }
 
 } // namespace ondix
