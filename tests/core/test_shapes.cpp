@@ -5,6 +5,7 @@
 #include "EngineFixture.h"
 #include "engine/ColourRendering.h"
 #include "engine/shapes/ShapeLibrary.h"
+#include "engine/shapes/ShapeTheoryMarks.h"
 
 #include <gtest/gtest.h>
 
@@ -699,6 +700,54 @@ TEST(ShapePicture, GratingMaximaAndTheirWidthFollowTheSlitCount)
         if (raster.pixel(cx + i, 100).g > raster.pixel(cx + brightest, 100).g)
             brightest = i;
     EXPECT_NEAR(brightest, scale * std::tan(std::asin(lambda / 500e-6)), 0.5);
+}
+
+// ---- Theory marks ---------------------------------------------------------------------------------------------
+
+bool SameMarks(const std::vector<TheoryMark> &a, const std::vector<TheoryMark> &b)
+{
+    return a.size() == b.size()
+        && std::equal(a.begin(), a.end(), b.begin(), [](const TheoryMark &x, const TheoryMark &y) {
+               return x.light == y.light && x.feature == y.feature && x.order == y.order && x.axis == y.axis
+                   && std::abs(x.pixels - y.pixels) < 1e-9;
+           });
+}
+
+TEST(ShapeTheoryMarks, ShapesOfTheDesignedKindsHaveTheirMarksAndOthersNone)
+{
+    struct Case {
+        const char *spec;
+        int kind, nhor, nver, width, height, distance; // µm; -1: no marks
+    };
+    const Case cases[] = {
+        { "slits:5,20,100", kSlit, 5, 1, 20, 20, 100 },
+        { "slits:1000,20,400", kSlit, 1000, 1, 20, 20, 400 },
+        { "wire:80", kSlit, 1, 1, 80, 80, 0 },
+        { "rectangle:60,150", kRectangle, 1, 1, 60, 150, 0 },
+        { "circle:120", kCircle, 1, 1, 120, 120, 0 },
+        { "disc-obstacle:120", kCircle, 1, 1, 120, 120, 0 },
+        { "square-array:4,50,200", kCircle, 4, 4, 50, 50, 200 },
+        { "disorder:40,70", kCircle, 1, 1, 70, 70, 0 },
+        { "hexagon:100", -1, 0, 0, 0, 0, 0 },
+        { "annulus:200,100", -1, 0, 0, 0, 0, 0 },
+        { "cross:50,200", -1, 0, 0, 0, 0, 0 },
+        { "double-slit:50,100,300", -1, 0, 0, 0, 0, 0 },
+    };
+    for (const Case &c : cases) {
+        SimulationState state = StartState(100, 100, 100, 3, 3);
+        const std::vector<TheoryMark> got
+            = ListShapeTheoryMarks(state, Shape(c.spec), test::kNormalWidth, test::kNormalHeight);
+        if (c.kind < 0) {
+            EXPECT_TRUE(got.empty()) << c.spec;
+            continue;
+        }
+        SimulationState designed = state;
+        SetApertures(designed, c.kind, c.nhor, c.nver, c.width, c.height);
+        designed.Dhor = designed.Dver = c.distance * kMicron;
+        const std::vector<TheoryMark> expected = ListTheoryMarks(designed, test::kNormalWidth, test::kNormalHeight);
+        EXPECT_FALSE(expected.empty()) << c.spec;
+        EXPECT_TRUE(SameMarks(got, expected)) << c.spec;
+    }
 }
 
 } // namespace
