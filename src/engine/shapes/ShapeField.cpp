@@ -1,4 +1,5 @@
 #include "engine/shapes/ShapeField.h"
+#include "engine/RowKernels.h"
 #include "engine/shapes/ShapeTransforms.h"
 
 #include <algorithm>
@@ -173,7 +174,7 @@ void ShapeField::addField(const LitField &field)
     addTables(m_groups.back(), columns, rows);
 }
 
-void ShapeField::circleRow(const Group &group, int j, double *form) const
+ONDIX_ROW_KERNEL void ShapeField::circleRow(const Group &group, int j, double *form) const
 {
     const std::size_t columns = m_qx.size();
     const double qy = m_qy[static_cast<std::size_t>(j)];
@@ -193,7 +194,7 @@ void ShapeField::circleRow(const Group &group, int j, double *form) const
     }
 }
 
-void ShapeField::polygonRow(const Group &group, int j, double *re, double *im, Scratch &scratch) const
+ONDIX_ROW_KERNEL void ShapeField::polygonRow(const Group &group, int j, double *re, double *im, Scratch &scratch) const
 {
     // Σ over the vertices v of e^{−i q·v} (e_{v−1} × e_v) / ((q · e_{v−1}) (q · e_v)), e_v the edge from v: the edge
     // form summed by parts, where the edges' factors (q × e) / |q|² combine into the corner's cross product.
@@ -261,7 +262,7 @@ void ShapeField::polygonRow(const Group &group, int j, double *re, double *im, S
     }
 }
 
-void ShapeField::row(int j, double *re, double *im, Scratch &scratch) const
+ONDIX_ROW_KERNEL void ShapeField::row(int j, double *re, double *im, Scratch &scratch) const
 {
     const std::size_t columns = m_qx.size();
     const std::size_t jj = static_cast<std::size_t>(j);

@@ -7,6 +7,7 @@
 #include "engine/ColourRendering.h"
 #include "engine/DotRendering.h"
 #include "engine/LightPattern.h"
+#include "engine/RowKernels.h"
 #include "engine/shapes/ShapeField.h"
 #include "engine/shapes/ShapeMaskField.h"
 
@@ -56,6 +57,22 @@ std::vector<double> pixelSines(const SimulationState &state, int count, bool fro
 /// large picture) the lights are taken a few at a time and their sums kept for the whole picture.
 constexpr double kFieldBytes = 64.0 * 1024 * 1024;
 
+/// Adds scale × |re + i im|² × the colour's shares to the channels, over a row of `columns`.
+ONDIX_ROW_KERNEL void addLight(const double *re, const double *im, double scale, const ColourShares &colour,
+    std::size_t columns, double *intensity, double *const (&channel)[3])
+{
+    for (std::size_t i = 0; i < columns; ++i)
+        intensity[i] = scale * (re[i] * re[i] + im[i] * im[i]);
+    for (std::size_t c = 0; c < 3; ++c) {
+        const double share = colour[c];
+        if (share == 0.0)
+            continue;
+        double *out = channel[c];
+        for (std::size_t i = 0; i < columns; ++i)
+            out[i] += intensity[i] * share;
+    }
+}
+
 /// The fields of some lights of a picture, each with its scale: centre × percentage × exposure time / |F(0)|².
 class LightFields {
 public:
@@ -98,16 +115,7 @@ public:
                     re[i] += m_mask[l][offset + i].real();
                     im[i] += m_mask[l][offset + i].imag();
                 }
-            for (std::size_t i = 0; i < m_columns; ++i)
-                intensity[i] = m_scales[l] * (re[i] * re[i] + im[i] * im[i]);
-            for (std::size_t c = 0; c < 3; ++c) {
-                const double share = m_lights[l].colour[c];
-                if (share == 0.0)
-                    continue;
-                double *out = channel[c];
-                for (std::size_t i = 0; i < m_columns; ++i)
-                    out[i] += intensity[i] * share;
-            }
+            addLight(re, im, m_scales[l], m_lights[l].colour, m_columns, intensity, channel);
         }
     }
 
