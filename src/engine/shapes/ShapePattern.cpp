@@ -33,10 +33,10 @@ constexpr double kReferenceCentre = 0.25;
 constexpr double kReferenceWavelength = 500.0e-9;
 constexpr double kStripLength = 100.0e-6;
 
-double centreIntensity(const ApertureShape &shape, const LightOptions &options, double wavenumber)
+/// The centre intensity of a light of this wavenumber through a shape of this open area (of strips alone when
+/// `stripes`).
+double centreIntensity(double area, bool stripes, const LightOptions &options, double wavenumber)
 {
-    const bool stripes = IsOneDimensional(shape);
-    const double area = OpenArea(shape);
     if (!options.physicalBrightness)
         return (stripes ? kSlitCentrePerWidth : kRectangleCentrePerArea) * area;
     const double amplitude = (stripes ? area * kStripLength : area) / kReferenceArea;
@@ -150,12 +150,14 @@ public:
         , m_rows(static_cast<int>(rowSines.size()))
         , m_threads(threads)
     {
-        const double centre = std::norm(FarFieldAmplitude(shape, 0.0, 0.0));
+        const double area = OpenArea(shape);
+        const bool stripes = IsOneDimensional(shape);
         const std::vector<PictureLight> lights = PictureLights(state, options);
         std::vector<double> scales;
         for (const PictureLight &light : lights)
             scales.push_back(
-                Divide(centreIntensity(shape, options, light.wavenumber) * light.weight * state.ExposureTime, centre));
+                Divide(centreIntensity(area, stripes, options, light.wavenumber) * light.weight * state.ExposureTime,
+                    area * area));
         const std::optional<ShapeMaskField> mask
             = shape.mask ? std::optional<ShapeMaskField>(std::in_place, *shape.mask, threads) : std::nullopt;
         const double perLight = fieldBytes(shape, m_columns, rowSines.size());
