@@ -6,6 +6,7 @@
 #include "engine/nearfield/Bench.h"
 #include "frame/Rounding.h"
 #include "graphs/SectionCurves.h"
+#include "graphs/ShapeSection.h"
 #include "pattern_window/ui/GraphMarks.h"
 #include "pattern_window/ui/PanelControls.h"
 #include "shared_ui/WindowStyle.h"
@@ -16,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -375,6 +377,11 @@ void GraphPanel::RunGraphCommand(std::int32_t kind, const QString &caption, QAct
     SimulationState &state = m_sim.state;
     CollapseGraphGroup();
     Label4->setText(caption);
+    if (m_model.apertureShape() && !IsGraphDefinedForShape(kind)) {
+        showUndefinedForShape(caption);
+        return;
+    }
+    Image2->setToolTip(QString());
     state.GraphKind = kind;
     emit commandStarting();
     ListBox2->show();
@@ -382,12 +389,11 @@ void GraphPanel::RunGraphCommand(std::int32_t kind, const QString &caption, QAct
     Image2->hide();
     Image3->hide();
 
-    const bool rectangle = state.ApertureKind == kRectangle;
+    const bool rectangle = state.ApertureKind == kRectangle || m_model.apertureShape();
     if (rectangle)
-        emit busy(true); // the rectangle's curves take longest
+        emit busy(true); // the rectangle's curves and a shape's take longest
     const Pens pensBefore = pens();
-    const QSize area = m_patternArea();
-    const SectionCurves curves = ComputeSectionCurves(state, m_sim.j1, area.width(), area.height(), fullRangeApplied());
+    const SectionCurves curves = curvesOf(state, m_patternArea());
     if (curves.computed) {
         state.PatternCentreX = curves.centreX;
         state.PatternCentreY = curves.centreY;
@@ -484,10 +490,34 @@ void GraphPanel::drawSharpCurves(std::int32_t kind, const Pens &pensBefore)
         return;
     const int resolution = plotter->scale();
     const SimulationState state = StateAtResolution(m_sim.state, resolution);
-    const QSize area = m_patternArea() * resolution;
-    const SectionCurves curves = ComputeSectionCurves(state, m_sim.j1, area.width(), area.height(), fullRangeApplied());
+    const SectionCurves curves = curvesOf(state, m_patternArea() * resolution);
     plotter->clearToBackground();
     plotter->drawCurves(state, curves, kind);
+}
+
+SectionCurves GraphPanel::curvesOf(const SimulationState &state, const QSize &area) const
+{
+    if (const ApertureShape *shape = m_model.apertureShape())
+        return ComputeShapeSectionCurves(state, *shape, area.width(), area.height());
+    return ComputeSectionCurves(state, m_sim.j1, area.width(), area.height(), fullRangeApplied());
+}
+
+void GraphPanel::showUndefinedForShape(const QString &caption)
+{
+    const QString text = QStringLiteral("\"%1\" is not defined for an aperture of any shape: it belongs to arrays "
+                                        "of equal apertures. \"Intens..\" and \"avg. RGB int. \" show the shape's "
+                                        "section.")
+                             .arg(caption.trimmed());
+    QImage note(Image2->size(), QImage::Format_RGB32);
+    note.fill(Qt::white);
+    QPainter painter(&note);
+    painter.setPen(Qt::black);
+    painter.drawText(note.rect().adjusted(10, 10, -10, -10), Qt::AlignCenter | Qt::TextWordWrap, text);
+    painter.end();
+    Image2->setImage(note);
+    Image2->setToolTip(text);
+    Image2->show();
+    Image3->hide();
 }
 
 bool GraphPanel::fullRangeApplied() const

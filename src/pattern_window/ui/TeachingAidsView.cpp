@@ -132,6 +132,8 @@ void TeachingAidsView::followExtensions()
                                                  : aids.livePattern);
     }
     FaintLightItem->setText(QStringLiteral("&Faint light (gamma %1)").arg(m_faintLightGamma));
+    // The marks are the designed apertures' theory: there are none for an aperture of any shape.
+    TheoryMarksItem->setEnabled(!m_model.extensions().shape.on);
 
     const bool drawsOverPattern = aids.showsGamma() || aids.theoryMarks || aids.ruler;
     for (PictureBox *picture : { m_view.Image1, m_view.Image4 }) {
