@@ -3,10 +3,10 @@
 #include "engine/nearfield/Bench.h"
 #include "frame/Rounding.h"
 
-#include <filesystem>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 namespace ondix {
 

@@ -1,6 +1,7 @@
 #include "pattern_window/ExtensionsFile.h"
 
 #include "engine/DisplayGamma.h"
+#include "engine/shapes/ShapeLibrary.h"
 #include "frame/Checksum.h"
 #include "frame/SafeFile.h"
 #include "pattern_window/PatternFile.h"
@@ -131,6 +132,8 @@ bool readMaskWidth(std::string_view value, double &target)
 
 bool applyShapeSetting(std::string_view key, std::string_view value, ShapeSettings &shape)
 {
+    if (key == "shape" && !ParseShapeSpec(value).shape)
+        return false;
     if (key == "shape" || key == "mask") {
         if (!readText(value, key == "shape" ? shape.spec : shape.maskFile))
             return false;

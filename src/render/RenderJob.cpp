@@ -153,8 +153,8 @@ PatternRaster makePattern(Simulation &simulation, bool bigSize, int resolution, 
     const SimulationState &state = simulation.state;
     const auto [width, height] = PatternAreaOf(state, bigSize);
     if (aperture)
-        return PaintAtResolution(simulation.state, width, height, resolution,
-            [&](SimulationState &at, PatternRaster &raster) {
+        return PaintAtResolution(
+            simulation.state, width, height, resolution, [&](SimulationState &at, PatternRaster &raster) {
                 MakeShapePattern(at, raster, simulation.random, *aperture, extensions.light);
             });
     if (extensions.bench.isDesigned())

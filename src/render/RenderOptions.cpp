@@ -84,14 +84,15 @@ void checkShape(const RenderOptions &options)
     if (options.noLens)
         throw UsageError(shape + " is drawn in the far field, with the lens: leave out --no-lens");
     if (options.graphKind)
-        throw UsageError("--curves draws the section curves of the designed apertures, not of " + shape
-            + ": leave out --curves");
+        throw UsageError(
+            "--curves draws the section curves of the designed apertures, not of " + shape + ": leave out --curves");
     if (options.marks || options.marksCsvFile)
-        throw UsageError("--marks and --marks-csv are the theory of the designed apertures, not of " + shape
-            + ": leave them out");
+        throw UsageError(
+            "--marks and --marks-csv are the theory of the designed apertures, not of " + shape + ": leave them out");
     if (options.pdfFile && options.autoExposure)
         throw UsageError("--pdf names the automatic exposure's factor, which is worked out for the designed apertures "
-                         "only: leave out --auto-exposure with " + shape);
+                         "only: leave out --auto-exposure with "
+            + shape);
 }
 
 void checkConsistency(const RenderOptions &options)
@@ -248,9 +249,10 @@ Theory
 Any shape (in place of the designed apertures; far field only, no graphs or marks)
   --shape SPEC           a shape of the library, sizes in micrometres: circle:D, rectangle:W,H, hexagon:W
                          (across the corners), triangle:W, annulus:OUTER,INNER, cross:W,L, wire:W (an
-                         opaque wire across a 2 mm laser beam), disc-obstacle:D, double-slit:W1,W2,D,
-                         slits:N,W,D (N up to 2000 slits W wide, D apart), square-array:N,D,P,
-                         disorder:N,D[,SEED] (N holes of diameter D at random places in a 2 mm square)
+                         opaque wire across a 2 mm laser beam), disc-obstacle:D, double-slit:W1,W2,D, the
+                         grating slits:N,W,D (N up to 2000 slits W wide, D apart), the square array of holes
+                         square-array:N,D,P and disorder:N,D[,SEED] (N holes of diameter D at random places
+                         in a 2 mm square)
   --mask FILE            a PNG or BMP mask: white open, black opaque, grey letting through its luminance / 255
   --mask-width UM        the width the mask covers on the aperture plane in micrometres (1 to 50000)
   --save-bpe writes the shape, or the mask by its name and CRC-32, into the settings file.

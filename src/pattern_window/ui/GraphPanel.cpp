@@ -543,8 +543,9 @@ void GraphPanel::showSharpGraph(GraphAxis axis, bool add, const QImage &before)
     qint64 &belongsTo = x ? m_sharp.xBelongsTo : m_sharp.yBelongsTo;
     const int resolution = m_sharp.plotter->scale();
     if (add && (sharp.isNull() || belongsTo != before.cacheKey()))
-        sharp = before.isNull() ? QImage()
-                                : before.scaled(before.size() * resolution, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        sharp = before.isNull()
+            ? QImage()
+            : before.scaled(before.size() * resolution, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     m_sharp.plotter->copyInto(
         axis, sharp, add, (x ? GraphPlotter::kXPictureSize : GraphPlotter::kYPictureSize) * resolution);
     belongsTo = (x ? Image2 : Image3)->image().cacheKey();
@@ -559,9 +560,8 @@ QImage GraphPanel::sharpGraph(GraphAxis axis, int resolution) const
     const QImage &sharp = x ? m_sharp.x : m_sharp.y;
     const bool current = m_sharp.plotter && m_sharp.plotter->scale() == resolution && !sharp.isNull()
         && (x ? m_sharp.xBelongsTo : m_sharp.yBelongsTo) == picture.cacheKey();
-    const QImage shown = current
-        ? sharp
-        : picture.scaled(picture.size() * resolution, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage shown
+        = current ? sharp : picture.scaled(picture.size() * resolution, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     if (!m_model.extensions().aids.theoryMarks)
         return shown;
     return GraphWithTheoryMarks(shown, m_sim.state, axis, resolution, scaleLabelArea(axis));

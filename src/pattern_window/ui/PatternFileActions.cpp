@@ -329,8 +329,8 @@ void PatternFileActions::applyExtensionSettings(
         // A shape the settings name that cannot be made: the designed apertures, and why.
         const QString problem = m_model.shapeProblem();
         m_model.setShape({});
-        problems << QStringLiteral("The settings file %1: %2; the designed apertures are used.")
-                        .arg(settingsFile, problem);
+        problems
+            << QStringLiteral("The settings file %1: %2; the designed apertures are used.").arg(settingsFile, problem);
     }
     if (settings.problems.empty())
         return;

@@ -255,14 +255,13 @@ PatternRaster PatternView::computedAreaAtResolution(int resolution) const
     SimulationState state = m_sim.state;
     RandomSource unused;
     const ApertureShape *shape = m_model.apertureShape();
-    PatternRaster fine = shape
-        ? PaintAtResolution(state, area.width(), area.height(), resolution,
-              [&](SimulationState &at, PatternRaster &raster) {
-                  ApplyBench(at, m_model.extensions().bench);
-                  MakeShapePattern(at, raster, unused, *shape, m_model.lightOptions());
-              })
-        : MakeBenchPatternAtResolution(state, area.width(), area.height(), resolution, unused, m_sim.j1,
-              m_model.lightOptions(), m_model.extensions().bench);
+    PatternRaster fine = shape ? PaintAtResolution(state, area.width(), area.height(), resolution,
+                             [&](SimulationState &at, PatternRaster &raster) {
+                                 ApplyBench(at, m_model.extensions().bench);
+                                 MakeShapePattern(at, raster, unused, *shape, m_model.lightOptions());
+                             })
+                               : MakeBenchPatternAtResolution(state, area.width(), area.height(), resolution, unused,
+                                   m_sim.j1, m_model.lightOptions(), m_model.extensions().bench);
     if (m_negative)
         for (int y = 0; y < fine.height(); ++y) {
             std::uint8_t *row = fine.row(y);

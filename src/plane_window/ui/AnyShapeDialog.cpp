@@ -100,9 +100,9 @@ AnyShapeDialog::AnyShapeDialog(SimulationModel &model, QWidget *parent)
     layout->addWidget(buttons);
 
     connect(ShapeSources, &QTabWidget::currentChanged, this, [this](int source) {
-        Preview->setTool(source != kDrawingSource        ? ShapePreview::Tool::None
-                : DrawCircle->isChecked()                ? ShapePreview::Tool::Circle
-                                                         : ShapePreview::Tool::Polygon);
+        Preview->setTool(source != kDrawingSource ? ShapePreview::Tool::None
+                : DrawCircle->isChecked()         ? ShapePreview::Tool::Circle
+                                                  : ShapePreview::Tool::Polygon);
         showCandidate();
     });
     connect(Preview, &ShapePreview::drawn, this, [this] { m_drawingFile.clear(); });
@@ -194,9 +194,8 @@ QWidget *AnyShapeDialog::createDrawingTab()
                                 .arg(ShapePreview::kDrawingFieldMicrons),
         tab);
     note->setWordWrap(true);
-    connect(DrawPolygon, &QRadioButton::toggled, this, [this](bool polygon) {
-        Preview->setTool(polygon ? ShapePreview::Tool::Polygon : ShapePreview::Tool::Circle);
-    });
+    connect(DrawPolygon, &QRadioButton::toggled, this,
+        [this](bool polygon) { Preview->setTool(polygon ? ShapePreview::Tool::Polygon : ShapePreview::Tool::Circle); });
     connect(UndoDrawing, &QPushButton::clicked, this, [this] { Preview->undo(); });
     connect(ClearDrawing, &QPushButton::clicked, this, [this] { Preview->clear(); });
     auto *buttons = new QHBoxLayout;
@@ -257,10 +256,8 @@ void AnyShapeDialog::loadMask(const QString &file)
     m_maskFile = file;
     m_mask = std::move(read.mask);
     m_maskCrc32 = read.crc32;
-    MaskFileLabel->setText(QStringLiteral("%1 (%2 × %3 pixels)")
-                               .arg(QFileInfo(file).fileName())
-                               .arg(m_mask->width)
-                               .arg(m_mask->height));
+    MaskFileLabel->setText(
+        QStringLiteral("%1 (%2 × %3 pixels)").arg(QFileInfo(file).fileName()).arg(m_mask->width).arg(m_mask->height));
     ShapeSources->setCurrentIndex(kMaskSource);
     showCandidate();
 }

@@ -14,7 +14,7 @@ namespace ondix {
 
 /// Paints the shape with its centre (the optical axis) at `centre`, `pixelsPerMetre` pixels to the metre, y
 /// upwards on the aperture plane and downwards in the picture. The painter's picture is not cleared.
-void PaintApertureShape(QPainter &painter, const ApertureShape &shape, QPointF centre, double pixelsPerMetre,
-    const QColor &light);
+void PaintApertureShape(
+    QPainter &painter, const ApertureShape &shape, QPointF centre, double pixelsPerMetre, const QColor &light);
 
 } // namespace ondix

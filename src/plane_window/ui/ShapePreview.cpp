@@ -83,8 +83,8 @@ double FieldOfViewMicrons(const ApertureShape &shape)
     if (shape.field)
         reach = std::max(reach, 0.5 * shape.field->width);
     if (shape.mask && shape.mask->width > 0)
-        reach = std::max(reach,
-            0.5 * shape.mask->widthMetres * std::max(1.0, double(shape.mask->height) / shape.mask->width));
+        reach = std::max(
+            reach, 0.5 * shape.mask->widthMetres * std::max(1.0, double(shape.mask->height) / shape.mask->width));
     return roundedUp(std::max(2.4 * reach / kMicron, 20.0));
 }
 
