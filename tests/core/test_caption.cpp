@@ -133,11 +133,13 @@ TEST(Caption, AShapeAddsTheFirstLineUnderTheFiveAndLeavesThemAsTheyAre)
     const std::vector<CaptionLine> designed = CaptionLines(state);
     ASSERT_EQ(caption.size(), designed.size() + 2);
     EXPECT_TRUE(std::equal(designed.begin(), designed.end(), caption.begin()));
-    EXPECT_EQ(caption[designed.size()], (CaptionLine { 300, "aperture hexagon:120 (um) in place of the apertures above" }));
+    EXPECT_EQ(
+        caption[designed.size()], (CaptionLine { 300, "aperture hexagon:120 (um) in place of the apertures above" }));
     EXPECT_EQ(caption.back().offset, 360);
 
     settings.shape = { true, {}, "/some/folder/pupil.png", 249.6, 0x1234 };
-    EXPECT_EQ(ShapeCaptionText(settings.shape), "aperture: the mask pupil.png, 250 um wide, in place of the apertures above");
+    EXPECT_EQ(
+        ShapeCaptionText(settings.shape), "aperture: the mask pupil.png, 250 um wide, in place of the apertures above");
 }
 
 // The printed caption says what made the picture: the wavelengths in the light line when the three lights
