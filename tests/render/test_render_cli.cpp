@@ -51,8 +51,8 @@ RenderRun render(const TempDir &dir, const std::vector<std::string> &arguments, 
     command += " > /dev/null 2> " + quoted(errorFile.string());
     const int status = std::system(command.c_str());
     std::ifstream in(errorFile);
-    return { WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()) };
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+            std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>())};
 }
 
 std::string contents(const std::filesystem::path &file)
@@ -87,8 +87,8 @@ Picture readPpm(const std::filesystem::path &file)
 }
 
 /// Renders the setting with the extra options into the picture dir / name; the run must succeed.
-void renderPicture(const TempDir &dir, const std::vector<std::string> &setting, const std::vector<std::string> &extra,
-    const std::string &name)
+void renderPicture(
+    const TempDir &dir, const std::vector<std::string> &setting, const std::vector<std::string> &extra, const std::string &name)
 {
     std::vector<std::string> arguments = setting;
     arguments.insert(arguments.end(), extra.begin(), extra.end());
@@ -106,16 +106,16 @@ TEST(RenderCli, CentreShowsTheWorkedValues)
         bool big;
         int centreX, centreY, red;
     } cases[] = {
-        { "slit", false, 168, 0, 150 },
-        { "slit", false, 168, 296, 150 },
-        { "slit", true, 235, 208, 150 },
-        { "rectangle", false, 168, 148, 75 },
-        { "rectangle", true, 235, 208, 75 },
+        {"slit", false, 168, 0, 150},
+        {"slit", false, 168, 296, 150},
+        {"slit", true, 235, 208, 150},
+        {"rectangle", false, 168, 148, 75},
+        {"rectangle", true, 235, 208, 75},
     };
     TempDir dir;
     for (const auto &testCase : cases) {
-        std::vector<std::string> arguments
-            = { "--aperture", testCase.aperture, "--red", "100", "-o", (dir / "centre.ppm").string() };
+        std::vector<std::string> arguments = {"--aperture", testCase.aperture, "--red", "100", "-o",
+                                              (dir / "centre.ppm").string()};
         if (testCase.big)
             arguments.push_back("--big");
         ASSERT_EQ(render(dir, arguments).exitStatus, 0);
@@ -131,8 +131,8 @@ TEST(RenderCli, CentreShowsTheWorkedValues)
 TEST(RenderCli, FormatFollowsTheExtension)
 {
     TempDir dir;
-    ASSERT_EQ(render(dir, { "--green", "60", "-o", (dir / "a.BMP").string() }).exitStatus, 0);
-    ASSERT_EQ(render(dir, { "--green", "60", "-o", (dir / "a.png").string() }).exitStatus, 0);
+    ASSERT_EQ(render(dir, {"--green", "60", "-o", (dir / "a.BMP").string()}).exitStatus, 0);
+    ASSERT_EQ(render(dir, {"--green", "60", "-o", (dir / "a.png").string()}).exitStatus, 0);
     EXPECT_EQ(contents(dir / "a.BMP").substr(0, 2), "BM");
     EXPECT_EQ(contents(dir / "a.png").substr(1, 3), "PNG");
 }
@@ -154,14 +154,15 @@ void expectWindowPicture(const std::filesystem::path &bitmap, const std::filesys
 TEST(RenderCli, SavedPatternFileRendersTheSamePicture)
 {
     TempDir dir;
-    const std::vector<std::string> settings = { "--aperture", "circle", "--nhor", "2", "--nver", "3", "--dhor", "60",
-        "--Dhor", "180", "--Dver", "240", "--red", "80", "--blue", "40", "--exposure", "5" };
+    const std::vector<std::string> settings = {"--aperture", "circle", "--nhor", "2",   "--nver",  "3",
+                                               "--dhor",     "60",     "--Dhor", "180", "--Dver",  "240",
+                                               "--red",      "80",     "--blue", "40",  "--exposure", "5"};
     std::vector<std::string> direct = settings;
-    direct.insert(direct.end(), { "-o", (dir / "direct.ppm").string(), "--save-bpe", (dir / "CIRC.BPE").string() });
+    direct.insert(direct.end(), {"-o", (dir / "direct.ppm").string(), "--save-bpe", (dir / "CIRC.BPE").string()});
     ASSERT_EQ(render(dir, direct).exitStatus, 0);
     EXPECT_EQ(contents(dir / "CIRC.BPE").size(), 28u);
 
-    ASSERT_EQ(render(dir, { (dir / "CIRC.BPE").string(), "-o", (dir / "loaded.ppm").string() }).exitStatus, 0);
+    ASSERT_EQ(render(dir, {(dir / "CIRC.BPE").string(), "-o", (dir / "loaded.ppm").string()}).exitStatus, 0);
     EXPECT_EQ(contents(dir / "loaded.ppm"), contents(dir / "direct.ppm"));
 
     expectWindowPicture(dir / "CIRM.BMP", dir / "direct.ppm");
@@ -241,8 +242,8 @@ TEST(RenderCli, SavedSettingsThatCannotBeCombinedAreRefusedOrLeftOut)
 TEST(RenderCli, GammaShowsFaintLightBrighter)
 {
     TempDir dir;
-    const std::vector<std::string> grating
-        = { "--nhor", "3", "--Dhor", "200", "--red", "100", "--green", "100", "--exposure", "10" };
+    const std::vector<std::string> grating = { "--nhor", "3", "--Dhor", "200", "--red", "100", "--green", "100",
+        "--exposure", "10" };
     const auto run = [&](const std::string &name, const std::vector<std::string> &extra) {
         renderPicture(dir, grating, extra, name);
     };
@@ -311,11 +312,10 @@ TEST(RenderCli, BenchWithoutLensShowsTheNearFieldAndNamesIt)
 TEST(RenderCli, SameSettingsGiveTheSameDotPictureEveryRun)
 {
     TempDir dir;
-    const std::vector<std::string> settings
-        = { "--aperture", "rectangle", "--type", "dot", "--red", "100", "--green", "50" };
-    for (const char *name : { "one.ppm", "two.ppm" }) {
+    const std::vector<std::string> settings = {"--aperture", "rectangle", "--type", "dot", "--red", "100", "--green", "50"};
+    for (const char *name : {"one.ppm", "two.ppm"}) {
         std::vector<std::string> arguments = settings;
-        arguments.insert(arguments.end(), { "-o", (dir / name).string() });
+        arguments.insert(arguments.end(), {"-o", (dir / name).string()});
         ASSERT_EQ(render(dir, arguments).exitStatus, 0);
     }
     EXPECT_EQ(contents(dir / "one.ppm"), contents(dir / "two.ppm"));
@@ -374,7 +374,7 @@ TEST(RenderCli, UnwritableOutputKeepsTheOldFile)
     {
         std::ofstream(dir / "blocker") << "a regular file, so nothing can be created below it";
     }
-    const RenderRun run = render(dir, { "--red", "50", "-o", (dir / "blocker" / "out.png").string() });
+    const RenderRun run = render(dir, {"--red", "50", "-o", (dir / "blocker" / "out.png").string()});
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_NE(run.errors.find("out.png"), std::string::npos) << run.errors;
     EXPECT_EQ(contents(dir / "blocker"), "a regular file, so nothing can be created below it");
@@ -384,8 +384,7 @@ TEST(RenderCli, PdfHoldsThePrintedPage)
 {
     TempDir dir;
     const std::string pdf = (dir / "page.pdf").string();
-    ASSERT_EQ(
-        render(dir, { "--aperture", "rectangle", "--dver", "60", "--print-size", "4", "--pdf", pdf }).exitStatus, 0);
+    ASSERT_EQ(render(dir, {"--aperture", "rectangle", "--dver", "60", "--print-size", "4", "--pdf", pdf}).exitStatus, 0);
     EXPECT_EQ(contents(dir / "page.pdf").substr(0, 5), "%PDF-");
     if (std::system("command -v pdftotext > /dev/null 2>&1") != 0)
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
@@ -399,7 +398,7 @@ TEST(RenderCli, PdfHoldsThePrintedPage)
     EXPECT_EQ(page.find("display gamma"), std::string::npos) << page;
 
     // A display gamma adds its own line after the designed ones, which stay as they were.
-    ASSERT_EQ(render(dir, { "--aperture", "rectangle", "--dver", "60", "--gamma", "0.5", "--pdf", pdf }).exitStatus, 0);
+    ASSERT_EQ(render(dir, {"--aperture", "rectangle", "--dver", "60", "--gamma", "0.5", "--pdf", pdf}).exitStatus, 0);
     ASSERT_EQ(std::system(("pdftotext -layout " + quoted(pdf) + " " + quoted(text)).c_str()), 0);
     const std::string lifted = contents(dir / "page.txt");
     const std::size_t gammaLine = lifted.find("display gamma = 0.5");
@@ -409,8 +408,7 @@ TEST(RenderCli, PdfHoldsThePrintedPage)
         EXPECT_LT(lifted.find(designed), gammaLine) << designed;
 
     // Marks and ruler are named too, each in a line of its own below the gamma's.
-    ASSERT_EQ(
-        render(dir, { "--aperture", "rectangle", "--gamma", "0.5", "--marks", "--ruler", "--pdf", pdf }).exitStatus, 0);
+    ASSERT_EQ(render(dir, {"--aperture", "rectangle", "--gamma", "0.5", "--marks", "--ruler", "--pdf", pdf}).exitStatus, 0);
     ASSERT_EQ(std::system(("pdftotext -layout " + quoted(pdf) + " " + quoted(text)).c_str()), 0);
     const std::string aided = contents(dir / "page.txt");
     const std::size_t marksLine = aided.find("theory marks:");
@@ -420,7 +418,7 @@ TEST(RenderCli, PdfHoldsThePrintedPage)
     EXPECT_LT(aided.find("display gamma = 0.5"), marksLine);
     EXPECT_LT(marksLine, rulerLine);
 
-    const RenderRun blocked = render(dir, { "--pdf", (dir / "page.pdf" / "x.pdf").string() });
+    const RenderRun blocked = render(dir, {"--pdf", (dir / "page.pdf" / "x.pdf").string()});
     EXPECT_EQ(blocked.exitStatus, 2);
     EXPECT_NE(blocked.errors.find("x.pdf"), std::string::npos) << blocked.errors;
 }
@@ -776,8 +774,8 @@ TEST(RenderCli, ABenchPictureAtAFinerResolutionIsComputedOnTheFinerPixels)
 TEST(RenderCli, FullRangeCurvesGoOnBeyondTheTableLimit)
 {
     TempDir dir;
-    const std::vector<std::string> circle = { "--aperture", "circle", "--dhor", "160", "--magnification", "1", "--red",
-        "100", "--blue", "100", "--curves", "intensity", "--csv" };
+    const std::vector<std::string> circle = { "--aperture", "circle", "--dhor", "160", "--magnification", "1",
+        "--red", "100", "--blue", "100", "--curves", "intensity", "--csv" };
     const auto rowsOf = [&](const std::string &name, const std::vector<std::string> &extra) {
         std::vector<std::string> arguments = circle;
         arguments.push_back((dir / name).string());
@@ -869,8 +867,7 @@ TEST(RenderCli, DesignedLightGivesTheDesignedFilesByteForByte)
         run("absent", {});
         run("designed", { "--wavelengths", "800,500,400" });
         for (const char *suffix : { ".ppm", ".csv", "-marks.csv" })
-            EXPECT_EQ(
-                contents(dir / ("absent" + std::string(suffix))), contents(dir / ("designed" + std::string(suffix))))
+            EXPECT_EQ(contents(dir / ("absent" + std::string(suffix))), contents(dir / ("designed" + std::string(suffix))))
                 << suffix;
     }
 }
@@ -977,12 +974,12 @@ TEST(RenderCli, APpmIsTheSamePictureAsThePngByteForByte)
     TempDir dir;
     for (const char *resolution : { "1", "5" }) {
         SCOPED_TRACE(resolution);
-        const std::vector<std::string> setting = { "--aperture", "circle", "--nhor", "3", "--red", "100", "--blue",
-            "70", "--exposure", "10", "--resolution", resolution };
+        const std::vector<std::string> setting
+            = { "--aperture", "circle", "--nhor", "3", "--red", "100", "--blue", "70", "--exposure", "10", "--resolution",
+                  resolution };
         for (const char *name : { "p.ppm", "p.png" })
             renderPicture(dir, setting, {}, name);
-        const QImage png
-            = QImage(QString::fromStdString((dir / "p.png").string())).convertToFormat(QImage::Format_RGB888);
+        const QImage png = QImage(QString::fromStdString((dir / "p.png").string())).convertToFormat(QImage::Format_RGB888);
         ASSERT_FALSE(png.isNull());
         QByteArray encoded;
         QBuffer buffer(&encoded);
@@ -1080,8 +1077,8 @@ TEST(RenderCli, InvisibleLightIsPaintedBlackWithANote)
 TEST(RenderCli, WhiteLightPaintsSpectraInTheOrders)
 {
     TempDir dir;
-    const RenderRun run = render(dir,
-        { "--nhor", "5", "--dhor", "20", "--Dhor", "100", "--white-light", "100", "-o", (dir / "white.ppm").string() });
+    const RenderRun run = render(dir, { "--nhor", "5", "--dhor", "20", "--Dhor", "100", "--white-light", "100",
+                                          "-o", (dir / "white.ppm").string() });
     ASSERT_EQ(run.exitStatus, 0) << run.errors;
     const Picture white = readPpm(dir / "white.ppm");
     const int cx = 168;
@@ -1179,7 +1176,7 @@ TEST(RenderCli, ASavedShapeComesBackWithThePatternFileAndAChangedMaskIsNotUsed)
 TEST(RenderCli, HelpSucceeds)
 {
     TempDir dir;
-    EXPECT_EQ(render(dir, { "--help" }).exitStatus, 0);
+    EXPECT_EQ(render(dir, {"--help"}).exitStatus, 0);
 }
 
 } // namespace

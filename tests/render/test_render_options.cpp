@@ -13,14 +13,15 @@ RenderOptions parse(std::vector<std::string> arguments)
 
 TEST(RenderOptions, EveryParameterReachesTheStateInItsUnits)
 {
-    const RenderOptions options = parse({ "old.BPE", "--aperture", "rectangle", "--nhor", "5", "--nver", "2", "--dhor",
-        "115", "--dver", "40", "--Dhor", "345", "--Dver", "160", "--red", "100", "--green", "0", "--blue", "30",
-        "--magnification", "7", "--exposure", "10", "--type", "dot", "--noise-filter", "--section", "-20,35", "--scale",
-        "10", "--curves", "grating", "-o", "out.png" });
+    const RenderOptions options =
+        parse({"old.BPE", "--aperture", "rectangle", "--nhor", "5", "--nver", "2", "--dhor", "115", "--dver", "40",
+               "--Dhor", "345", "--Dver", "160", "--red", "100", "--green", "0", "--blue", "30", "--magnification",
+               "7", "--exposure", "10", "--type", "dot", "--noise-filter", "--section", "-20,35", "--scale", "10",
+               "--curves", "grating", "-o", "out.png"});
     EXPECT_EQ(options.patternFile, "old.BPE");
 
     SimulationState state;
-    InitialiseState(state, StartupLayout {});
+    InitialiseState(state, StartupLayout{});
     ApplyRenderOptions(options, state);
     EXPECT_EQ(state.ApertureKind, kRectangle);
     EXPECT_EQ(state.Nhor, 5);
@@ -45,9 +46,9 @@ TEST(RenderOptions, EveryParameterReachesTheStateInItsUnits)
 TEST(RenderOptions, UnsetParametersKeepTheirValues)
 {
     SimulationState state;
-    InitialiseState(state, StartupLayout {});
+    InitialiseState(state, StartupLayout{});
     const SimulationState before = state;
-    ApplyRenderOptions(parse({ "-o", "a.bmp" }), state);
+    ApplyRenderOptions(parse({"-o", "a.bmp"}), state);
     EXPECT_EQ(state.ApertureKind, before.ApertureKind);
     EXPECT_EQ(double(state.dhor), double(before.dhor));
     EXPECT_EQ(state.Magnification, before.Magnification);
@@ -167,8 +168,8 @@ TEST(RenderOptions, ChosenLightReachesTheLightOptionsAndTheStateWavenumbers)
     ApplyRenderOptions(plain, state);
     EXPECT_EQ(state.WavenumberRed.bytes(), designed.WavenumberRed.bytes());
 
-    const RenderOptions chosen = parse(
-        { "--wavelengths=633,532,450", "--true-colour", "--physical-brightness", "--full-range", "-o", "a.png" });
+    const RenderOptions chosen = parse({ "--wavelengths=633,532,450", "--true-colour", "--physical-brightness",
+        "--full-range", "-o", "a.png" });
     const LightOptions light = LightOptionsOf(chosen);
     EXPECT_EQ(light.wavelengthNm, (std::array<int, 3> { 633, 532, 450 }));
     EXPECT_TRUE(light.trueColour && light.physicalBrightness && light.fullRange && !light.whiteLight);
@@ -253,28 +254,28 @@ TEST(RenderOptions, ShapesAreReadAndTheirRefusalsNameTheOptionAndTheRule)
 
 TEST(RenderOptions, HelpNeedsNoOutput)
 {
-    EXPECT_TRUE(parse({ "--help" }).help);
+    EXPECT_TRUE(parse({"--help"}).help);
 }
 
 TEST(RenderOptions, BadArgumentsAreRefusedWithAReason)
 {
     const std::vector<std::vector<std::string>> cases = {
-        {}, // nothing to write
-        { "a.BPE" }, // still nothing to write
-        { "--frobnicate", "-o", "a.png" }, // unknown option
-        { "-o" }, // missing value
-        { "--nhor", "two", "-o", "a.png" }, // not a number
-        { "--nhor", "3x", "-o", "a.png" }, // trailing junk
-        { "--dhor", "-5", "-o", "a.png" }, // below the file's range
-        { "--red", "65536", "-o", "a.png" }, // beyond a 16-bit record
-        { "--aperture", "triangle", "-o", "a.png" }, // unknown kind
-        { "--type", "film", "-o", "a.png" }, // unknown type
-        { "--section", "12", "--curves", "form", "--csv", "c.csv" }, // X without Y
-        { "--scale", "50", "-o", "a.png" }, // only 100 and 10
-        { "--print-size", "11", "--pdf", "p.pdf" }, // sizes 1..10
-        { "--csv", "c.csv" }, // a graph needs its kind
-        { "--big", "--curves", "form", "--graphs", "g" }, // graphs live at normal size
-        { "a.BPE", "b.BPE", "-o", "a.png" }, // two pattern files
+        {},                                             // nothing to write
+        {"a.BPE"},                                      // still nothing to write
+        {"--frobnicate", "-o", "a.png"},                // unknown option
+        {"-o"},                                         // missing value
+        {"--nhor", "two", "-o", "a.png"},               // not a number
+        {"--nhor", "3x", "-o", "a.png"},                // trailing junk
+        {"--dhor", "-5", "-o", "a.png"},                // below the file's range
+        {"--red", "65536", "-o", "a.png"},              // beyond a 16-bit record
+        {"--aperture", "triangle", "-o", "a.png"},      // unknown kind
+        {"--type", "film", "-o", "a.png"},              // unknown type
+        {"--section", "12", "--curves", "form", "--csv", "c.csv"}, // X without Y
+        {"--scale", "50", "-o", "a.png"},               // only 100 and 10
+        {"--print-size", "11", "--pdf", "p.pdf"},       // sizes 1..10
+        {"--csv", "c.csv"},                             // a graph needs its kind
+        {"--big", "--curves", "form", "--graphs", "g"}, // graphs live at normal size
+        {"a.BPE", "b.BPE", "-o", "a.png"},              // two pattern files
     };
     for (const auto &arguments : cases) {
         std::string line;
