@@ -5,7 +5,9 @@
 
 #include "engine/shapes/ShapeLibrary.h"
 #include "pattern_window/ui/PatternFileActions.h"
+#include "pattern_window/ui/PointerReadOut.h"
 #include "pattern_window/ui/RasterImage.h"
+#include "pattern_window/ui/TeachingAidsView.h"
 #include "plane_window/ui/AnyShapeDialog.h"
 #include "plane_window/ui/ShapePreview.h"
 
@@ -253,9 +255,9 @@ private slots:
         QVERIFY(make().pixel(168, 148) != qRgb(0, 0, 0));
     }
 
-    // The graphs show the shape's intensity; the form and grating factors belong to arrays of equal apertures,
-    // and the graph area says so.
-    void graphsShowTheIntensityAndSayTheFactorsAreNotDefined()
+    // The graphs and the ruler's read-out show the shape's intensity; the form and grating factors belong to
+    // arrays of equal apertures, and the graph area says so.
+    void graphsAndReadOutShowTheIntensityAndTheFactorsAreSaidNotDefined()
     {
         QCOMPARE(w->model.setShape({ true, "triangle:200", {}, 0, 0 }), QString());
         make();
@@ -270,6 +272,13 @@ private slots:
             for (int y = 0; y < graph.height(); ++y)
                 red += qRed(graph.pixel(x, y)) > 200 && qGreen(graph.pixel(x, y)) < 60 ? 1 : 0;
         QVERIFY(red > 100); // the red curve
+
+        w->form3.aids().RulerItem->trigger();
+        SendMouse(w->form3.Image1, QEvent::MouseMove, QPoint(168 + 30, 148));
+        const double expected = ShapeRelativeIntensity(
+            w->sim.state, *ParseShapeSpec("triangle:200").shape, double(w->sim.state.WavenumberRed), 30, 0);
+        const QString intensity = w->form3.aids().ReadOut->PointerIntensity->text();
+        QVERIFY2(intensity.contains(QStringLiteral("red %1,").arg(expected, 0, 'f', 3)), qPrintable(intensity));
     }
 
     void aShapeTravelsBesideThePatternFileAndAChangedMaskIsReported()

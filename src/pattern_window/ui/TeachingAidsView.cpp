@@ -48,6 +48,7 @@ void TeachingAidsView::addViewMenu(QMenuBar *bar)
 void TeachingAidsView::createReadOut(QWidget *panel)
 {
     ReadOut = new PointerReadOut(m_model.state(), panel);
+    ReadOut->setShapeSource([this] { return m_model.apertureShape(); });
     ReadOut->hide();
 }
 
