@@ -18,6 +18,7 @@
 // On the picture's own 50 µm grid (q = 1, L = 2X) both conditions fail: blue light at the picture's edge
 // needs steps of a few µm, and light leaving one side comes back on the other.
 
+#include "engine/nearfield/FftwPlanner.h"
 #include "engine/nearfield/NearField.h"
 
 #include <fftw3.h>
@@ -31,16 +32,16 @@
 #include <numbers>
 
 namespace ondix {
-namespace {
 
-using std::numbers::pi;
-
-/// FFTW's planner keeps its own tables and is not thread-safe; plans are made and freed under this lock.
-std::mutex &plannerLock()
+std::mutex &FftwPlannerLock()
 {
     static std::mutex lock;
     return lock;
 }
+
+namespace {
+
+using std::numbers::pi;
 
 /// The smallest number of at least n whose only prime factors are 2, 3 and 5: sizes FFTW transforms fast.
 std::int64_t smoothSize(std::int64_t n)
@@ -176,7 +177,7 @@ std::vector<double> SlitRowIntensity(
         static_cast<fftw_complex *>(fftw_malloc(sizeof(fftw_complex) * static_cast<std::size_t>(size))));
     fftw_plan plan;
     {
-        const std::lock_guard<std::mutex> lock(plannerLock());
+        const std::lock_guard<std::mutex> lock(FftwPlannerLock());
         plan = fftw_plan_dft_1d(static_cast<int>(size), data.get(), data.get(), FFTW_BACKWARD, FFTW_ESTIMATE);
     }
     // Index k holds frequency k Δf for k < size / 2 and (k − size) Δf above: FFTW's order. The spectrum of a
@@ -194,7 +195,7 @@ std::vector<double> SlitRowIntensity(
     }
     fftw_execute(plan);
     {
-        const std::lock_guard<std::mutex> lock(plannerLock());
+        const std::lock_guard<std::mutex> lock(FftwPlannerLock());
         fftw_destroy_plan(plan);
     }
     for (int n = 0; n < points; ++n) {

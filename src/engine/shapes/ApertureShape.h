@@ -95,9 +95,11 @@ std::complex<double> FarFieldAmplitude(const ApertureShape &shape, double fx, do
 /// A pixel n columns and m rows from the centre sees the directions of the designed pixel geometry, sin θ and
 /// sin φ of PixelAngle, so fx = sin θ / λ, and fy = −sin φ / λ for rows below the centre (y upwards on the
 /// aperture plane). Brightness: a two-dimensional shape is as bright as the designed single rectangle of the
-/// same open area A, centre intensity 25 000 000 A (so `rectangle:W,H` gives the designed rectangle's picture
-/// and `circle:D` the designed circle's pixel path); a shape of strips as the designed single slit of the same
-/// open width, 5000 A. With physical brightness the centre is 0.25 (A / 1e-8 m²)² (500 nm / λ)², a strip's A
+/// same open area A, centre intensity 25 000 000 A (so `rectangle:W,H` gives the designed rectangle's picture,
+/// and `circle:D` the designed single circle's PHOTO rings, though centred on the pixel (cx, cy) where the
+/// designed rings are centred on the corner between four pixels; the designed DOT circle and arrays of circles
+/// are π times brighter than this rule); a shape of strips as the designed single slit of the same open width,
+/// 5000 A. With physical brightness the centre is 0.25 (A / 1e-8 m²)² (500 nm / λ)², a strip's A
 /// taken over 100 µm of its length, as for the designed kinds. Away from the centre each light's intensity is
 /// its centre intensity times |F(f)|² / |F(0)|².
 void MakeShapePattern(SimulationState &state, PatternRaster &raster, RandomSource &random, const ApertureShape &shape,

@@ -29,7 +29,8 @@ Complex phase(double z)
 /// Σ over the mask's pixels of t e^{−i q·r}, times one pixel's transform.
 Complex maskAmplitude(const ShapeMask &mask, double qx, double qy)
 {
-    if (mask.width <= 0 || mask.height <= 0)
+    if (mask.width <= 0 || mask.height <= 0
+        || mask.transmission.size() != static_cast<std::size_t>(mask.width) * static_cast<std::size_t>(mask.height))
         return {};
     const double side = mask.widthMetres / mask.width;
     std::vector<Complex> columnPhase(static_cast<std::size_t>(mask.width));

@@ -1,9 +1,12 @@
 #include "engine/shapes/ShapeField.h"
+#include "engine/RowKernels.h"
 #include "engine/shapes/ShapeTransforms.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <optional>
 
 namespace ondix {
 
@@ -28,10 +31,29 @@ std::optional<std::array<double, 2>> uprightRectangle(const std::vector<std::arr
     return std::array<double, 2> { std::abs(v[0][0] - v[2][0]), std::abs(v[0][1] - v[2][1]) };
 }
 
-/// Below these the vertex form of a polygon's transform would lose digits: near the centre of the pattern,
-/// where the edges' terms cancel, and along the directions perpendicular to an edge.
-constexpr double kVertexFormReach = 2.0;
-constexpr double kVertexFormEdge = 0.2;
+/// Each vertex has its opposite, −v, half the polygon further round.
+bool symmetricThroughCentre(const std::vector<std::array<double, 2>> &v)
+{
+    const std::size_t half = v.size() / 2;
+    if (v.size() % 2 != 0)
+        return false;
+    for (std::size_t n = 0; n < half; ++n)
+        if (v[n][0] != -v[n + half][0] || v[n][1] != -v[n + half][1])
+            return false;
+    return true;
+}
+
+/// Below these the vertex form of a polygon's transform would lose digits: at the very centre of the pattern,
+/// where the edges' terms cancel (a relative loss of about 1e-16 / (q R)²), and along the directions
+/// perpendicular to an edge, where its term is 0 / 0. There the edge form is summed.
+constexpr double kVertexFormReach = 1e-2;
+constexpr double kVertexFormEdge = 1e-3;
+
+/// The Airy table's finest step in u = |q| R, and its largest number of points. Linear interpolation between its
+/// points is good to h² / 32 (the Airy function's curvature is at most ¼): 1e-6 at the finest step, and a
+/// picture that reaches far into the rings of a large circle takes a coarser one, where the rings are faint.
+constexpr double kAiryStep = 0.005;
+constexpr double kAiryPoints = 40000;
 
 } // namespace
 
@@ -64,38 +86,62 @@ ShapeField::Group &ShapeField::groupOf(const ShapePiece &piece)
     Group group;
     group.form = form;
     group.diameter = piece.diameter;
+    if (form == Form::Circle) {
+        double largest = 0.0;
+        for (double qx : m_qx)
+            largest = std::max(largest, std::abs(qx));
+        double highest = 0.0;
+        for (double qy : m_qy)
+            highest = std::max(highest, std::abs(qy));
+        double reach = std::hypot(largest, highest) * 0.5 * piece.diameter;
+        reach = std::isfinite(reach) ? reach : 0.0;
+        group.airyStep = std::max(kAiryStep, reach / kAiryPoints);
+        const std::size_t steps = static_cast<std::size_t>(std::ceil(reach / group.airyStep)) + 2;
+        for (std::size_t n = 0; n <= steps; ++n)
+            group.airy.push_back(Airy(static_cast<double>(n) * group.airyStep));
+    }
     if (form == Form::Polygon) {
         group.vertices = piece.vertices;
+        group.centred = symmetricThroughCentre(piece.vertices);
         for (const auto &v : piece.vertices) {
             group.reach = std::max(group.reach, std::hypot(v[0], v[1]));
-            Table columns, rows;
-            for (double qx : m_qx)
-                columns.push_back(phase(qx * v[0]));
+            for (double qx : m_qx) {
+                const Complex p = phase(qx * v[0]);
+                group.vertexRe.push_back(p.real());
+                group.vertexIm.push_back(p.imag());
+            }
             for (double qy : m_qy)
-                rows.push_back(phase(qy * v[1]));
-            group.vertexColumns.push_back(std::move(columns));
-            group.vertexRows.push_back(std::move(rows));
+                group.vertexRows.push_back(phase(qy * v[1]));
         }
     }
     m_groups.push_back(std::move(group));
     return m_groups.back();
 }
 
+void ShapeField::addTables(Group &group, const Table &columns, const Table &rows)
+{
+    for (const Complex &c : columns) {
+        group.columnRe.push_back(c.real());
+        group.columnIm.push_back(c.imag());
+    }
+    group.rows.insert(group.rows.end(), rows.begin(), rows.end());
+    ++group.pieces;
+}
+
 void ShapeField::addPiece(const ShapePiece &piece)
 {
     Group &group = groupOf(piece);
     const double sign = piece.opaque ? -piece.transmission : piece.transmission;
-    double width = 0.0, height = 0.0; // a separable form's own sizes; 0 leaves the factor out
+    // A separable form's own sizes (0 leaves the factor out) and its centre: an upright rectangle's vertices
+    // need not lie about the piece's centre.
+    double width = 0.0, height = 0.0;
+    double centreX = piece.x, centreY = piece.y;
     if (piece.kind == ShapePiece::Kind::Strip)
         width = piece.width;
     else if (group.form == Form::Separable) {
         const auto sides = *uprightRectangle(piece.vertices);
         width = sides[0];
         height = sides[1];
-        // The rectangle's own centre, where its vertices do not lie about the piece's centre.
-    }
-    double centreX = piece.x, centreY = piece.y;
-    if (group.form == Form::Separable && piece.kind == ShapePiece::Kind::Polygon) {
         centreX += 0.5 * (piece.vertices[0][0] + piece.vertices[2][0]);
         centreY += 0.5 * (piece.vertices[0][1] + piece.vertices[2][1]);
     }
@@ -110,8 +156,7 @@ void ShapeField::addPiece(const ShapePiece &piece)
         rows.push_back(
             strip ? Complex(1.0) : (form * GratingFactor(piece.copiesY, piece.stepY, qy)) * phase(qy * centreY));
     }
-    group.columns.push_back(std::move(columns));
-    group.rows.push_back(std::move(rows));
+    addTables(group, columns, rows);
 }
 
 void ShapeField::addField(const LitField &field)
@@ -125,78 +170,143 @@ void ShapeField::addField(const LitField &field)
         columns.push_back(factor(qx));
     for (double qy : m_qy)
         rows.push_back(field.round ? Complex(factor(qy)) : Complex(1.0));
-    Group group;
-    group.columns.push_back(std::move(columns));
-    group.rows.push_back(std::move(rows));
-    m_groups.push_back(std::move(group));
+    m_groups.emplace_back();
+    addTables(m_groups.back(), columns, rows);
 }
 
-void ShapeField::polygonRow(const Group &group, int j, Complex *form) const
+ONDIX_ROW_KERNEL void ShapeField::circleRow(const Group &group, int j, double *form) const
 {
     const std::size_t columns = m_qx.size();
-    const std::size_t corners = group.vertices.size();
     const double qy = m_qy[static_cast<std::size_t>(j)];
-    const double area = PolygonArea(group.vertices);
-    const double orientation = area < 0.0 ? -1.0 : 1.0;
-    std::vector<Complex> vertexPhase(corners);
+    const double radius = 0.5 * group.diameter;
+    const double area = std::numbers::pi * radius * radius;
+    const double perStep = radius / group.airyStep;
+    const double *table = group.airy.data();
+    // The last point the table is sure to hold beyond (a direction that is not a number, which only damaged
+    // settings give, reads there too).
+    const double last = static_cast<double>(group.airy.size() - 2);
     for (std::size_t i = 0; i < columns; ++i) {
-        const double qx = m_qx[i];
-        const double q2 = qx * qx + qy * qy;
-        bool direct = q2 * group.reach * group.reach < kVertexFormReach * kVertexFormReach;
-        for (std::size_t v = 0; v < corners && !direct; ++v) {
-            const auto &a = group.vertices[v];
-            const auto &b = group.vertices[(v + 1) % corners];
-            direct = std::abs(qx * (b[0] - a[0]) + qy * (b[1] - a[1])) < kVertexFormEdge;
-        }
-        if (direct) {
-            form[i] = PolygonAmplitude(group.vertices, qx, qy);
-            continue;
-        }
-        for (std::size_t v = 0; v < corners; ++v)
-            vertexPhase[v] = group.vertexColumns[v][i] * group.vertexRows[v][static_cast<std::size_t>(j)];
-        // (1 / |q|²) Σ over the edges a → b of (q × e) / (q · e) (e^{−i q·a} − e^{−i q·b})
-        Complex sum;
-        for (std::size_t v = 0; v < corners; ++v) {
-            const std::size_t next = (v + 1) % corners;
-            const double ex = group.vertices[next][0] - group.vertices[v][0];
-            const double ey = group.vertices[next][1] - group.vertices[v][1];
-            sum += ((qx * ey - qy * ex) / (qx * ex + qy * ey)) * (vertexPhase[v] - vertexPhase[next]);
-        }
-        form[i] = (orientation / q2) * sum;
+        const double raw = std::sqrt(m_qx[i] * m_qx[i] + qy * qy) * perStep;
+        const double x = raw < last ? raw : last;
+        const std::size_t n = static_cast<std::size_t>(x);
+        const double t = x - static_cast<double>(n);
+        form[i] = area * (table[n] + t * (table[n + 1] - table[n]));
     }
 }
 
-void ShapeField::row(int j, Complex *out) const
+ONDIX_ROW_KERNEL void ShapeField::polygonRow(const Group &group, int j, double *re, double *im, Scratch &scratch) const
+{
+    // Σ over the vertices v of e^{−i q·v} (e_{v−1} × e_v) / ((q · e_{v−1}) (q · e_v)), e_v the edge from v: the edge
+    // form summed by parts, where the edges' factors (q × e) / |q|² combine into the corner's cross product.
+    const std::size_t columns = m_qx.size();
+    const std::size_t corners = group.vertices.size();
+    const std::size_t jj = static_cast<std::size_t>(j);
+    const std::size_t rowCount = m_qy.size();
+    const double qy = m_qy[jj];
+    const double *qx = m_qx.data();
+    // A polygon symmetric through its centre: the vertices v and v + V/2 give conjugate terms, so the first half
+    // of the vertices, real parts only, twice.
+    const std::size_t used = group.centred ? corners / 2 : corners;
+    // inverse[k]: 1 / (q · e_k) of the edges k = −1 .. used − 1, stored from 0
+    std::vector<double> &inverse = scratch.phaseRe;
+    inverse.resize((used + 1) * columns);
+    std::vector<double> &closest = scratch.closest;
+    closest.assign(columns, std::numeric_limits<double>::infinity());
+    for (std::size_t k = 0; k <= used; ++k) {
+        const std::size_t edge = (k + corners - 1) % corners;
+        const auto &a = group.vertices[edge];
+        const auto &b = group.vertices[(edge + 1) % corners];
+        const double ex = b[0] - a[0];
+        const double ey = b[1] - a[1];
+        double *out = inverse.data() + k * columns;
+        for (std::size_t i = 0; i < columns; ++i) {
+            const double along = qx[i] * ex + qy * ey;
+            const double size = std::abs(along);
+            closest[i] = size < closest[i] ? size : closest[i];
+            out[i] = 1.0 / (size < kVertexFormEdge ? 1.0 : along);
+        }
+    }
+    std::fill(re, re + columns, 0.0);
+    std::fill(im, im + columns, 0.0);
+    const double orientation = (PolygonArea(group.vertices) < 0.0 ? -1.0 : 1.0) * (group.centred ? 2.0 : 1.0);
+    for (std::size_t v = 0; v < used; ++v) {
+        const auto &before = group.vertices[(v + corners - 1) % corners];
+        const auto &at = group.vertices[v];
+        const auto &after = group.vertices[(v + 1) % corners];
+        const double cross
+            = orientation * ((at[0] - before[0]) * (after[1] - at[1]) - (at[1] - before[1]) * (after[0] - at[0]));
+        const double *inBefore = inverse.data() + v * columns;
+        const double *inAfter = inverse.data() + (v + 1) * columns;
+        const Complex r = group.vertexRows[v * rowCount + jj];
+        const double *cRe = group.vertexRe.data() + v * columns;
+        const double *cIm = group.vertexIm.data() + v * columns;
+        for (std::size_t i = 0; i < columns; ++i) {
+            const double coefficient = cross * inBefore[i] * inAfter[i];
+            re[i] += coefficient * (cRe[i] * r.real() - cIm[i] * r.imag());
+        }
+        if (group.centred)
+            continue;
+        for (std::size_t i = 0; i < columns; ++i) {
+            const double coefficient = cross * inBefore[i] * inAfter[i];
+            im[i] += coefficient * (cRe[i] * r.imag() + cIm[i] * r.real());
+        }
+    }
+    const double reach2 = group.reach * group.reach;
+    for (std::size_t i = 0; i < columns; ++i) {
+        const double q2 = qx[i] * qx[i] + qy * qy;
+        if (closest[i] < kVertexFormEdge || q2 * reach2 < kVertexFormReach * kVertexFormReach) {
+            const Complex direct = PolygonAmplitude(group.vertices, qx[i], qy);
+            re[i] = direct.real();
+            im[i] = direct.imag();
+        }
+    }
+}
+
+ONDIX_ROW_KERNEL void ShapeField::row(int j, double *re, double *im, Scratch &scratch) const
 {
     const std::size_t columns = m_qx.size();
     const std::size_t jj = static_cast<std::size_t>(j);
-    const double qy = m_qy[jj];
-    std::fill(out, out + columns, Complex());
-    std::vector<Complex> sum(columns), form(columns);
+    const std::size_t rowCount = m_qy.size();
+    for (std::vector<double> *buffer : { &scratch.sumRe, &scratch.sumIm, &scratch.formRe, &scratch.formIm })
+        buffer->resize(columns);
+    double *sumRe = scratch.sumRe.data();
+    double *sumIm = scratch.sumIm.data();
+    double *formRe = scratch.formRe.data();
+    double *formIm = scratch.formIm.data();
+    std::fill(re, re + columns, 0.0);
+    std::fill(im, im + columns, 0.0);
     for (const Group &group : m_groups) {
-        std::fill(sum.begin(), sum.end(), Complex());
-        for (std::size_t p = 0; p < group.columns.size(); ++p) {
-            const Complex rowPart = group.rows[p][jj];
-            const Complex *column = group.columns[p].data();
-            for (std::size_t i = 0; i < columns; ++i)
-                sum[i] += column[i] * rowPart;
+        std::fill(sumRe, sumRe + columns, 0.0);
+        std::fill(sumIm, sumIm + columns, 0.0);
+        for (std::size_t p = 0; p < group.pieces; ++p) {
+            const Complex r = group.rows[p * rowCount + jj];
+            const double *cRe = group.columnRe.data() + p * columns;
+            const double *cIm = group.columnIm.data() + p * columns;
+            for (std::size_t i = 0; i < columns; ++i) {
+                sumRe[i] += cRe[i] * r.real() - cIm[i] * r.imag();
+                sumIm[i] += cRe[i] * r.imag() + cIm[i] * r.real();
+            }
         }
         switch (group.form) {
         case Form::Separable:
-            for (std::size_t i = 0; i < columns; ++i)
-                out[i] += sum[i];
+            for (std::size_t i = 0; i < columns; ++i) {
+                re[i] += sumRe[i];
+                im[i] += sumIm[i];
+            }
             break;
-        case Form::Circle: {
-            const double radius = 0.5 * group.diameter;
-            const double area = std::numbers::pi * radius * radius;
-            for (std::size_t i = 0; i < columns; ++i)
-                out[i] += sum[i] * (area * Airy(std::sqrt(m_qx[i] * m_qx[i] + qy * qy) * radius));
+        case Form::Circle:
+            circleRow(group, j, formRe);
+            for (std::size_t i = 0; i < columns; ++i) {
+                re[i] += sumRe[i] * formRe[i];
+                im[i] += sumIm[i] * formRe[i];
+            }
             break;
-        }
         case Form::Polygon:
-            polygonRow(group, j, form.data());
-            for (std::size_t i = 0; i < columns; ++i)
-                out[i] += sum[i] * form[i];
+            polygonRow(group, j, formRe, formIm, scratch);
+            for (std::size_t i = 0; i < columns; ++i) {
+                re[i] += sumRe[i] * formRe[i] - sumIm[i] * formIm[i];
+                im[i] += sumRe[i] * formIm[i] + sumIm[i] * formRe[i];
+            }
             break;
         }
     }

@@ -23,8 +23,14 @@ public:
     ShapeField(const ApertureShape &shape, double wavenumber, const std::vector<double> &columnSines,
         const std::vector<double> &rowSines);
 
-    /// The amplitudes of row j over all columns.
-    void row(int j, std::complex<double> *out) const;
+    /// Working memory of one thread's rows.
+    struct Scratch {
+        std::vector<double> sumRe, sumIm, formRe, formIm, phaseRe, closest;
+    };
+
+    /// The amplitudes of row j over all columns, real and imaginary parts. Rows may be asked for from several
+    /// threads at once, each with its own scratch.
+    void row(int j, double *re, double *im, Scratch &scratch) const;
 
 private:
     using Table = std::vector<std::complex<double>>;
@@ -34,11 +40,15 @@ private:
         Form form = Form::Separable;
         double diameter = 0.0;
         std::vector<std::array<double, 2>> vertices;
+        bool centred = false; ///< the polygon is its own image through its centre: its transform is real
         double reach = 0.0; ///< the polygon's largest distance of a vertex from its centre
-        std::vector<Table> columns;
-        std::vector<Table> rows;
-        std::vector<Table> vertexColumns; ///< e^{−i qx vx} of each vertex
-        std::vector<Table> vertexRows; ///< e^{−i qy vy}
+        std::size_t pieces = 0;
+        std::vector<double> columnRe, columnIm; ///< [p × columns + i]
+        Table rows; ///< [p × rows + j]
+        std::vector<double> vertexRe, vertexIm; ///< e^{−i qx vx} of each vertex, [v × columns + i]
+        Table vertexRows; ///< e^{−i qy vy}, [v × rows + j]
+        std::vector<double> airy; ///< 2 J1(u) / u at u = n × airyStep (circles)
+        double airyStep = 0.0;
     };
 
     std::vector<double> m_qx;
@@ -48,7 +58,9 @@ private:
     Group &groupOf(const ShapePiece &piece);
     void addPiece(const ShapePiece &piece);
     void addField(const LitField &field);
-    void polygonRow(const Group &group, int j, std::complex<double> *form) const;
+    void addTables(Group &group, const Table &columns, const Table &rows);
+    void polygonRow(const Group &group, int j, double *re, double *im, Scratch &scratch) const;
+    void circleRow(const Group &group, int j, double *form) const;
 };
 
 } // namespace ondix

@@ -342,9 +342,11 @@ ShapeParse ParseShapeSpec(std::string_view spec)
 
 std::string ShapeSpecText(const std::string &name, const std::vector<double> &sizes)
 {
-    std::string text = name + ":";
-    for (std::size_t n = 0; n < sizes.size(); ++n)
-        text += (n == 0 ? "" : ",") + number(sizes[n]);
+    std::string text = name;
+    for (std::size_t n = 0; n < sizes.size(); ++n) {
+        text += n == 0 ? ':' : ',';
+        text += number(sizes[n]);
+    }
     return text;
 }
 

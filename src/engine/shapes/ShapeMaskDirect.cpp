@@ -2,6 +2,7 @@
 // grid, then down the mask's rows for every row of the grid. Exact, but its cost grows with the mask's pixels
 // times the picture's columns.
 
+#include "engine/RowBlocks.h"
 #include "engine/shapes/ShapeMaskField.h"
 #include "engine/shapes/ShapeTransforms.h"
 
@@ -26,47 +27,59 @@ std::vector<Complex> pixelPhases(double q, double side, int count)
 
 } // namespace
 
-ShapeMaskField::ShapeMaskField(const ShapeMask &mask, double wavenumber, const std::vector<double> &columnSines,
-    const std::vector<double> &rowSines)
-    : m_columns(columnSines.size())
+struct ShapeMaskField::Prepared {
+    ShapeMask mask;
+};
+
+ShapeMaskField::ShapeMaskField(const ShapeMask &mask, int)
+    : m_prepared(std::make_unique<const Prepared>(Prepared { mask }))
 {
-    m_amplitude.assign(columnSines.size() * rowSines.size(), Complex());
-    if (mask.width <= 0 || mask.height <= 0)
-        return;
-    const double side = mask.widthMetres / mask.width;
-    const std::size_t rows = static_cast<std::size_t>(mask.height);
-    // alongRows[r × columns + i]: Σ over the columns c of mask row r of t e^{−i qx x_c}, with the pixel's factor
-    std::vector<Complex> alongRows(rows * m_columns);
-    for (std::size_t i = 0; i < m_columns; ++i) {
-        const double qx = wavenumber * columnSines[i];
-        const std::vector<Complex> phases = pixelPhases(qx, side, mask.width);
-        const double pixel = side * Sinc(0.5 * qx * side);
-        for (std::size_t r = 0; r < rows; ++r) {
-            const double *t = mask.transmission.data() + r * static_cast<std::size_t>(mask.width);
-            Complex sum;
-            for (int c = 0; c < mask.width; ++c)
-                sum += t[c] * phases[static_cast<std::size_t>(c)];
-            alongRows[r * m_columns + i] = pixel * sum;
-        }
-    }
-    for (std::size_t j = 0; j < rowSines.size(); ++j) {
-        const double qy = wavenumber * rowSines[j];
-        // Row 0 is on top, at the largest y.
-        std::vector<Complex> phases = pixelPhases(-qy, side, mask.height);
-        const double pixel = side * Sinc(0.5 * qy * side);
-        Complex *out = m_amplitude.data() + j * m_columns;
-        for (std::size_t r = 0; r < rows; ++r) {
-            const Complex factor = pixel * phases[r];
-            for (std::size_t i = 0; i < m_columns; ++i)
-                out[i] += alongRows[r * m_columns + i] * factor;
-        }
-    }
 }
 
-void ShapeMaskField::row(int j, std::complex<double> *out) const
+ShapeMaskField::~ShapeMaskField() = default;
+
+std::vector<Complex> ShapeMaskField::amplitudes(
+    double wavenumber, const std::vector<double> &columnSines, const std::vector<double> &rowSines, int threads) const
 {
-    const Complex *amplitude = m_amplitude.data() + static_cast<std::size_t>(j) * m_columns;
-    std::copy(amplitude, amplitude + m_columns, out);
+    const ShapeMask &mask = m_prepared->mask;
+    const std::size_t columns = columnSines.size();
+    std::vector<Complex> amplitude(columns * rowSines.size());
+    if (mask.width <= 0 || mask.height <= 0
+        || mask.transmission.size() != static_cast<std::size_t>(mask.width) * static_cast<std::size_t>(mask.height))
+        return amplitude;
+    const double side = mask.widthMetres / mask.width;
+    const std::size_t rows = static_cast<std::size_t>(mask.height);
+    // alongRows[r × columns + i]: Σ over the pixels c of mask row r of t e^{−i qx x_c}, with the pixel's factor
+    std::vector<Complex> alongRows(rows * columns);
+    ForRowBlocks(static_cast<int>(columns), threads, [&](int begin, int end) {
+        for (std::size_t i = static_cast<std::size_t>(begin); i < static_cast<std::size_t>(end); ++i) {
+            const double qx = wavenumber * columnSines[i];
+            const std::vector<Complex> phases = pixelPhases(qx, side, mask.width);
+            const double pixel = side * Sinc(0.5 * qx * side);
+            for (std::size_t r = 0; r < rows; ++r) {
+                const double *t = mask.transmission.data() + r * static_cast<std::size_t>(mask.width);
+                Complex sum;
+                for (int c = 0; c < mask.width; ++c)
+                    sum += t[c] * phases[static_cast<std::size_t>(c)];
+                alongRows[r * columns + i] = pixel * sum;
+            }
+        }
+    });
+    ForRowBlocks(static_cast<int>(rowSines.size()), threads, [&](int begin, int end) {
+        for (std::size_t j = static_cast<std::size_t>(begin); j < static_cast<std::size_t>(end); ++j) {
+            const double qy = wavenumber * rowSines[j];
+            // Row 0 is on top, at the largest y.
+            const std::vector<Complex> phases = pixelPhases(-qy, side, mask.height);
+            const double pixel = side * Sinc(0.5 * qy * side);
+            Complex *out = amplitude.data() + j * columns;
+            for (std::size_t r = 0; r < rows; ++r) {
+                const Complex factor = pixel * phases[r];
+                for (std::size_t i = 0; i < columns; ++i)
+                    out[i] += alongRows[r * columns + i] * factor;
+            }
+        }
+    });
+    return amplitude;
 }
 
 } // namespace ondix
