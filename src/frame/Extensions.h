@@ -5,6 +5,9 @@
 
 #include "frame/LightOptions.h"
 
+#include <cstdint>
+#include <string>
+
 namespace ondix {
 
 /// The teaching aids of the pattern window.
@@ -46,16 +49,32 @@ struct PrintOptions {
     friend bool operator==(const PrintOptions &, const PrintOptions &) = default;
 };
 
+/// An aperture of any shape in place of the designed slits, rectangles and circles: a shape of the library
+/// written as its text ("hexagon:100", sizes in micrometres) or a drawn one in the same words, or a bitmap mask
+/// (white open, black opaque, grey partly transmitting) named by its file and laid over maskWidthMicrons of the
+/// aperture plane. The mask's CRC-32 tells whether the file is still the one the pattern was made with.
+struct ShapeSettings {
+    bool on = false;
+    std::string spec; ///< the shape's text; empty when a mask is used
+    std::string maskFile; ///< the mask's file; empty when a shape's text is used
+    double maskWidthMicrons = 0;
+    std::uint32_t maskCrc32 = 0;
+
+    bool usesMask() const { return on && !maskFile.empty(); }
+    friend bool operator==(const ShapeSettings &, const ShapeSettings &) = default;
+};
+
 /// Every extension's settings, saved together beside a pattern file.
 struct ExtensionSettings {
     TeachingAids aids;
     LightOptions light;
     BenchSettings bench;
     PrintOptions print;
+    ShapeSettings shape;
 
     bool anyOn() const
     {
-        return aids.anyOn() || !light.IsDesigned() || bench.anyOn() || !print.IsDesigned();
+        return aids.anyOn() || !light.IsDesigned() || bench.anyOn() || !print.IsDesigned() || shape.on;
     }
     friend bool operator==(const ExtensionSettings &, const ExtensionSettings &) = default;
 };

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 namespace ondix {
 
@@ -133,11 +134,22 @@ std::vector<CaptionLine> LightCaptionLines(const LightOptions &options, int offs
     return lines;
 }
 
+std::string ShapeCaptionText(const ShapeSettings &shape)
+{
+    if (!shape.usesMask())
+        return "aperture " + shape.spec + " (um) in place of the apertures above";
+    return "aperture: the mask " + std::filesystem::path(shape.maskFile).filename().string() + ", "
+        + std::to_string(static_cast<long>(std::lround(shape.maskWidthMicrons)))
+        + " um wide, in place of the apertures above";
+}
+
 std::vector<CaptionLine> ExtensionCaptionLines(
     const SimulationState &state, const ExtensionSettings &settings, double exposureFactor)
 {
     const TeachingAids &aids = settings.aids;
     std::vector<std::string> texts;
+    if (settings.shape.on)
+        texts.push_back(ShapeCaptionText(settings.shape));
     if (aids.showsGamma())
         texts.push_back(DisplayGammaCaptionLine(aids.displayGamma).text);
     if (aids.theoryMarks)

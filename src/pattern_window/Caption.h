@@ -43,11 +43,15 @@ std::string ExposureFactorText(double factor);
 /// caption instead (PrintedCaption).
 std::vector<CaptionLine> LightCaptionLines(const LightOptions &applied, int offset, double exposureFactor = 1.0);
 
+/// The line that names the aperture of any shape that replaced the designed ones: "aperture hexagon:100 (um) in
+/// place of the apertures above", or "aperture: the mask pupil.png, 250 um wide, in place of the apertures above".
+std::string ShapeCaptionText(const ShapeSettings &shape);
+
 /// The lines under the five that name what the printed picture shows beyond the design, 300, 360, 420, …
-/// printer pixels below the picture: one for each aid that is on (the display gamma as DisplayGammaCaptionLine
-/// says it, the theory marks, the ruler), then one for each option of the chosen light that the picture of
-/// this state really used (LightCaptionLines of AppliedLight: without the lens none of them), then the
-/// bench's (BenchCaptionText) when it is not the designed one. None when all are off.
+/// printer pixels below the picture: the shape's (ShapeCaptionText) when one is on, one for each aid that is on (the
+/// display gamma as DisplayGammaCaptionLine says it, the theory marks, the ruler), then one for each option of the
+/// chosen light that the picture of this state really used (LightCaptionLines of AppliedLight: without the lens none of
+/// them), then the bench's (BenchCaptionText) when it is not the designed one. None when all are off.
 std::vector<CaptionLine> ExtensionCaptionLines(
     const SimulationState &state, const ExtensionSettings &settings, double exposureFactor = 1.0);
 

@@ -1,6 +1,8 @@
 #include "pattern_window/ExtensionsFile.h"
 
 #include "engine/DisplayGamma.h"
+#include "engine/shapes/ShapeLibrary.h"
+#include "frame/Checksum.h"
 #include "frame/SafeFile.h"
 #include "pattern_window/PatternFile.h"
 
@@ -110,9 +112,43 @@ std::string checksumText(std::uint32_t checksum)
     return text;
 }
 
+bool readText(std::string_view value, std::string &target)
+{
+    if (value.empty())
+        return false;
+    target = value;
+    return true;
+}
+
+bool readMaskWidth(std::string_view value, double &target)
+{
+    double microns = 0.0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), microns);
+    if (error != std::errc() || end != value.data() + value.size() || !IsMaskWidthInRange(microns))
+        return false;
+    target = microns;
+    return true;
+}
+
+bool applyShapeSetting(std::string_view key, std::string_view value, ShapeSettings &shape)
+{
+    if (key == "shape" && !ParseShapeSpec(value).shape)
+        return false;
+    if (key == "shape" || key == "mask") {
+        if (!readText(value, key == "shape" ? shape.spec : shape.maskFile))
+            return false;
+        shape.on = true;
+        return true;
+    }
+    if (key == "mask-width")
+        return readMaskWidth(value, shape.maskWidthMicrons);
+    return true;
+}
+
 constexpr std::string_view kPatternChecksum = "pattern-crc32";
 constexpr std::string_view kNormalPictureChecksum = "normal-picture-crc32";
 constexpr std::string_view kBigPictureChecksum = "big-picture-crc32";
+constexpr std::string_view kMaskChecksum = "mask-crc32";
 
 bool applyLightSetting(std::string_view key, std::string_view value, LightOptions &light)
 {
@@ -152,6 +188,8 @@ bool applySetting(std::string_view key, std::string_view value, ExtensionSetting
         return readChecksum(value, decoded.identity.normalPicture);
     if (key == kBigPictureChecksum)
         return readChecksum(value, decoded.identity.bigPicture);
+    if (key == kMaskChecksum)
+        return readChecksum(value, decoded.identity.mask);
     ExtensionSettings &settings = decoded.settings;
     TeachingAids &aids = settings.aids;
     if (key == "theory-marks")
@@ -170,6 +208,8 @@ bool applySetting(std::string_view key, std::string_view value, ExtensionSetting
         return readSwitch(value, settings.bench.lens);
     if (key == "printer-resolution")
         return readSwitch(value, settings.print.printerResolution);
+    if (key == "shape" || key.starts_with("mask"))
+        return applyShapeSetting(key, value, settings.shape);
     return applyLightSetting(key, value, settings.light);
 }
 
@@ -195,7 +235,85 @@ std::string lightLines(const LightOptions &light)
     return text;
 }
 
+std::string shapeLines(const ShapeSettings &shape)
+{
+    if (!shape.on)
+        return {};
+    if (!shape.usesMask())
+        return "shape = " + shape.spec + "\n";
+    return "mask = " + shape.maskFile + "\nmask-width = " + gammaText(shape.maskWidthMicrons)
+        + "\nmask-crc32 = " + checksumText(shape.maskCrc32) + "\n";
+}
+
+// A shape is either a text or a mask, and a mask needs its width; what does not make one of them whole is named
+// and the designed apertures stay.
+void checkShape(ExtensionSettingsDecoded &decoded)
+{
+    ShapeSettings &shape = decoded.settings.shape;
+    if (!shape.on)
+        return;
+    std::string problem;
+    if (!shape.spec.empty() && !shape.maskFile.empty())
+        problem = "the settings name a shape and a mask together";
+    else if (!shape.maskFile.empty() && shape.maskWidthMicrons == 0)
+        problem = "the mask " + shape.maskFile + " has no mask-width";
+    else if (!shape.maskFile.empty() && !decoded.identity.mask)
+        problem = "the mask " + shape.maskFile + " has no mask-crc32";
+    else if (!shape.maskFile.empty())
+        shape.maskCrc32 = *decoded.identity.mask;
+    if (!problem.empty()) {
+        decoded.problems.push_back(problem + "; the designed apertures are used");
+        shape = {};
+    }
+}
+
+// The mask named by a settings file lies in the settings file's folder (or below it) unless its name is a full
+// path; it is used only when its bytes are still those the pattern was saved with.
+void checkMaskFile(const std::filesystem::path &settingsFile, ExtensionSettingsDecoded &decoded)
+{
+    ShapeSettings &shape = decoded.settings.shape;
+    if (!shape.usesMask())
+        return;
+    shape.maskFile = MaskFilePath(settingsFile, shape.maskFile).string();
+    const FileReadResult mask = ReadPlainFile(shape.maskFile, kLargestMaskFile);
+    std::string problem;
+    if (!mask.ok)
+        problem = "the mask " + shape.maskFile + " cannot be read: " + mask.reason;
+    else if (mask.longer)
+        problem = "the mask " + shape.maskFile + " is larger than any mask (" + std::to_string(kLargestMaskFile)
+            + " bytes)";
+    else if (const std::uint32_t crc = Crc32(mask.bytes); crc != shape.maskCrc32)
+        problem = "the mask " + shape.maskFile + " is not the one the pattern was saved with (its CRC-32 is "
+            + checksumText(crc) + ", the settings name " + checksumText(shape.maskCrc32) + ")";
+    if (problem.empty())
+        return;
+    decoded.problems.push_back(problem + "; the designed apertures are used");
+    shape = {};
+}
+
 } // namespace
+
+std::filesystem::path MaskFilePath(const std::filesystem::path &settingsFile, const std::string &maskName)
+{
+    const std::filesystem::path name(maskName);
+    return name.is_absolute() ? name : settingsFile.parent_path() / name;
+}
+
+std::string MaskNameBeside(const std::filesystem::path &settingsFile, const std::string &maskFile)
+{
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::absolute(settingsFile, error).parent_path();
+    const std::filesystem::path mask = std::filesystem::absolute(maskFile, error);
+    const std::filesystem::path relative = mask.lexically_relative(folder);
+    if (error || relative.empty() || *relative.begin() == "..")
+        return mask.string();
+    return relative.string();
+}
+
+bool IsMaskWidthInRange(double microns)
+{
+    return microns >= kNarrowestMaskMicrons && microns <= kWidestMaskMicrons;
+}
 
 std::string ExtensionSettingsFileName(const std::string &chosen)
 {
@@ -222,7 +340,7 @@ std::string EncodeExtensionSettings(const ExtensionSettings &settings)
         text += "lens = off\n";
     if (settings.print.printerResolution)
         text += "printer-resolution = on\n";
-    return text + lightLines(settings.light);
+    return text + lightLines(settings.light) + shapeLines(settings.shape);
 }
 
 std::string EncodeSettingsFile(const ExtensionSettings &settings, const SetIdentity &identity)
@@ -263,6 +381,7 @@ ExtensionSettingsDecoded DecodeExtensionSettings(std::string_view text)
     if (unusable > kProblemLinesNamed)
         decoded.problems.push_back(
             "and " + std::to_string(unusable - kProblemLinesNamed) + " more lines that cannot be used are ignored");
+    checkShape(decoded);
     return decoded;
 }
 
@@ -283,6 +402,7 @@ ExtensionSettingsRead ReadExtensionSettingsFile(const std::filesystem::path &fil
         return read;
     }
     ExtensionSettingsDecoded decoded = DecodeExtensionSettings(bytes.bytes);
+    checkMaskFile(file, decoded);
     read.settings = decoded.settings;
     read.identity = decoded.identity;
     read.problems = std::move(decoded.problems);

@@ -132,6 +132,15 @@ PatternSetWriter::PatternSetWriter(const PatternSetNames &names, bool bigSize,
     }
 }
 
+// A mask is named relative to the settings file where it lies beside it, so that the saved set can be moved.
+ExtensionSettings PatternSetWriter::withMaskBeside(const ExtensionSettings &extensions) const
+{
+    ExtensionSettings written = extensions;
+    if (written.shape.usesMask())
+        written.shape.maskFile = MaskNameBeside(m_names.settings, written.shape.maskFile);
+    return written;
+}
+
 // The settings file is written when an extension is on. When every extension is off and no settings file lies
 // there yet, it is written too, for the moments of the commit only (see planSteps): without it an interruption
 // between the pattern file and the picture would leave a mix that nothing could tell, so a save that cannot
@@ -143,7 +152,8 @@ void PatternSetWriter::prepareSettings(const ExtensionSettings &extensions, cons
         return;
     }
     if (extensions.anyOn() || !m_settingsBefore) {
-        m_settings.emplace(m_names.settings, EncodeSettingsFile(extensions, identity), LinkPolicy::WriteThrough);
+        m_settings.emplace(
+            m_names.settings, EncodeSettingsFile(withMaskBeside(extensions), identity), LinkPolicy::WriteThrough);
         if (!m_settings->result().ok()) {
             m_failures.push_back({ m_names.settings, m_settings->result() });
             m_settings.reset();

@@ -108,6 +108,7 @@ public:
 private:
     enum class Step { Settings, Pattern, Picture, RemoveSettings };
 
+    ExtensionSettings withMaskBeside(const ExtensionSettings &extensions) const;
     void prepareSettings(const ExtensionSettings &extensions, const SetIdentity &identity);
     void planSteps(bool settingsWanted);
     FileWriteResult run(Step step);

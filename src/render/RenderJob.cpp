@@ -7,6 +7,7 @@
 #include "engine/TheoryMarks.h"
 #include "engine/TrueColour.h"
 #include "engine/nearfield/Bench.h"
+#include "engine/shapes/ShapeLibrary.h"
 #include "frame/PatternArea.h"
 #include "frame/SafeFile.h"
 #include "frame/startup/Simulation.h"
@@ -17,11 +18,13 @@
 #include "pattern_window/Caption.h"
 #include "pattern_window/PatternFile.h"
 #include "pattern_window/PatternSet.h"
+#include "pattern_window/pictures/MaskFile.h"
 #include "pattern_window/pictures/PictureFile.h"
 #include "pattern_window/ui/PrintLayout.h"
 #include "pattern_window/ui/RasterImage.h"
 #include "render/ImageOutput.h"
 
+#include <QFile>
 #include <QString>
 
 #include <iostream>
@@ -91,6 +94,14 @@ RenderOptions withSavedSettings(const RenderOptions &given, const std::string &p
     if (!options.screenDistance && saved.bench.screenDistance != 1.0)
         options.screenDistance = saved.bench.screenDistance;
     options.noLens = options.noLens || !saved.bench.lens;
+    if (!options.shapeSpec && !options.maskFile && saved.shape.on) {
+        if (saved.shape.usesMask()) {
+            options.maskFile = saved.shape.maskFile;
+            options.maskWidthMicrons = saved.shape.maskWidthMicrons;
+        } else {
+            options.shapeSpec = saved.shape.spec;
+        }
+    }
     try {
         CheckRenderOptions(options);
     } catch (const UsageError &refusal) {
@@ -124,13 +135,39 @@ ExtensionSettings extensionsOf(const RenderOptions &options)
     settings.aids = TeachingAidsOf(options);
     settings.light = LightOptionsOf(options);
     settings.bench = { options.screenDistance.value_or(1.0), !options.noLens };
+    settings.shape = ShapeSettingsOf(options);
     return settings;
 }
 
-PatternRaster makePattern(Simulation &simulation, bool bigSize, int resolution, const ExtensionSettings &extensions)
+/// The aperture the options draw in place of the designed ones: none without --shape or --mask. The mask's
+/// checksum goes into the shape's settings, for the settings file --save-bpe writes.
+std::optional<ApertureShape> apertureOf(ShapeSettings &shape)
+{
+    if (!shape.on)
+        return std::nullopt;
+    if (!shape.usesMask()) {
+        ShapeParse parse = ParseShapeSpec(shape.spec);
+        if (!parse.shape) // a shape of a settings file, which was not read as an option
+            throw UsageError("--shape: " + parse.error);
+        return std::move(parse.shape);
+    }
+    MaskRead read = ReadMaskFile(QFile::decodeName(QByteArray::fromStdString(shape.maskFile)), shape.maskWidthMicrons);
+    if (!read.mask)
+        throw RenderError("--mask " + shape.maskFile + ": " + read.error.toStdString());
+    shape.maskCrc32 = read.crc32;
+    return ShapeOfMask(std::move(*read.mask));
+}
+
+PatternRaster makePattern(Simulation &simulation, bool bigSize, int resolution, const ExtensionSettings &extensions,
+    const std::optional<ApertureShape> &aperture)
 {
     const SimulationState &state = simulation.state;
     const auto [width, height] = PatternAreaOf(state, bigSize);
+    if (aperture)
+        return PaintAtResolution(
+            simulation.state, width, height, resolution, [&](SimulationState &at, PatternRaster &raster) {
+                MakeShapePattern(at, raster, simulation.random, *aperture, extensions.light);
+            });
     if (extensions.bench.isDesigned())
         return MakePatternAtResolution(
             simulation.state, width, height, resolution, simulation.random, simulation.j1, extensions.light);
@@ -261,12 +298,12 @@ std::string failure(const std::string &fileName, const FileWriteResult &result)
 // with its picture: the pattern at the designed resolution (from the run's start, for the same DOT grain),
 // without the aids drawn over it, in the window's picture of that size.
 QByteArray patternFilePicture(Simulation &simulation, RandomSource start, const RenderOptions &options,
-    const ExtensionSettings &extensions, const PatternRaster &raster)
+    const ExtensionSettings &extensions, const std::optional<ApertureShape> &aperture, const PatternRaster &raster)
 {
     std::optional<PatternRaster> designed;
     if (options.resolution != kDesignedResolution) {
         std::swap(simulation.random, start);
-        designed = makePattern(simulation, options.bigSize, kDesignedResolution, extensions);
+        designed = makePattern(simulation, options.bigSize, kDesignedResolution, extensions, aperture);
         std::swap(simulation.random, start);
     }
     const QByteArray bitmap
@@ -279,7 +316,8 @@ QByteArray patternFilePicture(Simulation &simulation, RandomSource start, const 
 // The pattern file, the settings file of the extensions and the picture, as the window's "Save" writes them:
 // only a pattern file the window loads, and never over another pattern's picture.
 std::optional<PatternSetWriter> preparePatternSet(const RenderOptions &options, Simulation &simulation,
-    RandomSource start, const ExtensionSettings &extensions, const PatternRaster &raster)
+    RandomSource start, const ExtensionSettings &extensions, const std::optional<ApertureShape> &aperture,
+    const PatternRaster &raster)
 {
     if (!options.patternFileOut)
         return std::nullopt;
@@ -293,7 +331,7 @@ std::optional<PatternSetWriter> preparePatternSet(const RenderOptions &options, 
         throw RenderError(names.picture + ": is also the picture of " + others.front()
             + " (a picture's name is the pattern's name with its last character replaced by M or B): choose a "
               "name for the pattern file that differs before its last character");
-    const QByteArray picture = patternFilePicture(simulation, start, options, extensions, raster);
+    const QByteArray picture = patternFilePicture(simulation, start, options, extensions, aperture, raster);
     return std::optional<PatternSetWriter>(std::in_place, names, options.bigSize, pattern, extensions,
         std::string_view(picture.constData(), static_cast<std::size_t>(picture.size())));
 }
@@ -392,11 +430,12 @@ void RunRender(const RenderOptions &given)
     ApplyRenderOptions(options, simulation.state);
     refuseFullRangeWithoutCircles(given, simulation.state);
 
-    const ExtensionSettings extensions = extensionsOf(options);
+    ExtensionSettings extensions = extensionsOf(options);
+    const std::optional<ApertureShape> aperture = apertureOf(extensions.shape);
     warnOfInvisibleLight(extensions.light, simulation.state);
     const RandomSource start = simulation.random;
-    PatternRaster raster = makePattern(simulation, options.bigSize, options.resolution, extensions);
-    std::optional<PatternSetWriter> set = preparePatternSet(options, simulation, start, extensions, raster);
+    PatternRaster raster = makePattern(simulation, options.bigSize, options.resolution, extensions, aperture);
+    std::optional<PatternSetWriter> set = preparePatternSet(options, simulation, start, extensions, aperture, raster);
     DrawTeachingAids(raster, simulation.state, extensions.aids, options.resolution);
     writeAllOrNothing(makeOutputs(options, simulation, raster), set);
 }

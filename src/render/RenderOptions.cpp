@@ -68,6 +68,33 @@ bool asksForOutput(const RenderOptions &options)
         || options.patternFileOut;
 }
 
+// A shape of the library or a mask replaces the designed apertures in the picture; what is worked out for the
+// designed apertures alone is refused with it.
+void checkShape(const RenderOptions &options)
+{
+    if (options.shapeSpec && options.maskFile)
+        throw UsageError("--shape and --mask together: give one of them");
+    if (options.maskFile && !options.maskWidthMicrons)
+        throw UsageError("--mask needs --mask-width, the mask's width on the aperture plane in micrometres");
+    if (options.maskWidthMicrons && !options.maskFile)
+        throw UsageError("--mask-width needs --mask");
+    const std::string shape = options.shapeSpec ? "--shape" : "--mask";
+    if (!options.shapeSpec && !options.maskFile)
+        return;
+    if (options.noLens)
+        throw UsageError(shape + " is drawn in the far field, with the lens: leave out --no-lens");
+    if (options.graphKind)
+        throw UsageError(
+            "--curves draws the section curves of the designed apertures, not of " + shape + ": leave out --curves");
+    if (options.marks || options.marksCsvFile)
+        throw UsageError(
+            "--marks and --marks-csv are the theory of the designed apertures, not of " + shape + ": leave them out");
+    if (options.pdfFile && options.autoExposure)
+        throw UsageError("--pdf names the automatic exposure's factor, which is worked out for the designed apertures "
+                         "only: leave out --auto-exposure with "
+            + shape);
+}
+
 void checkConsistency(const RenderOptions &options)
 {
     if (options.help)
@@ -87,6 +114,7 @@ void checkConsistency(const RenderOptions &options)
                          "out --full-range");
     if ((options.csvFile || options.graphsPrefix || options.pdfFile) && options.bigSize)
         throw UsageError("graphs and printing work on the normal-size picture: leave out --big");
+    checkShape(options);
     if (options.whiteLightPercent && options.wavelengthsNm)
         throw UsageError("--white-light replaces the three lights: leave out --wavelengths");
     if (options.whiteLightPercent && (options.marks || options.marksCsvFile))
@@ -218,14 +246,25 @@ Theory
                          (the marks' labels make way for its labels); the printed page names
                          the marks and the ruler in extra caption lines
 
+Any shape (in place of the designed apertures; far field only, no graphs or marks)
+  --shape SPEC           a shape of the library, sizes in micrometres: circle:D, rectangle:W,H, hexagon:W
+                         (across the corners), triangle:W, annulus:OUTER,INNER, cross:W,L, wire:W (an
+                         opaque wire across a 2 mm laser beam), disc-obstacle:D, double-slit:W1,W2,D, the
+                         grating slits:N,W,D (N up to 2000 slits W wide, D apart), the square array of holes
+                         square-array:N,D,P and disorder:N,D[,SEED] (N holes of diameter D at random places
+                         in a 2 mm square)
+  --mask FILE            a PNG or BMP mask: white open, black opaque, grey letting through its luminance / 255
+  --mask-width UM        the width the mask covers on the aperture plane in micrometres (1 to 50000)
+  --save-bpe writes the shape, or the mask by its name and CRC-32, into the settings file.
+
 Printing and saving
   --pdf FILE             a one-page PDF with the picture and its caption, as "Print" lays it out
   --print-size S         size of the printed picture, 1 to 10 (default 8)
   --save-bpe FILE        the pattern file of the resulting settings, as the pattern window's "Save" writes
                          it: with the picture beside it (the M or B of FILE's name in place of its last
                          character, .BMP; at the designed resolution, without marks or ruler) and, when an
-                         option of the chosen light, the bench, the gamma, the marks or the ruler is given,
-                         the settings file FILE.settings; refused for settings the window's controls
+                         option of the chosen light, the bench, the gamma, the marks, the ruler or a shape
+                         is given, the settings file FILE.settings; refused for settings the window's controls
                          cannot hold and where the picture's name is that of another pattern file's picture
   --no-settings          leave out the settings file beside PATTERN.BPE
 
@@ -234,10 +273,10 @@ Printing and saving
 An option's value follows it as the next argument or after "=" (--red=100); every argument after "--" is
 taken as the pattern file, even one that begins with "-".
 
-The settings file beside PATTERN.BPE (the chosen light, the bench, the gamma, the marks and the ruler, as
-the pattern window saved them) counts as if its settings were given before the options: an option of the
+The settings file beside PATTERN.BPE (the chosen light, the bench, the gamma, the marks, the ruler and the
+shape, as the pattern window saved them) counts as if its settings were given before the options: an option of the
 command line replaces the file's setting of the same kind (--wavelengths or --white-light its light,
---gamma its gamma, --distance its distance), switches add to the file's, and a combination refused on the
+--gamma its gamma, --distance its distance, --shape or --mask its shape), switches add to the file's, and a combination refused on the
 command line is refused with the file's settings too. A settings file saved with another pattern file is
 not used.
 

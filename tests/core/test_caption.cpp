@@ -121,6 +121,27 @@ TEST(Caption, ChosenLightAddsOneLineForEachOptionThatIsOn)
     EXPECT_EQ(LightCaptionLines(options, 300), (std::vector<CaptionLine> { { 300, "white light 380-780 nm, 40 %" } }));
 }
 
+// A shape replaces the designed apertures that the five lines still name, so its line comes first under them;
+// the five stay as they are.
+TEST(Caption, AShapeAddsTheFirstLineUnderTheFiveAndLeavesThemAsTheyAre)
+{
+    const SimulationState state = startUpState();
+    ExtensionSettings settings;
+    settings.shape = { true, "hexagon:120", {}, 0, 0 };
+    settings.aids.ruler = true;
+    const std::vector<CaptionLine> caption = PrintedCaption(state, settings);
+    const std::vector<CaptionLine> designed = CaptionLines(state);
+    ASSERT_EQ(caption.size(), designed.size() + 2);
+    EXPECT_TRUE(std::equal(designed.begin(), designed.end(), caption.begin()));
+    EXPECT_EQ(
+        caption[designed.size()], (CaptionLine { 300, "aperture hexagon:120 (um) in place of the apertures above" }));
+    EXPECT_EQ(caption.back().offset, 360);
+
+    settings.shape = { true, {}, "/some/folder/pupil.png", 249.6, 0x1234 };
+    EXPECT_EQ(
+        ShapeCaptionText(settings.shape), "aperture: the mask pupil.png, 250 um wide, in place of the apertures above");
+}
+
 // The printed caption says what made the picture: the wavelengths in the light line when the three lights
 // had chosen ones, and a line for each option of the chosen light the picture really used. Without the lens
 // the bench paints the three lights as designed at their wavelengths, so white light, true colours,

@@ -79,11 +79,16 @@ void TestHelp::everyContextHasItsOwnTopic_data()
                                         << QStringList { "Save", "Load", "Print", "1 to 10" };
     QTest::addRow("chosen light") << 1300
                                   << "Chosen light: wavelengths, true colours, white light, brightness, full range"
-                                  << QStringList { "380 to 800", "126.6", "CIE 1931", "380 to 780", "equal power per nanometre",
-                                         "violet inside and red outside", "(N × A)²", "four times", "16.1", "off" };
+                                  << QStringList { "380 to 800", "126.6", "CIE 1931", "380 to 780",
+                                         "equal power per nanometre", "violet inside and red outside", "(N × A)²",
+                                         "four times", "16.1", "off" };
     QTest::addRow("bench") << 210 << "The bench: screen distance, lens or no lens"
-                           << QStringList { "focal plane", "Fresnel number", "W²/(λz)", "near field", "0.4",
-                                  "Talbot", "2D²/λ", "5.5", "1.6", "0.46", "Worked example" };
+                           << QStringList { "focal plane", "Fresnel number", "W²/(λz)", "near field", "0.4", "Talbot",
+                                  "2D²/λ", "5.5", "1.6", "0.46", "Worked example" };
+    QTest::addRow("any shape") << 1400 << "Any shape: hexagons, rings, a hair, gratings, disorder, masks and drawings"
+                               << QStringList { "six spikes, perpendicular to its edges", "Babinet", "W = λ z / Δx",
+                                      "70 µm", "narrower as 1/N", "λ/(N D)", "single hole's envelope", "speckle", "Off",
+                                      "not defined for a drawn shape" };
     QTest::addRow("sharp pictures") << 1500 << "Sharp pictures: screens, posters and paper"
                                     << QStringList { "same angle", "640 pixels", "1 to 8", "Save picture as", "grain",
                                            "N pixels wide" };

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -1184,6 +1185,91 @@ TEST(RenderCli, WhiteLightPaintsSpectraInTheOrders)
     });
     ASSERT_NE(at84, rows.end());
     EXPECT_GT(std::stod(at84->at(4)), std::stod(at84->at(2))) << "blue column against red";
+}
+
+/// A mask picture: a white square of `side` pixels in the middle of a black `size` × `size` picture.
+void writeSquareMask(const std::filesystem::path &file, int size, int side)
+{
+    QImage mask(size, size, QImage::Format_Grayscale8);
+    mask.fill(Qt::black);
+    const int first = (size - side) / 2;
+    for (int y = first; y < first + side; ++y)
+        for (int x = first; x < first + side; ++x)
+            mask.setPixel(x, y, qRgb(255, 255, 255));
+    ASSERT_TRUE(mask.save(QString::fromStdString(file.string()), "PNG"));
+}
+
+double meanDifference(const Picture &a, const Picture &b)
+{
+    EXPECT_EQ(a.pixels.size(), b.pixels.size());
+    double sum = 0;
+    for (std::size_t i = 0; i < std::min(a.pixels.size(), b.pixels.size()); ++i)
+        sum += std::abs(int(static_cast<unsigned char>(a.pixels[i])) - int(static_cast<unsigned char>(b.pixels[i])));
+    return sum / static_cast<double>(a.pixels.size());
+}
+
+// A shape of the library or a mask draws its own far field in place of the designed apertures, and a mask of a
+// square gives the picture of the library's square.
+TEST(RenderCli, AShapeOrAMaskIsDrawnInPlaceOfTheDesignedApertures)
+{
+    TempDir dir;
+    const std::vector<std::string> light = { "--red", "100", "--green", "100", "--exposure", "6" };
+    renderPicture(dir, light, {}, "designed.ppm");
+    renderPicture(dir, light, { "--shape", "hexagon:200" }, "hexagon.ppm");
+    renderPicture(dir, light, { "--shape", "rectangle:100,100" }, "square.ppm");
+    writeSquareMask(dir / "square.png", 200, 100);
+    renderPicture(dir, light, { "--mask", (dir / "square.png").string(), "--mask-width", "200" }, "mask.ppm");
+
+    const Picture designed = readPpm(dir / "designed.ppm");
+    const Picture hexagon = readPpm(dir / "hexagon.ppm");
+    EXPECT_GT(meanDifference(hexagon, designed), 5.0);
+    EXPECT_GT(hexagon.red(168, 148), 200); // the centre is lit
+    EXPECT_LT(meanDifference(readPpm(dir / "mask.ppm"), readPpm(dir / "square.ppm")), 0.5);
+
+    std::ofstream(dir / "not-a-picture.png") << "plain text";
+    const RenderRun refused = render(
+        dir, { "--mask", (dir / "not-a-picture.png").string(), "--mask-width", "100", "-o", (dir / "x.ppm").string() });
+    EXPECT_EQ(refused.exitStatus, 2);
+    EXPECT_NE(refused.errors.find("not-a-picture.png: it is no PNG or BMP picture"), std::string::npos)
+        << refused.errors;
+    EXPECT_FALSE(std::filesystem::exists(dir / "x.ppm"));
+}
+
+// --save-bpe writes the shape into the settings file (a mask by its name beside it and its CRC-32), and the saved
+// pattern file renders the same picture; a mask changed since is named and the designed apertures are drawn.
+TEST(RenderCli, ASavedShapeComesBackWithThePatternFileAndAChangedMaskIsNotUsed)
+{
+    TempDir dir;
+    writeSquareMask(dir / "pupil.png", 64, 20);
+    const struct {
+        const char *name;
+        std::vector<std::string> options;
+        const char *line;
+    } cases[] = {
+        { "library", { "--shape", "triangle:150" }, "shape = triangle:150\n" },
+        { "mask", { "--mask", (dir / "pupil.png").string(), "--mask-width", "320" }, "mask = pupil.png\n" },
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        std::vector<std::string> direct = { "--red", "100", "--blue", "80", "--exposure", "7" };
+        direct.insert(direct.end(), testCase.options.begin(), testCase.options.end());
+        direct.insert(direct.end(), { "-o", (dir / "direct.ppm").string(), "--save-bpe", (dir / "SH.BPE").string() });
+        ASSERT_EQ(render(dir, direct).exitStatus, 0);
+        EXPECT_NE(contents(dir / "SH.BPE.settings").find(testCase.line), std::string::npos);
+        const RenderRun again = render(dir, { (dir / "SH.BPE").string(), "-o", (dir / "again.ppm").string() });
+        ASSERT_EQ(again.exitStatus, 0) << again.errors;
+        EXPECT_EQ(again.errors, "");
+        EXPECT_EQ(contents(dir / "again.ppm"), contents(dir / "direct.ppm"));
+    }
+
+    writeSquareMask(dir / "pupil.png", 64, 30);
+    const RenderRun changed = render(dir, { (dir / "SH.BPE").string(), "-o", (dir / "changed.ppm").string() });
+    ASSERT_EQ(changed.exitStatus, 0) << changed.errors;
+    EXPECT_NE(changed.errors.find("is not the one the pattern was saved with"), std::string::npos) << changed.errors;
+    ASSERT_EQ(
+        render(dir, { (dir / "SH.BPE").string(), "--no-settings", "-o", (dir / "designed.ppm").string() }).exitStatus,
+        0);
+    EXPECT_EQ(contents(dir / "changed.ppm"), contents(dir / "designed.ppm"));
 }
 
 TEST(RenderCli, HelpSucceeds)

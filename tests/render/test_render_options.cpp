@@ -204,6 +204,52 @@ TEST(RenderOptions, BenchTakesADistanceInMetresAndALensSwitch)
     EXPECT_TRUE(parse({ "--no-lens", "-o", "a.png" }).noLens);
 }
 
+// A shape or a mask replaces the designed apertures in the far-field picture; what is worked out for the designed
+// apertures alone is refused with it, naming the option and the rule.
+TEST(RenderOptions, ShapesAreReadAndTheirRefusalsNameTheOptionAndTheRule)
+{
+    const RenderOptions hexagon = parse({ "--shape", "hexagon:100", "-o", "a.png" });
+    EXPECT_EQ(hexagon.shapeSpec, "hexagon:100");
+    EXPECT_EQ(ShapeSettingsOf(hexagon), (ShapeSettings { true, "hexagon:100", {}, 0, 0 }));
+    const RenderOptions mask = parse({ "--mask", "m.png", "--mask-width=250.5", "-o", "a.png" });
+    EXPECT_EQ(ShapeSettingsOf(mask), (ShapeSettings { true, {}, "m.png", 250.5, 0 }));
+    EXPECT_FALSE(ShapeSettingsOf(parse({ "-o", "a.png" })).on);
+
+    const struct {
+        std::vector<std::string> arguments;
+        const char *message;
+    } cases[] = {
+        { { "--shape", "hexagon:1", "-o", "a.png" }, "--shape: hexagon: W must be 5–2000 µm" },
+        { { "--shape", "star:5", "-o", "a.png" }, "--shape: unknown shape \"star\"" },
+        { { "--shape", "hexagon:100", "--mask", "m.png", "--mask-width", "50", "-o", "a.png" },
+            "--shape and --mask together: give one of them" },
+        { { "--mask", "m.png", "-o", "a.png" },
+            "--mask needs --mask-width, the mask's width on the aperture plane in micrometres" },
+        { { "--mask-width", "50", "-o", "a.png" }, "--mask-width needs --mask" },
+        { { "--mask", "m.png", "--mask-width", "0", "-o", "a.png" },
+            "--mask-width must lie between 1 and 50000 micrometres, not 0" },
+        { { "--mask", "m.png", "--mask-width", "50um", "-o", "a.png" },
+            "--mask-width needs the mask's width on the aperture plane in micrometres, such as 250, not \"50um\"" },
+        { { "--shape", "circle:50", "--no-lens", "-o", "a.png" },
+            "--shape is drawn in the far field, with the lens: leave out --no-lens" },
+        { { "--mask", "m.png", "--mask-width", "50", "--curves", "intensity", "--csv", "c.csv" },
+            "--curves draws the section curves of the designed apertures, not of --mask: leave out --curves" },
+        { { "--shape", "circle:50", "--marks", "-o", "a.png" },
+            "--marks and --marks-csv are the theory of the designed apertures, not of --shape: leave them out" },
+        { { "--shape", "circle:50", "--auto-exposure", "--pdf", "p.pdf" },
+            "--pdf names the automatic exposure's factor, which is worked out for the designed apertures only: leave "
+            "out --auto-exposure with --shape" },
+    };
+    for (const auto &testCase : cases) {
+        try {
+            parse(testCase.arguments);
+            ADD_FAILURE() << "accepted: " << testCase.message;
+        } catch (const UsageError &error) {
+            EXPECT_EQ(std::string(error.what()).substr(0, std::string(testCase.message).size()), testCase.message);
+        }
+    }
+}
+
 TEST(RenderOptions, HelpNeedsNoOutput)
 {
     EXPECT_TRUE(parse({"--help"}).help);

@@ -1,6 +1,10 @@
 #include "frame/ui/SimulationModel.h"
 
+#include "engine/shapes/ShapeLibrary.h"
 #include "pattern_window/PatternFile.h"
+#include "pattern_window/pictures/MaskFile.h"
+
+#include <QFile>
 
 namespace ondix {
 
@@ -71,10 +75,59 @@ void SimulationModel::setTeachingAids(const TeachingAids &aids)
     setExtensions(settings);
 }
 
-void SimulationModel::setExtensions(const ExtensionSettings &settings)
+namespace {
+
+struct ApertureOfShape {
+    std::optional<ApertureShape> aperture;
+    QString problem;
+};
+
+// The aperture a shape's settings describe: a library shape from its text, a mask from its file (whose
+// checksum goes into the settings, by which a settings file names it).
+ApertureOfShape apertureOf(ShapeSettings &shape)
 {
+    if (!shape.on)
+        return {};
+    if (!shape.usesMask()) {
+        ShapeParse parse = ParseShapeSpec(shape.spec);
+        return { std::move(parse.shape), QString::fromStdString(parse.error) };
+    }
+    const QString file = QFile::decodeName(QByteArray::fromStdString(shape.maskFile));
+    MaskRead read = ReadMaskFile(file, shape.maskWidthMicrons);
+    if (!read.mask)
+        return { std::nullopt, QStringLiteral("the mask %1 cannot be used: %2").arg(file, read.error) };
+    shape.maskCrc32 = read.crc32;
+    return { ShapeOfMask(std::move(*read.mask)), {} };
+}
+
+} // namespace
+
+QString SimulationModel::setShape(const ShapeSettings &shape)
+{
+    ExtensionSettings settings = m_extensions;
+    settings.shape = shape;
+    setExtensions(settings);
+    return m_shapeProblem;
+}
+
+void SimulationModel::setExtensions(const ExtensionSettings &given)
+{
+    ExtensionSettings settings = given;
+    const bool shapeChanged = !(settings.shape == m_extensions.shape);
+    if (shapeChanged) {
+        ApertureOfShape built = apertureOf(settings.shape);
+        m_shapeProblem = built.problem;
+        if (!built.problem.isEmpty())
+            settings.shape = m_extensions.shape; // a shape that cannot be used leaves the aperture as it was
+        else
+            m_aperture = std::move(built.aperture);
+    }
+    // The theory marks are the designed apertures' own: over a shape they would mark what is not there.
+    if (settings.shape.on)
+        settings.aids.theoryMarks = false;
     if (settings == m_extensions)
         return;
+    const bool apertureChanged = !(settings.shape == m_extensions.shape);
     const bool lightChanged = !(settings.light == m_extensions.light);
     const bool benchMoved = !(settings.bench == m_extensions.bench);
     m_extensions = settings;
@@ -86,8 +139,11 @@ void SimulationModel::setExtensions(const ExtensionSettings &settings)
     // The engine works at the bench's distance (with the lens, the read-outs' angles follow it too).
     m_sim.state.ScreenDistance = settings.bench.screenDistance;
     emit extensionsChanged();
-    // A picture made with the old light or on the old bench no longer shows what the screen shows.
-    if (lightChanged || benchMoved)
+    if (apertureChanged)
+        emit apertureShapeChanged();
+    // A picture made with the old light, on the old bench or of the old aperture no longer shows what the
+    // screen shows.
+    if (lightChanged || benchMoved || apertureChanged)
         outdatePictures();
 }
 

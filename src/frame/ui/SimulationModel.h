@@ -6,6 +6,7 @@
 // longer match them; the pattern window applies a pattern file, and the aperture-plane window moves its
 // controls to it.
 
+#include "engine/shapes/ApertureShape.h"
 #include "frame/Extensions.h"
 #include "frame/startup/Simulation.h"
 
@@ -13,6 +14,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace ondix {
 
@@ -54,8 +56,17 @@ public:
     const ExtensionSettings &extensions() const { return m_extensions; }
     /// Switches the teaching aids; the windows show the pictures with them at once.
     void setTeachingAids(const TeachingAids &aids);
-    /// Every extension's settings at once, as a settings file beside a pattern file holds them.
+    /// Every extension's settings at once, as a settings file beside a pattern file holds them. A shape that
+    /// cannot be used (shapeProblem says why) leaves the designed apertures in force.
     void setExtensions(const ExtensionSettings &settings);
+
+    /// The aperture of any shape the patterns are made of, or none while the designed apertures are.
+    const ApertureShape *apertureShape() const { return m_aperture ? &*m_aperture : nullptr; }
+    /// Puts a shape in force, or the designed apertures back (shape.on false); every picture made with the old
+    /// aperture is out of date. Returns why the shape cannot be used, and then the aperture stays as it was.
+    QString setShape(const ShapeSettings &shape);
+    /// Why the last shape asked for could not be used; empty when it was.
+    const QString &shapeProblem() const { return m_shapeProblem; }
 
     /// The help file that F1 opens; empty until a text-help command names the one in the base folder.
     const QString &helpFile() const { return m_helpFile; }
@@ -75,11 +86,15 @@ signals:
     void patternRecordApplied(int index);
     void patternFileApplied();
     void extensionsChanged();
+    /// Another aperture of any shape is in force, or the designed apertures are again.
+    void apertureShapeChanged();
 
 private:
     Simulation &m_sim;
     QString m_helpFile;
     ExtensionSettings m_extensions;
+    std::optional<ApertureShape> m_aperture;
+    QString m_shapeProblem;
 };
 
 } // namespace ondix

@@ -7,6 +7,7 @@
 #include "frame/Rounding.h"
 #include "graphs/MixtureCurves.h"
 #include "graphs/SectionCurves.h"
+#include "graphs/ShapeSection.h"
 #include "pattern_window/ui/GraphMarks.h"
 #include "pattern_window/ui/PanelControls.h"
 #include "shared_ui/WindowStyle.h"
@@ -17,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -376,6 +378,11 @@ void GraphPanel::RunGraphCommand(std::int32_t kind, const QString &caption, QAct
     SimulationState &state = m_sim.state;
     CollapseGraphGroup();
     Label4->setText(caption);
+    if (m_model.apertureShape() && !IsGraphDefinedForShape(kind)) {
+        showUndefinedForShape(caption);
+        return;
+    }
+    Image2->setToolTip(QString());
     state.GraphKind = kind;
     emit commandStarting();
     ListBox2->show();
@@ -383,14 +390,12 @@ void GraphPanel::RunGraphCommand(std::int32_t kind, const QString &caption, QAct
     Image2->hide();
     Image3->hide();
 
-    const bool rectangle = state.ApertureKind == kRectangle;
+    const bool rectangle = state.ApertureKind == kRectangle || m_model.apertureShape();
     if (rectangle)
-        emit busy(true); // the rectangle's curves take longest
+        emit busy(true); // the rectangle's curves and a shape's take longest
     const Pens pensBefore = pens();
-    const QSize area = m_patternArea();
     const LightOptions light = appliedLight();
-    const SectionCurves curves
-        = ComputeShownSectionCurves(state, m_sim.j1, area.width(), area.height(), light, light.fullRange);
+    const SectionCurves curves = curvesOf(state, m_patternArea());
     if (curves.computed) {
         state.PatternCentreX = curves.centreX;
         state.PatternCentreY = curves.centreY;
@@ -487,12 +492,37 @@ void GraphPanel::drawSharpCurves(std::int32_t kind, const Pens &pensBefore)
         return;
     const int resolution = plotter->scale();
     const SimulationState state = StateAtResolution(m_sim.state, resolution);
-    const QSize area = m_patternArea() * resolution;
     const LightOptions light = appliedLight();
-    const SectionCurves curves
-        = ComputeShownSectionCurves(state, m_sim.j1, area.width(), area.height(), light, light.fullRange);
+    const SectionCurves curves = curvesOf(state, m_patternArea() * resolution);
     plotter->clearToBackground();
     plotter->drawCurves(GraphStateOf(state, light), curves, kind);
+}
+
+// The curves of what the picture shows: a shape's section, or the curves of the light it was made with.
+SectionCurves GraphPanel::curvesOf(const SimulationState &state, const QSize &area) const
+{
+    if (const ApertureShape *shape = m_model.apertureShape())
+        return ComputeShapeSectionCurves(state, *shape, area.width(), area.height());
+    const LightOptions light = appliedLight();
+    return ComputeShownSectionCurves(state, m_sim.j1, area.width(), area.height(), light, light.fullRange);
+}
+
+void GraphPanel::showUndefinedForShape(const QString &caption)
+{
+    const QString text = QStringLiteral("\"%1\" is not defined for an aperture of any shape: it belongs to arrays "
+                                        "of equal apertures. \"Intens..\" and \"avg. RGB int. \" show the shape's "
+                                        "section.")
+                             .arg(caption.trimmed());
+    QImage note(Image2->size(), QImage::Format_RGB32);
+    note.fill(Qt::white);
+    QPainter painter(&note);
+    painter.setPen(Qt::black);
+    painter.drawText(note.rect().adjusted(10, 10, -10, -10), Qt::AlignCenter | Qt::TextWordWrap, text);
+    painter.end();
+    Image2->setImage(note);
+    Image2->setToolTip(text);
+    Image2->show();
+    Image3->hide();
 }
 
 // The light the picture was made with, as far as it applies (without the lens only the wavelengths do): the
@@ -520,8 +550,9 @@ void GraphPanel::showSharpGraph(GraphAxis axis, bool add, const QImage &before)
     qint64 &belongsTo = x ? m_sharp.xBelongsTo : m_sharp.yBelongsTo;
     const int resolution = m_sharp.plotter->scale();
     if (add && (sharp.isNull() || belongsTo != before.cacheKey()))
-        sharp = before.isNull() ? QImage()
-                                : before.scaled(before.size() * resolution, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        sharp = before.isNull()
+            ? QImage()
+            : before.scaled(before.size() * resolution, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     m_sharp.plotter->copyInto(
         axis, sharp, add, (x ? GraphPlotter::kXPictureSize : GraphPlotter::kYPictureSize) * resolution);
     belongsTo = (x ? Image2 : Image3)->image().cacheKey();
@@ -536,9 +567,8 @@ QImage GraphPanel::sharpGraph(GraphAxis axis, int resolution) const
     const QImage &sharp = x ? m_sharp.x : m_sharp.y;
     const bool current = m_sharp.plotter && m_sharp.plotter->scale() == resolution && !sharp.isNull()
         && (x ? m_sharp.xBelongsTo : m_sharp.yBelongsTo) == picture.cacheKey();
-    const QImage shown = current
-        ? sharp
-        : picture.scaled(picture.size() * resolution, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage shown
+        = current ? sharp : picture.scaled(picture.size() * resolution, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     if (!m_model.extensions().aids.theoryMarks)
         return shown;
     return GraphWithTheoryMarks(shown, m_sim.state, axis, resolution, scaleLabelArea(axis));

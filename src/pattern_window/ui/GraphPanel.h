@@ -7,6 +7,8 @@
 #include "graphs/ui/GraphPlotter.h"
 #include "shared_ui/Widgets.h"
 
+#include "graphs/SectionCurves.h"
+
 #include <QObject>
 #include <QSize>
 
@@ -173,6 +175,10 @@ private:
     /// A plotter at the screen's resolution with the pens the designed one had, or none at resolution 1.
     GraphPlotter *sharpPlotter(const Pens &pensBefore);
     void drawSharpCurves(std::int32_t kind, const Pens &pensBefore);
+    /// The curves of the pattern area of that state and size: the designed apertures', or the shape's in force.
+    SectionCurves curvesOf(const SimulationState &state, const QSize &area) const;
+    /// Says on the graph pictures that the graph of that caption is not defined for a shape.
+    void showUndefinedForShape(const QString &caption);
     void clearSharpGraphs(const Pens &pensBefore);
     /// Whether the circle picture is drawn beyond the J1 table, so that the curves go on where it does.
     LightOptions appliedLight() const;

@@ -325,6 +325,13 @@ void PatternFileActions::applyExtensionSettings(
         return;
     }
     m_model.setExtensions(settings.settings);
+    if (!(m_model.extensions().shape == settings.settings.shape) && settings.settings.shape.on) {
+        // A shape the settings name that cannot be made: the designed apertures, and why.
+        const QString problem = m_model.shapeProblem();
+        m_model.setShape({});
+        problems
+            << QStringLiteral("The settings file %1: %2; the designed apertures are used.").arg(settingsFile, problem);
+    }
     if (settings.problems.empty())
         return;
     QStringList lines;

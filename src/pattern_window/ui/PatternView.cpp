@@ -6,6 +6,7 @@
 #include "engine/Patterns.h"
 #include "engine/Resolution.h"
 #include "engine/nearfield/Bench.h"
+#include "engine/shapes/ApertureShape.h"
 #include "frame/PatternArea.h"
 #include "frame/Rounding.h"
 #include "pattern_window/Caption.h"
@@ -208,11 +209,18 @@ QImage PatternView::makePatternImage()
 {
     PatternRaster raster(ListBox1->width(), ListBox1->height());
     const BenchSettings &bench = m_model.extensions().bench;
-    // The lens-free picture takes up to a few tenths of a second: the pointer says the program is busy.
-    const bool slow = !bench.lens;
+    const ApertureShape *shape = m_model.apertureShape();
+    // The lens-free picture and a shape's take up to a few tenths of a second: the pointer says the program is
+    // busy.
+    const bool slow = !bench.lens || shape;
     if (slow)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    MakeBenchPattern(m_sim.state, raster, m_sim.random, m_sim.j1, m_model.lightOptions(), bench);
+    if (shape) { // a shape's far field, at the bench's distance
+        ApplyBench(m_sim.state, bench);
+        MakeShapePattern(m_sim.state, raster, m_sim.random, *shape, m_model.lightOptions());
+    } else {
+        MakeBenchPattern(m_sim.state, raster, m_sim.random, m_sim.j1, m_model.lightOptions(), bench);
+    }
     if (slow)
         QGuiApplication::restoreOverrideCursor();
     showExposure(raster.width(), raster.height());
@@ -228,10 +236,15 @@ void PatternView::showExposure(int width, int height)
     // so that two pictures can still be compared.
     const LightOptions applied = AppliedLight(m_sim.state, m_model.lightOptions(), m_model.extensions().bench);
     m_exposureFactor = ExposureFactor(m_sim.state, width, height, m_sim.j1, applied);
+    // The automatic exposure's factor is worked out for the designed apertures; a shape's is not named.
+    const bool factorKnown = !(applied.autoExposure && m_model.apertureShape());
     QString named;
-    if (applied.autoExposure || applied.exposureStops != 0.0)
+    if (factorKnown && (applied.autoExposure || applied.exposureStops != 0.0))
         named = QString::fromStdString(LightCaptionLines(applied, 0, m_exposureFactor).back().text);
-    const QString note = named.isEmpty() ? QString() : QStringLiteral("\n") + named;
+    QString note = named.isEmpty() ? QString() : QStringLiteral("\n") + named;
+    if (m_model.apertureShape() && !m_model.extensions().bench.lens)
+        note += QStringLiteral("\nThe shape is drawn in the far field: the bench without a lens is computed for "
+                               "the designed apertures only.");
     Image1->setToolTip(kNormalAreaHint + note);
     Image4->setToolTip(kBigAreaHint + note);
     emit exposureNamed(named);
@@ -243,8 +256,14 @@ PatternRaster PatternView::computedAreaAtResolution(int resolution) const
     const QSize area = patternAreaSize();
     SimulationState state = m_sim.state;
     RandomSource unused;
-    PatternRaster fine = MakeBenchPatternAtResolution(state, area.width(), area.height(), resolution, unused, m_sim.j1,
-        m_model.lightOptions(), m_model.extensions().bench);
+    const ApertureShape *shape = m_model.apertureShape();
+    PatternRaster fine = shape ? PaintAtResolution(state, area.width(), area.height(), resolution,
+                             [&](SimulationState &at, PatternRaster &raster) {
+                                 ApplyBench(at, m_model.extensions().bench);
+                                 MakeShapePattern(at, raster, unused, *shape, m_model.lightOptions());
+                             })
+                               : MakeBenchPatternAtResolution(state, area.width(), area.height(), resolution, unused,
+                                   m_sim.j1, m_model.lightOptions(), m_model.extensions().bench);
     if (m_negative)
         for (int y = 0; y < fine.height(); ++y) {
             std::uint8_t *row = fine.row(y);

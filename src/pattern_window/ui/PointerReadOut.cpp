@@ -27,9 +27,22 @@ QString axisLine(const SimulationState &state, const char *axis, double pixels)
             number(MilliradiansAt(state, pixels), 2));
 }
 
-QString intensityLine(const SimulationState &state, PlanePoint point)
+// Each light's intensity at the point relative to the centre's: of the designed apertures, or of the shape.
+std::array<double, 3> relativeIntensity(const SimulationState &state, const ApertureShape *shape, PlanePoint point)
 {
-    const auto relative = RelativeIntensityAt(state, point.x, point.y);
+    if (!shape)
+        return RelativeIntensityAt(state, point.x, point.y);
+    const std::array<double, 3> k
+        = { double(state.WavenumberRed), double(state.WavenumberGreen), double(state.WavenumberBlue) };
+    std::array<double, 3> relative {};
+    for (std::size_t c = 0; c < k.size(); ++c)
+        relative[c] = ShapeRelativeIntensity(state, *shape, k[c], point.x, point.y);
+    return relative;
+}
+
+QString intensityLine(const SimulationState &state, const ApertureShape *shape, PlanePoint point)
+{
+    const std::array<double, 3> relative = relativeIntensity(state, shape, point);
     QStringList parts;
     for (const Light light : kLights) {
         const QLatin1String name(NameOf(light));
@@ -90,7 +103,7 @@ PointerReadOut::PointerReadOut(const SimulationState &state, QWidget *parent)
 void PointerReadOut::showPointer(PlanePoint point)
 {
     PointerPosition->setText(axisLine(m_state, "x", point.x) + QLatin1Char('\n') + axisLine(m_state, "y", point.y));
-    PointerIntensity->setText(intensityLine(m_state, point));
+    PointerIntensity->setText(intensityLine(m_state, m_shape ? m_shape() : nullptr, point));
 }
 
 void PointerReadOut::showMeasurement(std::optional<std::pair<PlanePoint, PlanePoint>> ends)

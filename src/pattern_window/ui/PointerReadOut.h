@@ -4,11 +4,13 @@
 // the observation plane in pixels, millimetres and milliradians and the relative intensity of each light there,
 // and the distance and angle between the two ends of the last measuring drag.
 
+#include "engine/shapes/ApertureShape.h"
 #include "frame/SimulationState.h"
 
 #include <QPointF>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -42,8 +44,12 @@ public:
     QLabel *PointerIntensity = nullptr;
     QLabel *Measurement = nullptr;
 
+    /// Where the read-out finds the aperture of any shape in force (none: the designed apertures).
+    void setShapeSource(std::function<const ApertureShape *()> source) { m_shape = std::move(source); }
+
 private:
     const SimulationState &m_state;
+    std::function<const ApertureShape *()> m_shape;
 };
 
 } // namespace ondix

@@ -48,6 +48,7 @@ void TeachingAidsView::addViewMenu(QMenuBar *bar)
 void TeachingAidsView::createReadOut(QWidget *panel)
 {
     ReadOut = new PointerReadOut(m_model.state(), panel);
+    ReadOut->setShapeSource([this] { return m_model.apertureShape(); });
     ReadOut->hide();
 }
 
@@ -132,6 +133,8 @@ void TeachingAidsView::followExtensions()
                                                  : aids.livePattern);
     }
     FaintLightItem->setText(QStringLiteral("&Faint light (gamma %1)").arg(m_faintLightGamma));
+    // The marks are the designed apertures' theory: there are none for an aperture of any shape.
+    TheoryMarksItem->setEnabled(!m_model.extensions().shape.on);
 
     const bool drawsOverPattern = aids.showsGamma() || aids.theoryMarks || aids.ruler;
     for (PictureBox *picture : { m_view.Image1, m_view.Image4 }) {

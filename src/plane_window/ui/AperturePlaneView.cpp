@@ -1,6 +1,7 @@
 #include "plane_window/ui/AperturePlaneView.h"
 
 #include "plane_window/ApertureLayout.h"
+#include "plane_window/ui/ShapePainter.h"
 #include "shared_ui/Widgets.h"
 #include "shared_ui/WindowStyle.h"
 
@@ -49,7 +50,24 @@ void paintApertures(QPainter &painter, const ApertureLayout &layout, int scale)
     }
 }
 
+// The aperture plane's scale: 5 µm to the pixel.
+constexpr double kPlanePixelsPerMetre = 200000.0;
+
 } // namespace
+
+void AperturePlaneView::paint(QPainter &painter, const QSize &size, int resolution) const
+{
+    const ApertureLayout layout = LayOutApertures(m_state, size.width(), size.height());
+    const ApertureShape *shape = m_shape ? m_shape() : nullptr;
+    if (!shape) {
+        painter.scale(resolution, resolution);
+        paintApertures(painter, layout, resolution);
+        return;
+    }
+    // A shape lies centred on the optical axis, in the middle of the picture.
+    PaintApertureShape(painter, *shape, QPointF(size.width(), size.height()) * (0.5 * resolution),
+        kPlanePixelsPerMetre * resolution, QColor(layout.red, layout.green, layout.blue));
+}
 
 void AperturePlaneView::DrawApertures()
 {
@@ -57,12 +75,17 @@ void AperturePlaneView::DrawApertures()
     const ApertureLayout layout = LayOutApertures(m_state, picture.width(), picture.height());
     picture.fill(Qt::black);
     QPainter painter(&picture);
-    paintApertures(painter, layout, 1);
+    paint(painter, picture.size(), 1);
     painter.end();
-    if (layout.beyondY)
-        Label14->setVisible(*layout.beyondY);
-    if (layout.beyondX)
-        Label15->setVisible(*layout.beyondX);
+    if (m_shape && m_shape()) { // the warnings are the designed arrays'
+        Label14->hide();
+        Label15->hide();
+    } else {
+        if (layout.beyondY)
+            Label14->setVisible(*layout.beyondY);
+        if (layout.beyondX)
+            Label15->setVisible(*layout.beyondX);
+    }
     Image1->update();
 }
 
@@ -72,8 +95,7 @@ QImage AperturePlaneView::picturedAt(int resolution) const
     QImage fine(kept.size() * resolution, QImage::Format_RGB32);
     fine.fill(Qt::black);
     QPainter painter(&fine);
-    painter.scale(resolution, resolution);
-    paintApertures(painter, LayOutApertures(m_state, kept.width(), kept.height()), resolution);
+    paint(painter, kept.size(), resolution);
     return fine;
 }
 

@@ -1,6 +1,7 @@
 #include "plane_window/ui/TForm1.h"
 
 #include "pattern_window/ui/TForm3.h"
+#include "plane_window/ui/AnyShapeDialog.h"
 #include "plane_window/ui/AperturePlaneView.h"
 #include "plane_window/ui/BenchDialog.h"
 #include "plane_window/ui/HelpController.h"
@@ -136,6 +137,7 @@ void TForm1::createControls()
     QWidget *c = client;
 
     m_view = new AperturePlaneView(m_sim.state, c);
+    m_view->setShapeSource([this] { return m_model.apertureShape(); });
     Image1 = m_view->Image1;
     Label14 = m_view->Label14;
     Label15 = m_view->Label15;
@@ -229,6 +231,8 @@ void TForm1::createMenus()
     Reza1 = makeAction(Odprtina1, "Reza1", QStringLiteral("Slit"), {}, true, true);
     Pravokotnik1 = makeAction(Odprtina1, "Pravokotnik1", QStringLiteral("Rectangle"), {}, true, false);
     Krog1 = makeAction(Odprtina1, "Krog1", QStringLiteral("Circle"), {}, true, false);
+    Odprtina1->addSeparator();
+    AnyShapeAction = AddAnyShapeItem(Odprtina1, m_model, this);
 
     Razsenosti1 = bar->addAction(QStringLiteral("&Size.."));
     Razsenosti1->setObjectName(QStringLiteral("Razsenosti1"));
@@ -311,6 +315,7 @@ void TForm1::connectControls()
     // the apertures once all of it is in force.
     connect(&m_model, &SimulationModel::patternRecordApplied, this, &TForm1::showPatternRecord);
     connect(&m_model, &SimulationModel::patternFileApplied, m_view, &AperturePlaneView::DrawApertures);
+    connect(&m_model, &SimulationModel::apertureShapeChanged, m_view, &AperturePlaneView::DrawApertures);
 
     // "&Aperture" and "&Picture type" open their button group when they are chosen, as they open.
     click(BitBtn2, &TForm1::BitBtn2Click);

@@ -135,6 +135,7 @@ public:
     QAction *Reza1 = nullptr; ///< "Slit"
     QAction *Pravokotnik1 = nullptr; ///< "Rectangle"
     QAction *Krog1 = nullptr; ///< "Circle"
+    QAction *AnyShapeAction = nullptr; ///< "Any shape…": an aperture of any shape in place of the designed ones
     QAction *Razsenosti1 = nullptr; ///< "&Size.."
     QMenu *Svetloba1 = nullptr; ///< "&Light"
     QAction *Barve1 = nullptr; ///< "Color"

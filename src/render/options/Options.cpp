@@ -2,6 +2,8 @@
 
 #include "engine/DisplayGamma.h"
 #include "engine/Resolution.h"
+#include "engine/shapes/ShapeLibrary.h"
+#include "pattern_window/ExtensionsFile.h"
 
 #include <charconv>
 #include <cstddef>
@@ -79,6 +81,24 @@ std::string parseStops(std::string_view name, std::string_view text, double &val
         return std::string(name) + " needs a number of stops such as 2 or -3.5, not " + quoted(text);
     if (!IsExposureStopsInRange(value))
         return std::string(name) + " must lie between -30 and 30 stops, not " + std::string(text);
+    return {};
+}
+
+std::string parseShape(std::string_view name, std::string_view text, std::string &value)
+{
+    if (const ShapeParse parse = ParseShapeSpec(text); !parse.shape)
+        return std::string(name) + ": " + parse.error;
+    value = text;
+    return {};
+}
+
+std::string parseMaskWidth(std::string_view name, std::string_view text, double &value)
+{
+    if (!parseDecimal(text, value))
+        return std::string(name) + " needs the mask's width on the aperture plane in micrometres, such as 250, not "
+            + quoted(text);
+    if (!IsMaskWidthInRange(value))
+        return std::string(name) + " must lie between 1 and 50000 micrometres, not " + std::string(text);
     return {};
 }
 
@@ -195,6 +215,9 @@ const std::map<std::string, OptionValueReader, std::less<>> &OptionsWithValue()
         { "pdf", textInto(&RenderOptions::pdfFile) },
         { "print-size", integerInto(&RenderOptions::printSize, 1, 10) },
         { "save-bpe", textInto(&RenderOptions::patternFileOut) },
+        { "shape", into<std::string>(&RenderOptions::shapeSpec, parseShape) },
+        { "mask", textInto(&RenderOptions::maskFile) },
+        { "mask-width", into<double>(&RenderOptions::maskWidthMicrons, parseMaskWidth) },
         { "resolution", integerInto(&RenderOptions::resolution, kDesignedResolution, kLargestResolution) },
     };
     return readers;
@@ -274,6 +297,16 @@ LightOptions LightOptionsOf(const RenderOptions &options)
     light.autoExposure = options.autoExposure;
     light.exposureStops = options.exposureStops.value_or(0.0);
     return light;
+}
+
+ShapeSettings ShapeSettingsOf(const RenderOptions &options)
+{
+    ShapeSettings shape;
+    shape.on = options.shapeSpec || options.maskFile;
+    shape.spec = options.shapeSpec.value_or(std::string());
+    shape.maskFile = options.maskFile.value_or(std::string());
+    shape.maskWidthMicrons = options.maskWidthMicrons.value_or(0.0);
+    return shape;
 }
 
 TeachingAids TeachingAidsOf(const RenderOptions &options)

@@ -65,6 +65,12 @@ struct RenderOptions {
     bool autoExposure = false; ///< the brightest pixel exposed to full
     std::optional<double> exposureStops; ///< a further exposure factor 2^S, S from −30 to 30
 
+    // An aperture of any shape in place of the designed ones: a shape of the library by its text
+    // ("hexagon:100"), or a bitmap mask (white open, black opaque) over that many micrometres of the plane.
+    std::optional<std::string> shapeSpec;
+    std::optional<std::string> maskFile;
+    std::optional<double> maskWidthMicrons;
+
     // Printing and saving.
     std::optional<std::string> pdfFile;
     int printSize = 8;
@@ -93,6 +99,10 @@ void ApplyRenderOptions(const RenderOptions &options, SimulationState &state);
 
 /// The light the options choose: the designed one unless an option of the chosen light was given.
 LightOptions LightOptionsOf(const RenderOptions &options);
+
+/// The aperture's shape the options choose: off unless --shape or --mask was given. The mask's checksum is
+/// left at 0; whoever reads the mask's file fills it in.
+ShapeSettings ShapeSettingsOf(const RenderOptions &options);
 
 /// The teaching aids drawn over the finished picture: the gamma (1, as computed, unless given), the theory
 /// marks and the ruler.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/shapes/ApertureShape.h"
+#include "graphs/SectionCurves.h"
+
+namespace ondix {
+
+/// Whether the graph of `kind` is defined for an aperture of any shape: the intensity and the average colour
+/// intensity are; the form and grating factors belong to arrays of equal apertures and are not.
+bool IsGraphDefinedForShape(std::int32_t kind);
+
+/// The section curves of an aperture of any shape through (SectionX, SectionY) of a width × height pattern
+/// area, as ComputeSectionCurves gives them for a rectangle: each colour's intensity relative to the centre's
+/// (ShapeRelativeIntensity at the colour's wavenumber), the centre intensity 1, along the row from the centre
+/// to the right and along the column downwards. The graphs draw each line on both sides of the centre, which
+/// is the pattern itself for a shape that is its own mirror image.
+SectionCurves ComputeShapeSectionCurves(
+    const SimulationState &state, const ApertureShape &shape, int areaWidth, int areaHeight);
+
+} // namespace ondix
