@@ -10,11 +10,13 @@ import { startServer } from '../serve.mjs';
 
 const root = resolve(import.meta.dirname ?? new URL('.', import.meta.url).pathname, '..', '..');
 export const RENDERER = resolve(root, process.env.ONDIX_RENDER ?? 'build/src/render/ondix-render');
-const SITE = resolve(root, process.env.ONDIX_SITE ?? 'build-web/site');
+export const SITE = resolve(root, process.env.ONDIX_SITE ?? 'build-web/site');
+// The single-file edition lies beside the site's folder.
+export const SINGLE_FILE = resolve(SITE, '..', 'ondix.html');
 const CHROMIUM = process.env.ONDIX_CHROMIUM ?? '/usr/bin/chromium';
 const SWITCHES = new Set(['big', 'noise-filter', 'marks', 'ruler']);
 
-// The served page and a browser; close() ends both.
+// The served page and a browser; close() ends both, stopServer() only the server (the network gone).
 export async function openBrowser() {
   const server = await startServer(SITE);
   const browser = await puppeteer.launch({
@@ -27,9 +29,13 @@ export async function openBrowser() {
   return {
     origin,
     browser,
+    async stopServer() {
+      server.closeAllConnections();
+      await new Promise((done) => server.close(() => done()));
+    },
     async close() {
       await browser.close();
-      await new Promise((done) => server.close(done));
+      if (server.listening) await this.stopServer();
     },
   };
 }
