@@ -75,8 +75,7 @@ class Engine {
     this.makePicture = module.cwrap('ondixMake', 'number', []);
     this.width = module.cwrap('ondixWidth', 'number', []);
     this.height = module.cwrap('ondixHeight', 'number', []);
-    this.computeCurves = module.cwrap('ondixCurves', 'number',
-      ['number', 'number', 'number', 'number', 'number', 'number', 'number']);
+    this.computeCurves = module.cwrap('ondixCurves', 'number', ['number', 'number', 'number', 'number']);
     this.curveValues = module.cwrap('ondixCurveValues', 'number', []);
     this.intensityAt = module.cwrap('ondixIntensityAt', 'number', ['number', 'number']);
     this.settingsRefusal = module.cwrap('ondixSettingsRefusal', 'string', ['number']);
@@ -114,8 +113,8 @@ class Engine {
   }
 
   // The graph values through (x, y) over the picture last made; see ondixCurves for the layout.
-  curves(kind, x, y, scale, switches) {
-    const count = this.computeCurves(kind, x, y, scale, ...switches);
+  curves(kind, x, y, scale) {
+    const count = this.computeCurves(kind, x, y, scale);
     const values = new Float64Array(this.module.HEAPF64.buffer, this.curveValues(), count);
     const [centreX, centreY, xCount, yCount, hasSlitSample, endedAtLimit, xTenths, yTenths] = values;
     const samples = (first, n) => Array.from({ length: n }, (_, k) => {
@@ -510,8 +509,7 @@ class Page {
       return;
     }
     const kind = GRAPH_KINDS[$('curves').value];
-    const switches = ['red', 'green', 'blue'].map((name) => (Number(this.value(name)) > 0 ? 1 : -1));
-    const curves = this.engine.curves(kind, this.section.x, this.section.y, Number($('scale').value), switches);
+    const curves = this.engine.curves(kind, this.section.x, this.section.y, Number($('scale').value));
     this.graphs.draw(curves, kind);
   }
 

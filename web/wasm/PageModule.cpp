@@ -151,7 +151,8 @@ EMSCRIPTEN_KEEPALIVE int ondixHeight()
 }
 
 /// The graph values of `kind` through the section point (x, y pixels from the centre) over the normal-size
-/// picture of the last ondixMake, with the scale in percent and the three colour switches (+1 / −1).
+/// picture of the last ondixMake, with the scale in percent; the colours drawn are those the settings light
+/// (every one in white light).
 /// Returns the number of doubles written, laid out as:
 ///   [0] centre column, [1] centre row, [2] X samples, [3] Y samples, [4] 1 when the slit's single
 ///   sample follows, [5] 1 when the Y line ended at the J1 table limit, [6] and [7] the half-width and
@@ -159,8 +160,7 @@ EMSCRIPTEN_KEEPALIVE int ondixHeight()
 ///   then every X sample, every Y sample and the slit sample as five doubles: the distance in pixels
 ///   from the centre and the plotted values of red, green, blue and the average (NaN where not drawn).
 /// The values lie in ondixCurveValues().
-EMSCRIPTEN_KEEPALIVE int ondixCurves(
-    int kind, int sectionX, int sectionY, int scalePercent, int red, int green, int blue)
+EMSCRIPTEN_KEEPALIVE int ondixCurves(int kind, int sectionX, int sectionY, int scalePercent)
 {
     using namespace ondix;
     SimulationState &state = page().simulation.state;
@@ -168,9 +168,6 @@ EMSCRIPTEN_KEEPALIVE int ondixCurves(
     state.SectionX = sectionX;
     state.SectionY = sectionY;
     state.GraphScalePercent = scalePercent;
-    state.RedGraphOn = red;
-    state.GreenGraphOn = green;
-    state.BlueGraphOn = blue;
     // The curves of what the picture shows, as ondix-render's --graphs draws them: white light's are the
     // channels of its mixture, and full range takes the circle's beyond the designed J1 table.
     const LightOptions light = render::LightOptionsOf(page().settings);
