@@ -11,6 +11,13 @@ const START = {
   'exposure-stops': '', 'full-range': '0',
 };
 const DESIGNED_WAVELENGTHS = [800, 500, 400];
+// The help text's topic of every control, by the control's name.
+const HELP_TOPICS = {
+  aperture: 1, nhor: 888, nver: 999, dhor: 5, dver: 6, Dhor: 3, Dver: 4, red: 2, green: 2, blue: 2, magnification: 7,
+  exposure: 110, type: 111, big: 300, 'noise-filter': 111, marks: 201, ruler: 202, gamma: 204, curves: 301, scale: 301,
+  wavelengths: 1300, 'true-colour': 1300, 'white-light': 1300, 'physical-brightness': 1300, 'auto-exposure': 1300,
+  'exposure-stops': 1300, 'full-range': 1300,
+};
 const GRAPH_KINDS = { intensity: 0, form: 1, grating: 2, average: 4 };
 const BLACK = [0, 0, 0];
 const CURVE_COLOURS = [[255, 0, 0], [0, 128, 0], [0, 0, 255], BLACK];
@@ -198,8 +205,9 @@ class Graphs {
 
   clear() {
     $('scales').textContent = '';
-    new GraphCanvas(...X_CANVAS).showOn(this.xCanvas);
-    new GraphCanvas(...Y_CANVAS).showOn(this.yCanvas);
+    const { x, y } = this.surfaces();
+    x.showOn(this.xCanvas);
+    y.showOn(this.yCanvas);
   }
 
   surfaces() {
@@ -304,6 +312,7 @@ class Page {
       this.engine.apply(this.engineSettings());
     }
     this.addSliders();
+    this.addHelpButtons();
     this.showControls();
     this.connect();
     if (refusals.length > 0) {
@@ -344,6 +353,30 @@ class Page {
     }
   }
 
+  // A "?" after every control opens its topic of the help text; F1 does the same for the control that has the
+  // keyboard.
+  addHelpButtons() {
+    for (const [name, topic] of Object.entries(HELP_TOPICS)) {
+      const control = this.form.elements[name];
+      const element = control instanceof RadioNodeList ? control[0].closest('.choice') : control;
+      const holder = element.closest('.switch') ?? element;
+      const label = element.getAttribute?.('aria-label') ?? element.labels?.[0]?.textContent ?? name;
+      const button = document.createElement('button');
+      Object.assign(button, { type: 'button', className: 'help', textContent: '?' });
+      button.dataset.topic = String(topic);
+      button.setAttribute('aria-label', `Help: ${label.trim()}`);
+      holder.after(button);
+    }
+  }
+
+  async showHelp(topic) {
+    const dialog = $('help');
+    $('help-topic').innerHTML = await helpTopic(topic);
+    $('help-title').textContent = $('help-topic').querySelector('h1')?.textContent ?? 'Help';
+    if (!dialog.open) dialog.showModal();
+    $('help-topic').scrollTop = 0;
+  }
+
   showControls(only = null) {
     for (const element of this.form.elements) {
       if (!element.name || (only && element.name !== only)) continue;
@@ -379,11 +412,31 @@ class Page {
 
   connect() {
     this.form.addEventListener('change', (event) => {
-      if (event.target.type === 'range') this.showAddress(); // the slider came to rest
+      if (event.target.type === 'range') {
+        // The slider came to rest: the address and a screen reader learn its value.
+        this.showAddress();
+        const field = $(event.target.dataset.field ?? 'wavelengths');
+        this.announce(`${this.spokenName(field)}: ${this.spokenValue(field)}; picture made`);
+      }
       else this.controlChanged(event.target);
     });
     this.form.addEventListener('input', (event) => this.sliderMoved(event.target));
     this.form.addEventListener('submit', (event) => event.preventDefault());
+    document.addEventListener('click', (event) => {
+      const button = event.target.closest('button.help');
+      const link = event.target.closest('#help-topic a[href^="#topic-"]');
+      if (button) this.showHelp(Number(button.dataset.topic));
+      if (link) {
+        event.preventDefault();
+        this.showHelp(Number(link.getAttribute('href').slice('#topic-'.length)));
+      }
+    });
+    document.addEventListener('keydown', (event) => {
+      const name = document.activeElement?.name || document.activeElement?.dataset?.field;
+      if (event.key !== 'F1') return;
+      event.preventDefault();
+      this.showHelp(HELP_TOPICS[name] ?? (document.activeElement === this.pattern ? 300 : 100));
+    });
     this.pattern.addEventListener('pointerdown', (event) => this.pointerDown(event));
     this.pattern.addEventListener('pointermove', (event) => this.pointerMoved(this.pixelAt(event)));
     this.pattern.addEventListener('pointerup', (event) => this.pointerUp(event));
@@ -437,6 +490,19 @@ class Page {
     this.chosen = tried;
     this.showControls(element.name);
     this.remake({ addressLater });
+    if (!addressLater) this.announce(`${this.spokenName(element)}: ${this.spokenValue(element)}; picture made`);
+  }
+
+  spokenName(element) {
+    const group = element.closest('[role=radiogroup]');
+    return (group?.getAttribute('aria-label') ?? element.labels?.[0]?.textContent ?? element.name).trim();
+  }
+
+  spokenValue(element) {
+    if (element.type === 'checkbox') return element.checked ? 'on' : 'off';
+    if (element.type === 'radio') return element.labels[0].textContent.trim();
+    if (element.tagName === 'SELECT') return element.selectedOptions[0].text;
+    return element.value === '' ? 'designed' : element.value;
   }
 
   showRefusals(refusals) {
@@ -497,7 +563,8 @@ class Page {
   }
 
   showHint() {
-    const dark = ['red', 'green', 'blue'].every((name) => Number(this.value(name)) === 0);
+    const dark = ['red', 'green', 'blue'].every((name) => Number(this.value(name)) === 0)
+      && !(Number(this.value('white-light')) > 0);
     $('hint').hidden = !dark;
   }
 
@@ -506,14 +573,22 @@ class Page {
     const shown = this.section !== null && this.value('big') !== '1';
     if (!shown) {
       this.graphs.clear();
+      this.tableSoon(null);
       return;
     }
     const kind = GRAPH_KINDS[$('curves').value];
     const curves = this.engine.curves(kind, this.section.x, this.section.y, Number($('scale').value));
     this.graphs.draw(curves, kind);
+    this.tableSoon(curves);
   }
 
   // Positions are in the picture's own pixels, whatever the resolution it is computed at (the overlay's).
+  // The graphs' values for a screen reader, filled in once the picture rests (a slider may be moving).
+  tableSoon(curves) {
+    clearTimeout(this.tableTimer);
+    this.tableTimer = setTimeout(() => sectionTable($('section-values'), curves), 250);
+  }
+
   centre() {
     return { x: roundHalfEven(this.overlay.width * 0.5), y: roundHalfEven(this.overlay.height * 0.5) };
   }
@@ -758,6 +833,32 @@ async function startEngine() {
     (c) => c.charCodeAt(0));
   // The module would otherwise name its .wasm beside its own address, which a blob: address has none of.
   return create({ wasmBinary, locateFile: (name) => name });
+}
+
+// The help text's topic (as HTML), from the help file beside the page or inside the single-file edition. Each
+// topic begins at its marker <!--topic:N-->.
+async function helpTopic(topic) {
+  const inside = document.getElementById('help-text');
+  const text = inside ? inside.textContent : await fetch('inhelp.html').then((answer) => answer.text()).catch(() => '');
+  const start = text.indexOf(`<!--topic:${topic}-->`);
+  if (start < 0) return '<p>The help text could not be loaded.</p>';
+  const end = text.indexOf('<!--topic:', start + 1);
+  return text.slice(start, end < 0 ? text.indexOf('</body>') : end);
+}
+
+// The values of the graphs' lines, one row per sample and line, for a screen reader (none without a point).
+function sectionTable(table, curves) {
+  table.hidden = !curves;
+  const body = table.tBodies[0];
+  body.replaceChildren();
+  if (!curves) return;
+  const value = (v) => (Number.isNaN(v) ? '–' : v.toFixed(3));
+  for (const [line, samples] of [['row (X)', curves.xSamples], ['column (Y)', curves.ySamples]]) {
+    for (const sample of samples) {
+      const row = body.insertRow();
+      for (const text of [line, sample.distance, ...sample.values.map(value)]) row.insertCell().textContent = text;
+    }
+  }
 }
 
 // A page whose engine cannot start says so where the picture would be.

@@ -41,9 +41,22 @@ export async function openBrowser() {
   };
 }
 
+// A blank tab of its own, with its own storage: each page test starts as a first visit, and the service worker
+// one tab installs comes and goes with that tab (shared, it broke the opening of later tabs in Chromium).
+export async function newTab(session) {
+  const context = await session.browser.createBrowserContext();
+  const page = await context.newPage();
+  const close = page.close.bind(page);
+  page.close = async () => {
+    await close();
+    await context.close();
+  };
+  return page;
+}
+
 // A new tab on the page with the query; every address it asks for is kept in `requests`.
 export async function openPage(session, query = '') {
-  const page = await session.browser.newPage();
+  const page = await newTab(session);
   await page.setViewport({ width: 1280, height: 900 });
   page.requests = [];
   page.errors = [];

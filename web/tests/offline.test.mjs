@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
-import { compareCanvas, openBrowser, openPage, renderedPicture, SINGLE_FILE, SITE } from './harness.mjs';
+import { compareCanvas, newTab, openBrowser, openPage, renderedPicture, SINGLE_FILE, SITE } from './harness.mjs';
 
 const QUERY = '?aperture=circle&nhor=2&Dhor=300&red=100&blue=60&type=dot&curves=intensity&section=10,-4';
 
@@ -46,7 +46,7 @@ describe('from a file and when the engine fails', () => {
   });
 
   async function openFile(file, query) {
-    const page = await session.browser.newPage();
+    const page = await newTab(session);
     page.requests = [];
     page.on('request', (request) => page.requests.push(request.url()));
     await page.goto(`${pathToFileURL(file).href}${query}`);
@@ -70,7 +70,7 @@ describe('from a file and when the engine fails', () => {
   });
 
   test('an engine that cannot be loaded is named in the message', async () => {
-    const page = await session.browser.newPage();
+    const page = await newTab(session);
     await page.setRequestInterception(true);
     page.on('request', (request) => (request.url().includes('ondix-engine') ? request.abort() : request.continue()));
     await page.goto(`${session.origin}/?red=100`);
@@ -81,7 +81,7 @@ describe('from a file and when the engine fails', () => {
   });
 
   test('without JavaScript the page says it needs it', async () => {
-    const page = await session.browser.newPage();
+    const page = await newTab(session);
     await page.setJavaScriptEnabled(false);
     await page.goto(`${session.origin}/`);
     const shown = await page.$eval('.noscript', (text) => text.offsetHeight > 0 && text.textContent);
