@@ -29,6 +29,7 @@ function replaceOnce(page, piece, by) {
 let page = read('index.html');
 page = replaceOnce(page, '<link rel="stylesheet" href="style.css">', `<style>\n${read('style.css')}</style>`);
 page = replaceOnce(page, '<link rel="modulepreload" href="ondix-engine.mjs">\n', '');
+page = replaceOnce(page, '<link rel="preload" href="ondix-engine.wasm" as="fetch" type="application/wasm" crossorigin>\n', '');
 page = replaceOnce(page, '<link rel="manifest" href="manifest.webmanifest">\n', '');
 page = replaceOnce(page, 'href="ondix.svg"', `href="data:image/svg+xml;base64,${read('ondix.svg', null).toString('base64')}"`);
 page = replaceOnce(page, '<script type="module" src="app.js"></script>', [

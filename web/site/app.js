@@ -138,6 +138,10 @@ class Engine {
 // Graph coordinates are held within ±2^20 pixels, far beyond any canvas, as the desktop program holds them.
 const clampCoordinate = (v) => Math.min(Math.max(v, -(2 ** 20)), 2 ** 20);
 
+// An opaque pixel as one 32-bit word of an ImageData's memory, which holds red first on every machine the page
+// runs on (little-endian).
+const packedPixel = ([r, g, b]) => ((255 << 24) | (b << 16) | (g << 8) | r) >>> 0;
+
 // A graph's working canvas, drawn pixel by pixel as the renderer's --graphs pictures are, so that curves and
 // grid keep their exact colours and stay sharp when the page enlarges them.
 class GraphCanvas {
@@ -149,14 +153,16 @@ class GraphCanvas {
     this.style = 'solid';
   }
 
-  fill([r, g, b]) {
-    const data = this.image.data;
-    for (let i = 0; i < data.length; i += 4) data.set([r, g, b, 255], i);
+  // Whole pixels at once (red, green, blue, alpha in memory order): a graph is drawn again at every move of a
+  // slider, and a pixel at a time it would take longer than a frame.
+  fill(colour) {
+    new Uint32Array(this.image.data.buffer).fill(packedPixel(colour));
   }
 
   plot(x, y) {
     if (x < 0 || y < 0 || x >= this.width || y >= this.height) return;
-    this.image.data.set([...this.colour, 255], (y * this.width + x) * 4);
+    this.pixels ??= new Uint32Array(this.image.data.buffer);
+    this.pixels[y * this.width + x] = packedPixel(this.colour);
   }
 
   // The line from (x0, y0) up to, but not including, (x1, y1), one pixel per step along the longer axis, the
@@ -210,12 +216,14 @@ class Graphs {
     y.showOn(this.yCanvas);
   }
 
+  // The working canvases on their silver ground; the same two each time, since they are drawn at every move
+  // of a slider.
   surfaces() {
-    const x = new GraphCanvas(...X_CANVAS);
-    const y = new GraphCanvas(...Y_CANVAS);
-    x.fill(SILVER);
-    y.fill(SILVER);
-    return { x, y };
+    this.x ??= new GraphCanvas(...X_CANVAS);
+    this.y ??= new GraphCanvas(...Y_CANVAS);
+    this.x.fill(SILVER);
+    this.y.fill(SILVER);
+    return { x: this.x, y: this.y };
   }
 
   draw(curves, kind) {
@@ -522,20 +530,23 @@ class Page {
     this.negative = false;
     this.chosen.delete('negative');
     $('negative').setAttribute('aria-pressed', 'false');
-    this.pattern.width = this.picture.width;
-    this.pattern.height = this.picture.height;
-    // The section lines, the cursor and the measured line lie over the picture in its own pixels.
-    this.overlay.width = this.picture.width / this.resolution;
-    this.overlay.height = this.picture.height / this.resolution;
+    // A canvas given its size anew is cleared and laid out anew: only a new size is given.
+    const resized = this.pattern.width !== this.picture.width || this.pattern.height !== this.picture.height;
+    if (resized) {
+      this.pattern.width = this.picture.width;
+      this.pattern.height = this.picture.height;
+      // The section lines, the cursor and the measured line lie over the picture in its own pixels.
+      this.overlay.width = this.picture.width / this.resolution;
+      this.overlay.height = this.picture.height / this.resolution;
+      $('plot').classList.toggle('big', this.value('big') === '1');
+    }
     this.paint();
-    const big = this.value('big') === '1';
-    $('plot').classList.toggle('big', big);
     this.drawGraphs();
     this.drawOverlay();
     if (addressLater) this.showAddressSoon();
     else this.showAddress();
     this.showHint();
-    this.fit();
+    if (resized) this.fit();
   }
 
   paint() {
@@ -585,8 +596,11 @@ class Page {
   // Positions are in the picture's own pixels, whatever the resolution it is computed at (the overlay's).
   // The graphs' values for a screen reader, filled in once the picture rests (a slider may be moving).
   tableSoon(curves) {
-    clearTimeout(this.tableTimer);
-    this.tableTimer = setTimeout(() => sectionTable($('section-values'), curves), 250);
+    this.tableCurves = curves;
+    this.tableTimer ??= setTimeout(() => {
+      this.tableTimer = null;
+      sectionTable($('section-values'), this.tableCurves);
+    }, 250);
   }
 
   centre() {
@@ -769,12 +783,12 @@ class Page {
   }
 
   showAddressSoon() {
-    clearTimeout(this.addressTimer);
-    this.addressTimer = setTimeout(() => this.showAddress(), 300);
+    this.addressTimer ||= setTimeout(() => this.showAddress(), 300);
   }
 
   showAddress() {
     clearTimeout(this.addressTimer);
+    this.addressTimer = 0;
     const query = [...this.chosen]
       .map(([name, value]) => `${encodeURIComponent(name)}=${encodeURIComponent(value).replace(/%2C/g, ',')}`)
       .join('&');

@@ -42,16 +42,29 @@ export async function openBrowser() {
 }
 
 // A blank tab of its own, with its own storage: each page test starts as a first visit, and the service worker
-// one tab installs comes and goes with that tab (shared, it broke the opening of later tabs in Chromium).
+// one tab installs comes and goes with that tab.
 export async function newTab(session) {
-  const context = await session.browser.createBrowserContext();
-  const page = await context.newPage();
+  const context = await againIfSessionLost(() => session.browser.createBrowserContext());
+  const page = await againIfSessionLost(() => context.newPage());
   const close = page.close.bind(page);
   page.close = async () => {
     await close();
-    await context.close();
+    await againIfSessionLost(() => context.close());
   };
   return page;
+}
+
+// Chromium now and then answers a command for a tab or a context with "Session with given id not found" when
+// a service worker's debugging session has just ended (puppeteer attaches to every worker); the command itself
+// is sound and is sent again.
+async function againIfSessionLost(command) {
+  for (let attempt = 1; ; ++attempt) {
+    try {
+      return await command();
+    } catch (error) {
+      if (attempt === 3 || !/Session with given id not found/.test(error.message)) throw error;
+    }
+  }
 }
 
 // A new tab on the page with the query; every address it asks for is kept in `requests`.
