@@ -49,7 +49,10 @@ export async function newTab(session) {
   const close = page.close.bind(page);
   page.close = async () => {
     await close();
-    await againIfSessionLost(() => context.close());
+    // A context whose closing was answered with a lost session may be gone already: then it is closed.
+    await againIfSessionLost(() => context.close()).catch((error) => {
+      if (!/Failed to find context/.test(error.message)) throw error;
+    });
   };
   return page;
 }

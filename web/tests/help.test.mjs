@@ -14,8 +14,14 @@ after(async () => {
   await session?.close();
 });
 
-const helpTitle = (page) => page.waitForFunction(() => document.getElementById('help').open
-  && document.getElementById('help-title').textContent).then((handle) => handle.jsonValue());
+// The title of the help dialog once it shows `expected` (the topic is read from the help file first), or the
+// title it shows when it never does.
+async function helpTitle(page, expected) {
+  const shown = () => page.$eval('#help', (dialog) => dialog.open && document.getElementById('help-title').textContent);
+  await page.waitForFunction((title) => document.getElementById('help').open
+    && document.getElementById('help-title').textContent.startsWith(title), { timeout: 10000 }, expected).catch(() => {});
+  return shown();
+}
 
 describe('help in the page', () => {
   // [the control, the first words of its topic's title]
@@ -38,16 +44,16 @@ describe('help in the page', () => {
         while (!button.matches('button.help')) button = button.nextElementSibling;
         button.click();
       }, name);
-      assert.ok((await helpTitle(page)).startsWith(title), name);
+      assert.ok(String(await helpTitle(page, title)).startsWith(title), name);
       await page.click('#help .help-bar button');
     }
     // A link between topics stays in the help.
     await page.click('#pattern');
     await page.focus('#curves');
     await page.keyboard.press('F1');
-    assert.equal(await helpTitle(page), 'Cross-section graphs');
+    assert.equal(await helpTitle(page, 'Cross-section graphs'), 'Cross-section graphs');
     await page.click('#help-topic a[href="#topic-300"]');
-    assert.equal(await helpTitle(page), 'The diffraction-pattern window');
+    assert.equal(await helpTitle(page, 'The diffraction-pattern window'), 'The diffraction-pattern window');
     await page.close();
   });
 
@@ -56,13 +62,13 @@ describe('help in the page', () => {
     const hint = await page.$eval('#hint', (h) => h.offsetHeight > 0 && h.textContent);
     assert.match(hint, /dark because all three lights are at 0 %/);
     await page.click('#hint button.help');
-    assert.equal(await helpTitle(page), 'Colour of the light');
+    assert.equal(await helpTitle(page, 'Colour of the light'), 'Colour of the light');
     await page.close();
     const file = await newTab(session);
     await file.goto(pathToFileURL(SINGLE_FILE).href);
     await file.evaluate(() => window.ondixReady);
     await file.click('#hint button.help');
-    assert.equal(await helpTitle(file), 'Colour of the light');
+    assert.equal(await helpTitle(file, 'Colour of the light'), 'Colour of the light');
     await file.close();
   });
 });
