@@ -93,8 +93,13 @@ web() { # the core compiled to WebAssembly with the page's files: a folder of st
   cmake --build build-web/wasm -j "$(jobs)"
   rm -rf build-web/site
   mkdir -p build-web/site
-  cp web/site/* build-web/wasm/ondix-engine.mjs build-web/wasm/ondix-engine.wasm data/ondix.svg build-web/site/
-  echo "web page in build-web/site (engine $(stat -c %s build-web/site/ondix-engine.wasm) bytes)"
+  cp web/site/* build-web/wasm/ondix-engine.mjs build-web/wasm/ondix-engine.wasm data/ondix.svg \
+    data/help/inhelp.html build-web/site/
+  # The service worker keeps the files of one build: a new build names a new cache.
+  sed -i "s/@SITE_VERSION@/$(cat build-web/site/* | sha256sum | cut -c1-16)/" build-web/site/sw.js
+  node web/single-file.mjs build-web/site build-web/ondix.html
+  echo "web page in build-web/site (engine $(stat -c %s build-web/site/ondix-engine.wasm) bytes)," \
+    "the single-file edition in build-web/ondix.html"
 }
 
 web_tests() { # the page in headless Chromium against the renderer of the plain build

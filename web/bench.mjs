@@ -1,7 +1,8 @@
 // Engine speed in the browser beside the native engine: `node web/bench.mjs` after ./build.sh web and a
 // plain build with bench_engine. The same pictures as bench/bench_engine.cpp (big size, all three lights
 // at 100 %, exposure 10, 100 µm apertures 500 µm apart, single and 5 × 5), made by the page's module in
-// headless Chromium; and how long the page takes from its address to the painted picture.
+// headless Chromium; how long the page takes from its address to the painted picture; and how long a moved
+// slider takes to the new pixels on the canvas.
 
 import { execFileSync } from 'node:child_process';
 import { resolve } from 'node:path';
@@ -41,6 +42,43 @@ async function webMilliseconds(page, type, aperture, count) {
   }, { type, aperture, nhor: String(count), nver: String(count), red: '100', green: '100', blue: '100', exposure: '10', big: '1' });
 }
 
+// From an input event on a control to the new picture on the canvas, as a user moving a slider meets it: the
+// median over many moves of the time until the handler has put the new pixels on the canvas, until the
+// browser's next frame (which shows them), and the engine's own part of it. The picture is PHOTO at normal
+// size with three lights and a fixed section point, so that its graphs are drawn again too.
+async function inputToPixels(page) {
+  return page.evaluate(async () => {
+    const slider = document.getElementById('red-slider');
+    const canvas = document.getElementById('pattern');
+    const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
+    const handled = [];
+    const framed = [];
+    for (let move = 0; move < 41; ++move) {
+      await new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
+      const before = canvas.getContext('2d').getImageData(168, 148, 1, 1).data[0];
+      slider.value = String(40 + (move % 2) * 50);
+      const start = performance.now();
+      slider.dispatchEvent(new Event('input', { bubbles: true }));
+      handled.push(performance.now() - start);
+      await new Promise((done) => requestAnimationFrame(() => done()));
+      framed.push(performance.now() - start);
+      if (canvas.getContext('2d').getImageData(168, 148, 1, 1).data[0] === before) throw new Error('no new picture');
+    }
+    const engine = [];
+    const { default: create } = await import('./ondix-engine.mjs');
+    const module = await create();
+    module._ondixReset();
+    for (const [name, value] of [['red', '90'], ['green', '60'], ['blue', '30']])
+      module.ccall('ondixSet', 'string', ['string', 'string'], [name, value]);
+    for (let run = 0; run < 41; ++run) {
+      const start = performance.now();
+      module._ondixMake();
+      engine.push(performance.now() - start);
+    }
+    return { handled: median(handled), framed: median(framed), engine: median(engine) };
+  });
+}
+
 const native = nativeMilliseconds();
 const session = await openBrowser();
 const page = await openPage(session, '');
@@ -64,4 +102,18 @@ for (let run = 0; run < 5; ++run) {
 }
 loads.sort((a, b) => a - b);
 console.log(`page from its address to the painted picture (median of 5): ${loads[2].toFixed(0)} ms after the load began`);
+const first = [];
+for (let run = 0; run < 5; ++run) {
+  const tab = await openPage(session, '?red=100&green=60&blue=30');
+  first.push(await tab.evaluate(() => window.ondixPaintedAt));
+  await tab.close();
+}
+first.sort((a, b) => a - b);
+console.log(`first paint of a normal PHOTO picture (median of 5): ${first[2].toFixed(0)} ms after the load began`);
+const moving = await openPage(session, '?red=90&green=60&blue=30&curves=intensity&section=20,-10');
+const input = await inputToPixels(moving);
+await moving.close();
+console.log('from an input event to the new picture, PHOTO at normal size with its graphs (median of 41 moves):');
+console.log(`  new pixels on the canvas ${input.handled.toFixed(1)} ms, at the next frame ${input.framed.toFixed(1)} ms;`
+  + ` the engine alone ${input.engine.toFixed(1)} ms`);
 await session.close();

@@ -21,7 +21,7 @@ std::vector<std::string> commandLine(const std::vector<Setting> &settings)
 {
     std::vector<std::string> arguments;
     for (const auto &[name, value] : settings) {
-        const bool isSwitch = name == "big" || name == "noise-filter" || name == "marks" || name == "ruler";
+        const bool isSwitch = render::OptionSwitches().contains(name);
         if (!isSwitch)
             arguments.push_back("--" + name + "=" + value);
         else if (value != "0")
@@ -89,6 +89,8 @@ TEST_P(PageSettingsMatchRenderer, InTheStateAndTheDisplayOptions)
     EXPECT_EQ(page.marks, options.marks);
     EXPECT_EQ(page.ruler, options.ruler);
     EXPECT_EQ(page.displayGamma, options.displayGamma);
+    EXPECT_TRUE(render::LightOptionsOf(page) == render::LightOptionsOf(options));
+    EXPECT_EQ(page.resolution, options.resolution);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, PageSettingsMatchRenderer,
@@ -106,7 +108,12 @@ INSTANTIATE_TEST_SUITE_P(Settings, PageSettingsMatchRenderer,
             { { "big", "0" }, { "noise-filter", "0" }, { "marks", "0" }, { "ruler", "0" }, { "blue", "5" } } },
         SameSettings {
             "ValuesBeyondTheControls", { { "nhor", "65535" }, { "red", "65535" }, { "magnification", "0" } } },
-        SameSettings { "GammaOfOne", { { "gamma", "1" }, { "red", "100" } } }),
+        SameSettings { "GammaOfOne", { { "gamma", "1" }, { "red", "100" } } },
+        SameSettings { "ChosenLight",
+            { { "aperture", "circle" }, { "wavelengths", "633,532,450" }, { "true-colour", "1" },
+                { "physical-brightness", "1" }, { "auto-exposure", "1" }, { "exposure-stops", "-2.5" },
+                { "full-range", "1" }, { "red", "100" }, { "resolution", "2" } } },
+        SameSettings { "WhiteLight", { { "white-light", "80" }, { "exposure-stops", "3" } } }),
     [](const testing::TestParamInfo<SameSettings> &info) { return std::string(info.param.name); });
 
 struct RefusedSetting {
@@ -146,15 +153,20 @@ INSTANTIATE_TEST_SUITE_P(Values, PageRefusesWhatRendererRefuses,
         RefusedSetting { "SectionNotANumber", { "section", "1,y" } },
         RefusedSetting { "GammaTooSmall", { "gamma", "0.1" } }, RefusedSetting { "GammaTooLarge", { "gamma", "1.5" } },
         RefusedSetting { "GammaWithComma", { "gamma", "0,5" } },
-        RefusedSetting { "GammaNotANumber", { "gamma", "nan" } }),
+        RefusedSetting { "GammaNotANumber", { "gamma", "nan" } },
+        RefusedSetting { "WavelengthsTooShort", { "wavelengths", "633,300,450" } },
+        RefusedSetting { "WavelengthsTwo", { "wavelengths", "633,532" } },
+        RefusedSetting { "WhiteLightAbove100", { "white-light", "101" } },
+        RefusedSetting { "StopsBeyond30", { "exposure-stops", "31" } },
+        RefusedSetting { "ResolutionAbove8", { "resolution", "9" } }),
     [](const testing::TestParamInfo<RefusedSetting> &info) { return std::string(info.param.name); });
 
 TEST(PageSettings, RefusesWhatOnlyTheAddressCanGive)
 {
     render::RenderOptions page;
-    // The renderer's options of files, chosen light and the bench are none of the page's settings.
+    // The renderer's options of files and the bench are none of the page's settings.
     EXPECT_EQ(web::SetPageSetting(page, "o", "out.png"), "unknown setting \"o\"");
-    EXPECT_EQ(web::SetPageSetting(page, "wavelengths", "633,532,450"), "unknown setting \"wavelengths\"");
+    EXPECT_EQ(web::SetPageSetting(page, "distance", "0.5"), "unknown setting \"distance\"");
     EXPECT_EQ(web::SetPageSetting(page, "no-lens", "1"), "unknown setting \"no-lens\"");
     EXPECT_TRUE(page == render::RenderOptions {});
     EXPECT_EQ(web::SetPageSetting(page, "Red", "100"), "unknown setting \"Red\"");
@@ -162,6 +174,47 @@ TEST(PageSettings, RefusesWhatOnlyTheAddressCanGive)
     EXPECT_EQ(web::SetPageSetting(page, "red", ""), "red needs a whole number, not \"\"");
     EXPECT_EQ(web::SetPageSetting(page, "big", ""), "");
     EXPECT_TRUE(page.bigSize);
+}
+
+// Chosen light that each setting allows but that cannot go together is refused as the renderer refuses it,
+// the options named as in the address.
+TEST(PageSettings, RefusesLightThatCannotGoTogether)
+{
+    struct Case {
+        std::vector<Setting> settings;
+        std::string refusal;
+    };
+    const std::vector<Case> cases = {
+        { { { "white-light", "50" }, { "wavelengths", "633,532,450" } },
+            "white-light replaces the three lights: leave out wavelengths" },
+        { { { "white-light", "50" }, { "marks", "1" } },
+            "the theory marks are those of the three lights: leave out white-light" },
+        { { { "full-range", "1" }, { "aperture", "rectangle" } },
+            "full-range changes only circles (their rings beyond the designed J1 limit): leave it out for slits "
+            "and rectangles" },
+        { { { "full-range", "1" }, { "aperture", "circle" }, { "white-light", "50" } }, "" },
+        { { { "wavelengths", "700,550,400" }, { "marks", "1" }, { "true-colour", "1" } }, "" },
+    };
+    for (const Case &c : cases) {
+        render::RenderOptions page;
+        for (const auto &[name, value] : c.settings)
+            ASSERT_EQ(web::SetPageSetting(page, name, value), "") << name;
+        SimulationState state = startState();
+        render::ApplyRenderOptions(page, state);
+        EXPECT_EQ(web::PageSettingsRefusal(page, state), c.refusal);
+        // The renderer's words are the same, with its dashes.
+        if (c.refusal.empty() || c.refusal.starts_with("full-range"))
+            continue;
+        try {
+            render::ParseRenderOptions(commandLine(c.settings));
+            ADD_FAILURE() << "the renderer took " << c.refusal;
+        } catch (const render::UsageError &error) {
+            std::string words = error.what();
+            for (auto dashes = words.find("--"); dashes != std::string::npos; dashes = words.find("--"))
+                words.erase(dashes, 2);
+            EXPECT_EQ(words, c.refusal);
+        }
+    }
 }
 
 } // namespace

@@ -10,11 +10,14 @@ import { startServer } from '../serve.mjs';
 
 const root = resolve(import.meta.dirname ?? new URL('.', import.meta.url).pathname, '..', '..');
 export const RENDERER = resolve(root, process.env.ONDIX_RENDER ?? 'build/src/render/ondix-render');
-const SITE = resolve(root, process.env.ONDIX_SITE ?? 'build-web/site');
+export const SITE = resolve(root, process.env.ONDIX_SITE ?? 'build-web/site');
+// The single-file edition lies beside the site's folder.
+export const SINGLE_FILE = resolve(SITE, '..', 'ondix.html');
 const CHROMIUM = process.env.ONDIX_CHROMIUM ?? '/usr/bin/chromium';
-const SWITCHES = new Set(['big', 'noise-filter', 'marks', 'ruler']);
+const SWITCHES = new Set(['big', 'noise-filter', 'marks', 'ruler', 'true-colour', 'physical-brightness', 'full-range',
+  'auto-exposure']);
 
-// The served page and a browser; close() ends both.
+// The served page and a browser; close() ends both, stopServer() only the server (the network gone).
 export async function openBrowser() {
   const server = await startServer(SITE);
   const browser = await puppeteer.launch({
@@ -27,16 +30,49 @@ export async function openBrowser() {
   return {
     origin,
     browser,
+    async stopServer() {
+      server.closeAllConnections();
+      await new Promise((done) => server.close(() => done()));
+    },
     async close() {
       await browser.close();
-      await new Promise((done) => server.close(done));
+      if (server.listening) await this.stopServer();
     },
   };
 }
 
+// A blank tab of its own, with its own storage: each page test starts as a first visit, and the service worker
+// one tab installs comes and goes with that tab.
+export async function newTab(session) {
+  const context = await againIfSessionLost(() => session.browser.createBrowserContext());
+  const page = await againIfSessionLost(() => context.newPage());
+  const close = page.close.bind(page);
+  page.close = async () => {
+    await close();
+    // A context whose closing was answered with a lost session may be gone already: then it is closed.
+    await againIfSessionLost(() => context.close()).catch((error) => {
+      if (!/Failed to find context/.test(error.message)) throw error;
+    });
+  };
+  return page;
+}
+
+// Chromium now and then answers a command for a tab or a context with "Session with given id not found" when
+// a service worker's debugging session has just ended (puppeteer attaches to every worker); the command itself
+// is sound and is sent again.
+async function againIfSessionLost(command) {
+  for (let attempt = 1; ; ++attempt) {
+    try {
+      return await command();
+    } catch (error) {
+      if (attempt === 3 || !/Session with given id not found/.test(error.message)) throw error;
+    }
+  }
+}
+
 // A new tab on the page with the query; every address it asks for is kept in `requests`.
 export async function openPage(session, query = '') {
-  const page = await session.browser.newPage();
+  const page = await newTab(session);
   await page.setViewport({ width: 1280, height: 900 });
   page.requests = [];
   page.errors = [];
@@ -62,14 +98,55 @@ export function rendererArguments(query) {
 
 // The picture ondix-render writes for the settings, as width, height and RGB bytes.
 export function renderedPicture(query) {
-  const folder = mkdtempSync(join(tmpdir(), 'ondix-web-'));
-  try {
+  return inTemporaryFolder((folder) => {
     const file = join(folder, 'picture.ppm');
     execFileSync(RENDERER, [...rendererArguments(query), '-o', file], { cwd: folder, stdio: ['ignore', 'pipe', 'pipe'] });
     return readPpm(readFileSync(file));
+  });
+}
+
+// The two graph pictures ondix-render's --graphs writes for the settings (which name the curves), as PNG bytes.
+export function renderedGraphs(query) {
+  return inTemporaryFolder((folder) => {
+    const prefix = join(folder, 'graph');
+    execFileSync(RENDERER, [...rendererArguments(query), `--graphs=${prefix}`], { cwd: folder, stdio: ['ignore', 'pipe', 'pipe'] });
+    return { x: readFileSync(`${prefix}-x.png`), y: readFileSync(`${prefix}-y.png`) };
+  });
+}
+
+function inTemporaryFolder(work) {
+  const folder = mkdtempSync(join(tmpdir(), 'ondix-web-'));
+  try {
+    return work(folder);
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }
+}
+
+// Compares a canvas with a PNG inside the page: its size, how many pixels differ and the first one.
+export async function compareCanvasWithPng(page, png, canvasId) {
+  return page.evaluate(async (id, encoded) => {
+    const bytes = Uint8Array.from(atob(encoded), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+    const reference = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+    reference.drawImage(bitmap, 0, 0);
+    const canvas = document.getElementById(id);
+    if (canvas.width !== bitmap.width || canvas.height !== bitmap.height)
+      return { size: `${canvas.width}x${canvas.height}, not ${bitmap.width}x${bitmap.height}`, differing: -1 };
+    const expected = reference.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let differing = 0;
+    let first = null;
+    for (let i = 0; i < shown.length; i += 4) {
+      if (shown[i] !== expected[i] || shown[i + 1] !== expected[i + 1] || shown[i + 2] !== expected[i + 2]) {
+        const pixel = i / 4;
+        first ??= { x: pixel % canvas.width, y: Math.floor(pixel / canvas.width), canvas: [...shown.slice(i, i + 3)],
+          renderer: [...expected.slice(i, i + 3)] };
+        ++differing;
+      }
+    }
+    return { size: `${canvas.width}x${canvas.height}`, differing, first };
+  }, canvasId, Buffer.from(png).toString('base64'));
 }
 
 function readPpm(bytes) {

@@ -84,7 +84,19 @@ describe('the controls change the picture to the renderer\'s picture of the new 
     await page.close();
   });
 
-  test('a refused control value keeps the picture and says why', async () => {
+  test('Negative and the section point survive in the link', async () => {
+    const query = '?aperture=circle&red=100&curves=intensity&section=10,-4&negative=1';
+    const page = await openPage(session, query);
+    const picture = renderedPicture('?aperture=circle&red=100');
+    assert.equal((await compareCanvas(page, { ...picture, rgb: picture.rgb.map((c) => 255 - c) })).differing, 0);
+    assert.equal(await text(page, '#section'), 'section point x=10 px y=-4 px');
+    assert.equal(await page.evaluate(() => location.search), query);
+    await page.click('#negative');
+    assert.equal(await page.evaluate(() => location.search), '?aperture=circle&red=100&curves=intensity&section=10,-4');
+    await page.close();
+  });
+
+  test('a refused control value keeps the picture, says why and goes back to its last good value', async () => {
     const page = await openPage(session, '?red=100');
     await page.click('#nhor', { clickCount: 3 });
     await page.keyboard.type('-3');
@@ -93,6 +105,8 @@ describe('the controls change the picture to the renderer\'s picture of the new 
     assert.match(await text(page, '#message'), /nhor must lie between 0 and 65535, not -3/);
     assert.equal(await page.$eval('#message', (m) => m.hidden), false);
     assert.equal((await compareCanvas(page, renderedPicture('?red=100'))).differing, 0);
+    assert.equal(await page.$eval('#nhor', (field) => field.value), '1');
+    assert.equal(await page.evaluate(() => location.search), '?red=100');
     await page.close();
   });
 });
@@ -112,7 +126,7 @@ describe('graphs through a clicked point', () => {
       const curves = new URLSearchParams(query).get('curves');
       if (curves) await page.select('#curves', curves);
       await clickPicture(page, 168 + 10, 148 - 5);
-      assert.equal(await text(page, '#section'), 'section point x=10 y=-5');
+      assert.equal(await text(page, '#section'), 'section point x=10 px y=-5 px');
       for (const colour of drawn) assert.ok((await countColour(page, 'graph-x', colour)) > 20, `${colour} drawn`);
       for (const colour of absent) assert.equal(await countColour(page, 'graph-x', colour), 0, `${colour} absent`);
       assert.ok((await countColour(page, 'graph-y', drawn[0])) > 20, 'the column graph drawn');
@@ -125,7 +139,7 @@ describe('graphs through a clicked point', () => {
 
   test('a link with a section point draws the graphs at once; a second click lets the point go', async () => {
     const page = await openPage(session, '?red=100&curves=intensity&section=-20,0');
-    assert.equal(await text(page, '#section'), 'section point x=-20 y=0');
+    assert.equal(await text(page, '#section'), 'section point x=-20 px y=0 px');
     assert.ok((await countColour(page, 'graph-x', RED)) > 20);
     // 168 and 148 pixels at 19 998 pixels per metre.
     assert.equal(await text(page, '#scales'), 'Xmax=8.4mm Ymax=7.4mm');
@@ -150,10 +164,10 @@ describe('graphs through a clicked point', () => {
 describe('the read-out', () => {
   // [picture point, read-out]: the centre of 336 × 297 is (168, 148), of 470 × 416 (235, 208).
   const POINTS = [
-    ['', [168, 148], 'x= 0 y= 0'],
-    ['', [0, 0], 'x= -168 y= -148'],
-    ['', [335, 296], 'x= 167 y= 148'],
-    ['&big=1', [0, 0], 'x= -235 y= -208'],
+    ['', [168, 148], 'x= 0 px y= 0 px'],
+    ['', [0, 0], 'x= -168 px y= -148 px'],
+    ['', [335, 296], 'x= 167 px y= 148 px'],
+    ['&big=1', [0, 0], 'x= -235 px y= -208 px'],
   ];
   for (const [size, [x, y], expected] of POINTS) {
     test(`pointer at (${x}, ${y})${size ? ' on the big picture' : ''}`, async () => {
@@ -210,7 +224,7 @@ describe('the read-out', () => {
     const [x, y] = [Math.round(box.left + 198.5 * box.scale), Math.round(box.top + 148.5 * box.scale)];
     await page.touchscreen.tap(x, y);
     const expected = [Math.floor((x - box.left) / box.scale) - 168, Math.floor((y - box.top) / box.scale) - 148];
-    assert.equal(await text(page, '#section'), `section point x=${expected[0]} y=${expected[1]}`);
+    assert.equal(await text(page, '#section'), `section point x=${expected[0]} px y=${expected[1]} px`);
     assert.ok((await countColour(page, 'graph-x', BLUE)) > 20);
     await page.close();
   });
@@ -222,9 +236,9 @@ describe('the read-out', () => {
     await page.keyboard.down('Shift');
     await page.keyboard.press('ArrowLeft');
     await page.keyboard.up('Shift');
-    assert.equal(await text(page, '#pointer'), 'x= -8 y= 1');
+    assert.equal(await text(page, '#pointer'), 'x= -8 px y= 1 px');
     await page.keyboard.press('Enter');
-    assert.equal(await text(page, '#section'), 'section point x=-8 y=1');
+    assert.equal(await text(page, '#section'), 'section point x=-8 px y=1 px');
     assert.ok((await countColour(page, 'graph-x', RED)) > 20);
     await page.close();
   });
@@ -243,6 +257,12 @@ describe('bad addresses are refused with a visible message', () => {
     ['?section=12&red=100', 'section needs X,Y in pixels from the centre, not "12"'],
     ['?o=out.png&red=100', 'unknown setting "o"'],
     ['?red=', 'red needs a whole number, not ""'],
+    // A NUL would end the text where the engine reads it, making "1%000" a 1.
+    ['?red=1%000', 'red holds a NUL character (%00), which no setting takes'],
+    ['?re%00d=100', 're%00d holds a NUL character (%00)'],
+    ['?red=100&section=168,0', 'section must lie inside the picture, X from -168 to 167 and Y from -148 to 148, not 168,0'],
+    ['?red=100&big=1&section=0,-149', 'section must lie inside the picture, X from -168 to 167 and Y from -148 to 148, not 0,-149'],
+    ['?red=100&negative=yes', 'negative takes 1 (on) or 0 (off), not "yes"'],
   ];
   for (const [query, message] of BAD) {
     test(query, async () => {
@@ -255,6 +275,31 @@ describe('bad addresses are refused with a visible message', () => {
       await page.close();
     });
   }
+
+  test('a long refusal wraps and is cut to a few lines', async () => {
+    const page = await openPage(session, `?red=100&aperture=${'hexagon'.repeat(2000)}`);
+    const shown = await page.$eval('#message', (m) => ({
+      lines: m.getBoundingClientRect().height / parseFloat(getComputedStyle(m).lineHeight),
+      wide: m.scrollWidth > m.clientWidth || document.documentElement.scrollWidth > innerWidth,
+      length: m.textContent.length,
+    }));
+    assert.ok(shown.lines <= 5.5 && !shown.wide && shown.length < 400, JSON.stringify(shown));
+    await page.close();
+  });
+
+  test('a refused link is not half applied: the next change starts from the start-up settings', async () => {
+    const page = await openPage(session, '?red=100&aperture=circle&nhor=abc');
+    assert.equal(page.ready.painted, false);
+    assert.equal(await page.$eval('#aperture', (list) => list.value), 'slit');
+    await page.select('#aperture', 'rectangle');
+    await page.click('#green', { clickCount: 3 });
+    await page.keyboard.type('50');
+    await page.keyboard.press('Tab');
+    await settled(page);
+    assert.equal((await compareCanvas(page, renderedPicture('?aperture=rectangle&green=50'))).differing, 0);
+    assert.equal(await page.evaluate(() => location.search), '?aperture=rectangle&green=50');
+    await page.close();
+  });
 
   test('two refusals are both named', async () => {
     const page = await openPage(session, '?red=x&nhor=y');

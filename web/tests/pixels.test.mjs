@@ -28,6 +28,14 @@ const SETTINGS = [
   ['sizes and magnification 0, as only a damaged pattern file brings',
     '?aperture=rectangle&nhor=9&nver=4&dhor=0&Dhor=0&red=200&exposure=40&type=dot&magnification=0'],
   ['saturated DOT circles, big', '?aperture=circle&nhor=6&nver=6&red=65535&green=300&exposure=65535&type=dot&big=1'],
+  // The chosen light.
+  ['chosen wavelengths', '?nhor=3&Dhor=300&red=100&green=100&blue=100&wavelengths=633,532,450'],
+  ['true colours of chosen wavelengths, DOT', '?aperture=circle&red=100&blue=80&wavelengths=700,550,420&true-colour=1&type=dot'],
+  ['white light', '?aperture=rectangle&nhor=2&Dhor=300&white-light=80'],
+  ['physical brightness with auto exposure', '?aperture=circle&red=100&green=100&physical-brightness=1&auto-exposure=1'],
+  ['exposure stops', '?nhor=2&Dhor=400&green=100&exposure-stops=-1.5'],
+  ['full range of circles, big', '?aperture=circle&dhor=160&blue=100&magnification=1&full-range=1&big=1'],
+  ['a finer picture', '?aperture=circle&nhor=2&Dhor=300&red=100&blue=60&resolution=2'],
 ];
 
 describe('the canvas holds the renderer\'s picture', () => {

@@ -11,6 +11,7 @@
 #include "frame/Rounding.h"
 #include "frame/startup/Simulation.h"
 #include "frame/startup/Startup.h"
+#include "graphs/MixtureCurves.h"
 #include "graphs/SectionCurves.h"
 
 #include <emscripten/emscripten.h>
@@ -48,17 +49,39 @@ void prepareState(Page &page)
     render::ApplyRenderOptions(page.settings, page.simulation.state);
 }
 
+// The picture as ondix-render makes it: in the chosen light, `resolution` times finer, with its teaching aids.
 PatternRaster makePicture(Page &page)
 {
-    const SimulationState &state = page.simulation.state;
+    SimulationState &state = page.simulation.state;
     const PatternArea area = PatternAreaOf(state, page.settings.bigSize);
-    PatternRaster raster(area.width, area.height);
     // Every picture is made as the first of a freshly started program (the random source from seed 0), so
     // that a shared link shows the grain ondix-render draws for it.
     page.simulation.random = RandomSource {};
-    MakePattern(page.simulation.state, raster, page.simulation.random, page.simulation.j1);
-    DrawTeachingAids(raster, page.simulation.state, render::TeachingAidsOf(page.settings), kDesignedResolution);
+    const int resolution = page.settings.resolution;
+    PatternRaster raster = MakePatternAtResolution(state, area.width, area.height, resolution, page.simulation.random,
+        page.simulation.j1, render::LightOptionsOf(page.settings));
+    DrawTeachingAids(raster, state, render::TeachingAidsOf(page.settings), resolution);
     return raster;
+}
+
+// Why the section point lies outside the normal-size picture its graphs are drawn over, or "": from −centre to
+// the last pixel's distance from the centre, in both directions.
+std::string sectionRefusal(const Page &page)
+{
+    const SimulationState &state = page.simulation.state;
+    const auto range = [](std::int32_t size) {
+        const auto centre = static_cast<int>(Round(size * 0.5));
+        return std::array<int, 2> { -centre, size - 1 - centre };
+    };
+    const auto [left, right] = range(state.NormalPatternWidth);
+    const auto [top, bottom] = range(state.NormalPatternHeight);
+    const int x = page.settings.sectionX;
+    const int y = page.settings.sectionY;
+    if (x >= left && x <= right && y >= top && y <= bottom)
+        return {};
+    return "section must lie inside the picture, X from " + std::to_string(left) + " to " + std::to_string(right)
+        + " and Y from " + std::to_string(top) + " to " + std::to_string(bottom) + ", not " + std::to_string(x) + ","
+        + std::to_string(y);
 }
 
 void storePixels(Page &page, const PatternRaster &raster)
@@ -128,7 +151,8 @@ EMSCRIPTEN_KEEPALIVE int ondixHeight()
 }
 
 /// The graph values of `kind` through the section point (x, y pixels from the centre) over the normal-size
-/// picture of the last ondixMake, with the scale in percent and the three colour switches (+1 / −1).
+/// picture of the last ondixMake, with the scale in percent; the colours drawn are those the settings light
+/// (every one in white light).
 /// Returns the number of doubles written, laid out as:
 ///   [0] centre column, [1] centre row, [2] X samples, [3] Y samples, [4] 1 when the slit's single
 ///   sample follows, [5] 1 when the Y line ended at the J1 table limit, [6] and [7] the half-width and
@@ -136,8 +160,7 @@ EMSCRIPTEN_KEEPALIVE int ondixHeight()
 ///   then every X sample, every Y sample and the slit sample as five doubles: the distance in pixels
 ///   from the centre and the plotted values of red, green, blue and the average (NaN where not drawn).
 /// The values lie in ondixCurveValues().
-EMSCRIPTEN_KEEPALIVE int ondixCurves(
-    int kind, int sectionX, int sectionY, int scalePercent, int red, int green, int blue)
+EMSCRIPTEN_KEEPALIVE int ondixCurves(int kind, int sectionX, int sectionY, int scalePercent)
 {
     using namespace ondix;
     SimulationState &state = page().simulation.state;
@@ -145,11 +168,12 @@ EMSCRIPTEN_KEEPALIVE int ondixCurves(
     state.SectionX = sectionX;
     state.SectionY = sectionY;
     state.GraphScalePercent = scalePercent;
-    state.RedGraphOn = red;
-    state.GreenGraphOn = green;
-    state.BlueGraphOn = blue;
-    const SectionCurves curves
-        = ComputeSectionCurves(state, page().simulation.j1, state.NormalPatternWidth, state.NormalPatternHeight);
+    // The curves of what the picture shows, as ondix-render's --graphs draws them: white light's are the
+    // channels of its mixture, and full range takes the circle's beyond the designed J1 table.
+    const LightOptions light = render::LightOptionsOf(page().settings);
+    const SectionCurves curves = ComputeShownSectionCurves(
+        state, page().simulation.j1, state.NormalPatternWidth, state.NormalPatternHeight, light, light.fullRange);
+    const SimulationState plotted = GraphStateOf(state, light);
     std::vector<double> &out = page().curves;
     out.assign({ double(curves.centreX), double(curves.centreY), double(curves.XSamples.size()),
         double(curves.YSamples.size()), curves.SlitSample ? 1.0 : 0.0, curves.EndedAtTableLimit ? 1.0 : 0.0,
@@ -157,7 +181,7 @@ EMSCRIPTEN_KEEPALIVE int ondixCurves(
         double(Round(curves.centreY / double(state.PixelsPerMetre) * 10000)) });
     const auto append = [&](const SectionSample &sample) {
         out.push_back(sample.distance);
-        web::appendSample(out, state, sample);
+        web::appendSample(out, plotted, sample);
     };
     for (const SectionSample &sample : curves.XSamples)
         append(sample);
@@ -166,6 +190,18 @@ EMSCRIPTEN_KEEPALIVE int ondixCurves(
     if (curves.SlitSample)
         append(*curves.SlitSample);
     return static_cast<int>(out.size());
+}
+
+/// Why the settings, each taken alone, cannot go together, or "" when they can: the renderer's refusals of
+/// chosen light that changes nothing or contradicts itself, and a section point given (`hasSection`) outside
+/// the picture.
+EMSCRIPTEN_KEEPALIVE const char *ondixSettingsRefusal(int hasSection)
+{
+    ondix::web::prepareState(page());
+    page().message = ondix::web::PageSettingsRefusal(page().settings, page().simulation.state);
+    if (page().message.empty() && hasSection)
+        page().message = ondix::web::sectionRefusal(page());
+    return page().message.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const double *ondixCurveValues()

@@ -6,11 +6,13 @@
 namespace ondix::web {
 namespace {
 
-// The renderer's options the page offers: the picture, its teaching aids and its graphs. The others write
-// files or choose light and a bench that the page does not show.
-constexpr std::array<std::string_view, 21> kPageSettings
-    = { "aperture", "nhor", "nver", "dhor", "dver", "Dhor", "Dver", "red", "green", "blue", "magnification", "exposure",
-          "type", "noise-filter", "big", "curves", "section", "scale", "gamma", "marks", "ruler" };
+// The renderer's options the page offers: the picture, its teaching aids, its graphs, the chosen light and
+// the picture's resolution (a finer picture for a screen with several device pixels per CSS pixel). The
+// others write files or set the bench, which the page does not show yet.
+constexpr std::array<std::string_view, 29> kPageSettings = { "aperture", "nhor", "nver", "dhor", "dver", "Dhor", "Dver",
+    "red", "green", "blue", "magnification", "exposure", "type", "noise-filter", "big", "curves", "section", "scale",
+    "gamma", "marks", "ruler", "wavelengths", "true-colour", "white-light", "physical-brightness", "full-range",
+    "auto-exposure", "exposure-stops", "resolution" };
 
 bool isPageSetting(std::string_view name)
 {
@@ -42,6 +44,18 @@ std::string SetPageSetting(render::RenderOptions &settings, std::string_view nam
             return read->second(name, value, settings);
     }
     return "unknown setting " + quoted(name);
+}
+
+std::string PageSettingsRefusal(const render::RenderOptions &settings, const SimulationState &state)
+{
+    if (settings.fullRange && state.ApertureKind != kCircle)
+        return "full-range changes only circles (their rings beyond the designed J1 limit): leave it out for slits "
+               "and rectangles";
+    if (settings.whiteLightPercent && settings.wavelengthsNm)
+        return "white-light replaces the three lights: leave out wavelengths";
+    if (settings.whiteLightPercent && settings.marks)
+        return "the theory marks are those of the three lights: leave out white-light";
+    return {};
 }
 
 } // namespace ondix::web

@@ -15,4 +15,8 @@ namespace ondix::web {
 /// with it, and leaves the settings unchanged.
 std::string SetPageSetting(render::RenderOptions &settings, std::string_view name, std::string_view value);
 
+/// Why settings that were each taken cannot go together, for the state they make, as ondix-render refuses them
+/// ("white-light replaces the three lights: leave out wavelengths"); an empty text when they can.
+std::string PageSettingsRefusal(const render::RenderOptions &settings, const SimulationState &state);
+
 } // namespace ondix::web
