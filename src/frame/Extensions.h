@@ -5,6 +5,8 @@
 
 #include "frame/LightOptions.h"
 
+#include <string>
+
 namespace ondix {
 
 /// The teaching aids of the pattern window.
@@ -46,16 +48,25 @@ struct PrintOptions {
     friend bool operator==(const PrintOptions &, const PrintOptions &) = default;
 };
 
+/// The image of the aperture behind a second lens, and the filter between the lenses as its text ("iris:1.5",
+/// sizes in mm of the focal plane; "none" or empty for no filter).
+struct ImagingSettings {
+    bool on = false;
+    std::string filter;
+    friend bool operator==(const ImagingSettings &, const ImagingSettings &) = default;
+};
+
 /// Every extension's settings, saved together beside a pattern file.
 struct ExtensionSettings {
     TeachingAids aids;
     LightOptions light;
     BenchSettings bench;
     PrintOptions print;
+    ImagingSettings imaging;
 
     bool anyOn() const
     {
-        return aids.anyOn() || !light.IsDesigned() || bench.anyOn() || !print.IsDesigned();
+        return aids.anyOn() || !light.IsDesigned() || bench.anyOn() || !print.IsDesigned() || imaging.on;
     }
     friend bool operator==(const ExtensionSettings &, const ExtensionSettings &) = default;
 };

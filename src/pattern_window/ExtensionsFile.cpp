@@ -1,6 +1,7 @@
 #include "pattern_window/ExtensionsFile.h"
 
 #include "engine/DisplayGamma.h"
+#include "engine/imaging/ImageFilter.h"
 #include "frame/SafeFile.h"
 #include "pattern_window/PatternFile.h"
 
@@ -59,6 +60,14 @@ bool readDistance(std::string_view value, double &target)
     if (error != std::errc() || end != value.data() + value.size() || !BenchSettings::isDistanceInRange(metres))
         return false;
     target = metres;
+    return true;
+}
+
+bool readFilter(std::string_view value, std::string &target)
+{
+    if (!ParseFilterSpec(value).filter)
+        return false;
+    target = std::string(value);
     return true;
 }
 
@@ -170,6 +179,10 @@ bool applySetting(std::string_view key, std::string_view value, ExtensionSetting
         return readSwitch(value, settings.bench.lens);
     if (key == "printer-resolution")
         return readSwitch(value, settings.print.printerResolution);
+    if (key == "image")
+        return readSwitch(value, settings.imaging.on);
+    if (key == "filter")
+        return readFilter(value, settings.imaging.filter);
     return applyLightSetting(key, value, settings.light);
 }
 
@@ -222,6 +235,10 @@ std::string EncodeExtensionSettings(const ExtensionSettings &settings)
         text += "lens = off\n";
     if (settings.print.printerResolution)
         text += "printer-resolution = on\n";
+    if (settings.imaging.on)
+        text += "image = on\n";
+    if (!settings.imaging.filter.empty())
+        text += "filter = " + settings.imaging.filter + "\n";
     return text + lightLines(settings.light);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/DisplayGamma.h"
 #include "engine/Resolution.h"
+#include "engine/imaging/ImageFilter.h"
 
 #include <charconv>
 #include <cstddef>
@@ -79,6 +80,15 @@ std::string parseStops(std::string_view name, std::string_view text, double &val
         return std::string(name) + " needs a number of stops such as 2 or -3.5, not " + quoted(text);
     if (!IsExposureStopsInRange(value))
         return std::string(name) + " must lie between -30 and 30 stops, not " + std::string(text);
+    return {};
+}
+
+std::string parseFilter(std::string_view name, std::string_view text, std::string &value)
+{
+    const FilterParse parse = ParseFilterSpec(text);
+    if (!parse.filter)
+        return std::string(name) + " " + std::string(text) + ": " + parse.error;
+    value = text;
     return {};
 }
 
@@ -195,6 +205,8 @@ const std::map<std::string, OptionValueReader, std::less<>> &OptionsWithValue()
         { "pdf", textInto(&RenderOptions::pdfFile) },
         { "print-size", integerInto(&RenderOptions::printSize, 1, 10) },
         { "save-bpe", textInto(&RenderOptions::patternFileOut) },
+        { "image", textInto(&RenderOptions::imageFile) },
+        { "filter", into<std::string>(&RenderOptions::filterSpec, parseFilter) },
         { "resolution", integerInto(&RenderOptions::resolution, kDesignedResolution, kLargestResolution) },
     };
     return readers;

@@ -65,6 +65,10 @@ struct RenderOptions {
     bool autoExposure = false; ///< the brightest pixel exposed to full
     std::optional<double> exposureStops; ///< a further exposure factor 2^S, S from −30 to 30
 
+    // The image of the aperture behind a second lens, and the filter between the lenses ("iris:1.5").
+    std::optional<std::string> imageFile; ///< .bmp, .png or .ppm
+    std::optional<std::string> filterSpec;
+
     // Printing and saving.
     std::optional<std::string> pdfFile;
     int printSize = 8;
