@@ -30,7 +30,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 #include <numbers>
 
 namespace ondix {
@@ -82,6 +81,20 @@ std::array<double, 2> reachOf(const ApertureShape &shape)
     if (shape.field)
         include({ shape.field->width, shape.field->round ? shape.field->width : 0.0 });
     return reach;
+}
+
+/// The smallest size from `count` on made of the factors 2, 3, 5 and 7 alone, which FFTW transforms fastest
+/// (470 has the factor 47). The transform then spans a slightly larger field of view than the picture.
+int FastTransformSize(int count)
+{
+    for (int size = std::max(count, 1);; ++size) {
+        int rest = size;
+        for (int factor : { 2, 3, 5, 7 })
+            while (rest % factor == 0)
+                rest /= factor;
+        if (rest == 1)
+            return size;
+    }
 }
 
 /// The frequencies k / (count × pitch) in the transform's order: 0, 1, …, then the negative ones.
@@ -188,8 +201,10 @@ ImagingPath::ImagingPath(const ApertureShape &shape, const ImageGrid &grid, int 
 {
     m_grid.columns = std::max(m_grid.columns, 1);
     m_grid.rows = std::max(m_grid.rows, 1);
-    m_frequencyX = transformFrequencies(m_grid.columns, m_grid.pitch);
-    m_frequencyY = m_oneDimensional ? std::vector<double> { 0.0 } : transformFrequencies(m_grid.rows, m_grid.pitch);
+    const int transformColumns = FastTransformSize(m_grid.columns);
+    m_frequencyX = transformFrequencies(transformColumns, m_grid.pitch);
+    m_frequencyY = m_oneDimensional ? std::vector<double> { 0.0 }
+                                    : transformFrequencies(FastTransformSize(m_grid.rows), m_grid.pitch);
     // With the wavenumber 2π the far field's "sines" are the spatial frequencies themselves.
     const double wavenumber = 2.0 * std::numbers::pi;
     const ShapeField shapeField(shape, wavenumber, m_frequencyX, m_frequencyY);
@@ -209,11 +224,19 @@ ImagingPath::ImagingPath(const ApertureShape &shape, const ImageGrid &grid, int 
         }
     });
     const int transformRows = static_cast<int>(m_frequencyY.size());
+    // The image's pixel (i, j) lies i − cx samples right of and cy − j above the axis; the transform repeats
+    // with the field of view, so these offsets wrap round.
+    for (int i = 0; i < m_grid.columns; ++i)
+        m_sampleColumn.push_back(wrapped(i - CentreOf(m_grid.columns), transformColumns));
+    for (int j = 0; j < m_grid.rows; ++j)
+        m_sampleRow.push_back(transformRows == 1 ? 0 : wrapped(CentreOf(m_grid.rows) - j, transformRows));
+    // Planned for any alignment: each image is transformed in place in a vector of its own.
     fftw_complex *buffer = fftw_alloc_complex(m_focalField.size());
     const std::lock_guard<std::mutex> guard(FftwPlannerLock());
     m_transform->plan = transformRows == 1
-        ? fftw_plan_dft_1d(m_grid.columns, buffer, buffer, FFTW_FORWARD, FFTW_ESTIMATE)
-        : fftw_plan_dft_2d(transformRows, m_grid.columns, buffer, buffer, FFTW_FORWARD, FFTW_ESTIMATE);
+        ? fftw_plan_dft_1d(transformColumns, buffer, buffer, FFTW_FORWARD, FFTW_ESTIMATE | FFTW_UNALIGNED)
+        : fftw_plan_dft_2d(
+            transformRows, transformColumns, buffer, buffer, FFTW_FORWARD, FFTW_ESTIMATE | FFTW_UNALIGNED);
     fftw_free(buffer);
 }
 
@@ -223,39 +246,52 @@ ImagingPath::~ImagingPath()
     fftw_destroy_plan(m_transform->plan);
 }
 
-std::vector<Complex> ImagingPath::field(const ImageFilter &filter, double wavenumber, double focalLength) const
+std::vector<Complex> ImagingPath::samples(const ImageFilter &filter, double wavenumber, double focalLength) const
 {
     const double wavelength = 2.0 * std::numbers::pi / wavenumber;
     const std::size_t columns = m_frequencyX.size();
     const std::size_t rows = m_frequencyY.size();
     // Σ F H e^{−2πi f·x} Δf approximates ∫ F H e^{−2πi f·x} df, the second lens's transform.
-    const double step = 1.0 / (m_grid.columns * m_grid.pitch) * (rows == 1 ? 1.0 : 1.0 / (m_grid.rows * m_grid.pitch));
-    fftw_complex *buffer = fftw_alloc_complex(columns * rows);
+    const double step = 1.0 / (static_cast<double>(columns) * m_grid.pitch)
+        * (rows == 1 ? 1.0 : 1.0 / (static_cast<double>(rows) * m_grid.pitch));
+    // Where each column's and each row's frequency lands in the focal plane (not a number where the light
+    // would leave at sin θ ≥ 1), and which order of the grating it belongs to.
+    const auto points = [&](const std::vector<double> &frequencies) {
+        std::vector<double> found;
+        for (double frequency : frequencies) {
+            const double sine = wavelength * frequency;
+            found.push_back(std::abs(sine) < 1.0 ? focalPoint(sine, focalLength) : std::nan(""));
+        }
+        return found;
+    };
+    const std::vector<double> u = points(m_frequencyX);
+    const std::vector<double> v = points(m_frequencyY);
+    std::vector<double> orders(columns, std::nan(""));
+    if (m_gratingPeriod)
+        for (std::size_t i = 0; i < columns; ++i)
+            orders[i] = m_frequencyX[i] * *m_gratingPeriod;
+    std::vector<Complex> values(m_focalField.size());
     for (std::size_t j = 0; j < rows; ++j) {
         const double sineY = wavelength * m_frequencyY[j];
         for (std::size_t i = 0; i < columns; ++i) {
             const double sineX = wavelength * m_frequencyX[i];
-            const double order = m_gratingPeriod ? m_frequencyX[i] * *m_gratingPeriod : std::nan("");
-            const bool passes = sineX * sineX + sineY * sineY < 1.0
-                && FilterPasses(filter, focalPoint(sineX, focalLength), focalPoint(sineY, focalLength), order);
-            const Complex value = passes ? m_focalField[j * columns + i] * step : Complex();
-            buffer[j * columns + i][0] = value.real();
-            buffer[j * columns + i][1] = value.imag();
+            if (sineX * sineX + sineY * sineY < 1.0 && FilterPasses(filter, u[i], v[j], orders[i]))
+                values[j * columns + i] = m_focalField[j * columns + i] * step;
         }
     }
-    fftw_execute_dft(m_transform->plan, buffer, buffer);
-    std::vector<Complex> image(static_cast<std::size_t>(m_grid.columns) * static_cast<std::size_t>(m_grid.rows));
-    const int cx = CentreOf(m_grid.columns);
-    const int cy = CentreOf(m_grid.rows);
-    for (int j = 0; j < m_grid.rows; ++j) {
-        const std::size_t sourceRow = rows == 1 ? 0 : wrapped(cy - j, m_grid.rows);
-        for (int i = 0; i < m_grid.columns; ++i) {
-            const fftw_complex &value = buffer[sourceRow * columns + wrapped(i - cx, m_grid.columns)];
-            image[static_cast<std::size_t>(j) * static_cast<std::size_t>(m_grid.columns) + static_cast<std::size_t>(i)]
-                = Complex(value[0], value[1]);
-        }
-    }
-    fftw_free(buffer);
+    auto *data = reinterpret_cast<fftw_complex *>(values.data());
+    fftw_execute_dft(m_transform->plan, data, data);
+    return values;
+}
+
+std::vector<Complex> ImagingPath::field(const ImageFilter &filter, double wavenumber, double focalLength) const
+{
+    const std::vector<Complex> values = samples(filter, wavenumber, focalLength);
+    std::vector<Complex> image;
+    image.reserve(static_cast<std::size_t>(m_grid.columns) * static_cast<std::size_t>(m_grid.rows));
+    for (int j = 0; j < m_grid.rows; ++j)
+        for (int i = 0; i < m_grid.columns; ++i)
+            image.push_back(values[sampleOf(i, j)]);
     return image;
 }
 
@@ -272,48 +308,56 @@ namespace {
 /// Channel sums of a light at 100 % and exposure 1 through a fully open aperture: just full.
 constexpr double kFullPerPercent = 2.55;
 
-/// Σ over the lights of intensity × percentage × exposure time × 2.55 × colour, channel by channel.
-std::array<std::vector<double>, 3> channelSums(
-    const SimulationState &state, const ImagingPath &path, const ImageFilter &filter, const LightOptions &options)
+/// Σ over the lights of intensity × percentage × exposure time × 2.55 × colour, channel by channel, one value per
+/// sample of the path (ImagingPath::sampleOf). The lights' images are worked out `threads` at a time, each on
+/// its own thread, and added in the lights' order, so that the sums are the same for any number of threads.
+std::array<std::vector<double>, 3> channelSums(const SimulationState &state, const ImagingPath &path,
+    const ImageFilter &filter, const LightOptions &options, int threads)
 {
-    const std::vector<PictureLight> lights = PictureLights(state, options);
-    const std::size_t pixels
-        = static_cast<std::size_t>(path.grid().columns) * static_cast<std::size_t>(path.grid().rows);
+    // A light at 0 % adds nothing: its image is not worked out.
+    std::vector<PictureLight> lights = PictureLights(state, options);
+    std::erase_if(lights, [&](const PictureLight &light) { return light.weight * state.ExposureTime == 0.0; });
     std::array<std::vector<double>, 3> sums;
-    for (std::vector<double> &sum : sums)
-        sum.assign(pixels, 0.0);
-    std::mutex lock;
-    ForRowBlocks(static_cast<int>(lights.size()), AllCores(), [&](int begin, int end) {
-        for (int l = begin; l < end; ++l) {
-            const PictureLight &light = lights[static_cast<std::size_t>(l)];
+    const int count = static_cast<int>(lights.size());
+    const int batch = std::max(threads, 1);
+    std::vector<std::vector<Complex>> images(static_cast<std::size_t>(batch));
+    for (int first = 0; first < count; first += batch) {
+        const int size = std::min(batch, count - first);
+        ForRowBlocks(size, threads, [&](int begin, int end) {
+            for (int n = begin; n < end; ++n)
+                images[static_cast<std::size_t>(n)] = path.samples(
+                    filter, lights[static_cast<std::size_t>(first + n)].wavenumber, state.ScreenDistance);
+        });
+        for (int n = 0; n < size; ++n) {
+            const PictureLight &light = lights[static_cast<std::size_t>(first + n)];
+            const std::vector<Complex> &image = images[static_cast<std::size_t>(n)];
             const double scale = kFullPerPercent * light.weight * state.ExposureTime;
-            if (scale == 0.0)
-                continue;
-            const std::vector<double> intensity = path.intensity(filter, light.wavenumber, state.ScreenDistance);
-            const std::lock_guard<std::mutex> guard(lock);
-            for (std::size_t c = 0; c < 3; ++c)
-                if (light.colour[c] != 0.0)
-                    for (std::size_t p = 0; p < pixels; ++p)
-                        sums[c][p] += intensity[p] * scale * light.colour[c];
+            for (std::size_t c = 0; c < 3; ++c) {
+                if (light.colour[c] == 0.0)
+                    continue;
+                sums[c].resize(image.size(), 0.0);
+                for (std::size_t p = 0; p < image.size(); ++p)
+                    sums[c][p] += std::norm(image[p]) * scale * light.colour[c];
+            }
         }
-    });
+    }
     return sums;
 }
 
 } // namespace
 
 void PaintImage(const SimulationState &state, const ImagingPath &path, const ImageFilter &filter,
-    const LightOptions &options, PatternRaster &raster)
+    const LightOptions &options, PatternRaster &raster, int threads)
 {
-    const std::array<std::vector<double>, 3> sums = channelSums(state, path, filter, options);
+    const std::array<std::vector<double>, 3> sums = channelSums(state, path, filter, options, threads);
     const bool trueLight = options.trueColour || options.whiteLight;
     ChannelMixer mixer(trueLight);
     const int columns = std::min(raster.width(), path.grid().columns);
     const int rows = std::min(raster.height(), path.grid().rows);
     const auto linear = [&](int i, int j) {
-        const std::size_t p
-            = static_cast<std::size_t>(j) * static_cast<std::size_t>(path.grid().columns) + static_cast<std::size_t>(i);
-        const double channel[3] = { sums[0][p], sums[1][p], sums[2][p] };
+        const std::size_t p = path.sampleOf(i, j);
+        const auto sum = [&](std::size_t c) { return sums[c].empty() ? 0.0 : sums[c][p]; };
+        const double channel[3] = { sum(0), sum(1), sum(2) };
         return mixer.inGamut(channel);
     };
     double factor = std::exp2(options.exposureStops);

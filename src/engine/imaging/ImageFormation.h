@@ -57,13 +57,23 @@ public:
     /// |field|², the image's intensity relative to that of a fully open aperture.
     std::vector<double> intensity(const ImageFilter &filter, double wavenumber, double focalLength) const;
 
+    /// The image field in the transform's own order, pixel (i, j) at sampleOf(i, j): one sample per pixel, or
+    /// for a shape of strips, whose image is the same all the way down, one row of them.
+    std::vector<std::complex<double>> samples(const ImageFilter &filter, double wavenumber, double focalLength) const;
+    std::size_t sampleOf(int i, int j) const
+    {
+        return m_sampleRow[static_cast<std::size_t>(j)] * m_frequencyX.size()
+            + m_sampleColumn[static_cast<std::size_t>(i)];
+    }
+
 private:
     struct Transform;
     ImageGrid m_grid;
     bool m_oneDimensional = false;
     std::optional<double> m_gratingPeriod;
     std::vector<double> m_frequencyX, m_frequencyY; ///< per metre, in the Fourier transform's order
-    std::vector<std::complex<double>> m_focalField; ///< ∫ t e^{−2πi f·r} dA at the grid's frequencies
+    std::vector<std::complex<double>> m_focalField;
+    std::vector<std::size_t> m_sampleColumn, m_sampleRow; ///< ∫ t e^{−2πi f·r} dA at the grid's frequencies
     std::unique_ptr<Transform> m_transform;
 };
 
@@ -71,8 +81,8 @@ private:
 /// light's percentage, the exposure time and 2.55 (a fully open aperture in one light at 100 % and exposure 1
 /// just fills its channel), times 2^exposureStops and with the automatic exposure the factor that just fills the
 /// brightest channel; the channel sums become colours by the pattern's mixer. Always a PHOTO picture: an image
-/// has no grain of its own.
+/// has no grain of its own. The lights' images are shared between `threads` threads.
 void PaintImage(const SimulationState &state, const ImagingPath &path, const ImageFilter &filter,
-    const LightOptions &options, PatternRaster &raster);
+    const LightOptions &options, PatternRaster &raster, int threads = AllCores());
 
 } // namespace ondix
