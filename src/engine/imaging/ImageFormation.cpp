@@ -1,17 +1,17 @@
 // The 4f path, worked out with discrete Fourier transforms.
 //
 // Sampling. The image plane is sampled on the picture's pixels, `pitch` apart, over a field of view N × pitch
-// (N pixels across) that holds the whole aperture with a margin. A discrete transform over N samples sees the
-// spatial frequencies k / (N pitch) for |k| ≤ N / 2, the band up to the Nyquist frequency 1 / (2 pitch), and
-// repeats the image with the period N pitch. So the focal-plane field is taken at exactly these frequencies,
-// exactly as the shape's far field gives it (no aperture is sampled, so none of its edges alias); the transform of
-// that band is the aperture itself, smoothed to the pixel. A band cut off sharply would make every edge ring, ±9 %
-// of the amplitude fading over many pixels (Gibbs's ripples), which belong to the grid and not to the optics; so
-// the band rolls off smoothly over its outer 40 % (a raised cosine), an edge becomes a step two pixels wide, and
-// a few pixels from an edge the image is the aperture's own transmission. A filter in the focal plane passes far
-// less than this band in any experiment worth showing, and its own sharp edge rings as it does on the bench. The
-// margin keeps the repeated images from overlapping the picture. Frequencies beyond 1 / λ do
-// not leave the aperture (sin θ would exceed 1) and pass no lens; nothing of them reaches the image.
+// (N the picture's pixels across, or a few more for a fast transform) that holds the whole aperture with a margin. A
+// discrete transform over N samples sees the spatial frequencies k / (N pitch) for |k| ≤ N / 2, the band up to the
+// Nyquist frequency 1 / (2 pitch), and repeats the image with the period N pitch. So the focal-plane field is taken at
+// exactly these frequencies, exactly as the shape's far field gives it (no aperture is sampled, so none of its edges
+// alias); the transform of that band is the aperture itself, smoothed to the pixel. A band cut off sharply would make
+// every edge ring, ±9 % of the amplitude fading over many pixels (Gibbs's ripples), which belong to the grid and not to
+// the optics; so the band rolls off smoothly over its outer 40 % (a raised cosine), an edge becomes a step two pixels
+// wide, and a few pixels from an edge the image is the aperture's own transmission. A filter in the focal plane passes
+// far less than this band in any experiment worth showing, and its own sharp edge rings as it does on the bench. The
+// margin keeps the repeated images from overlapping the picture. Frequencies beyond 1 / λ do not leave the
+// aperture (sin θ would exceed 1) and pass no lens; nothing of them reaches the image.
 //
 // Each frequency fx lands in the focal plane where the pattern shows it: at the angle sin θ = λ fx, the point
 // u = f tan θ, as a pattern pixel n lies at tan θ = n / (f × pixels per metre). So a filter of R mm covers the
