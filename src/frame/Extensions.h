@@ -64,6 +64,14 @@ struct ShapeSettings {
     friend bool operator==(const ShapeSettings &, const ShapeSettings &) = default;
 };
 
+/// The image of the aperture behind a second lens, and the filter between the lenses as its text ("iris:1.5",
+/// sizes in mm of the focal plane; "none" or empty for no filter).
+struct ImagingSettings {
+    bool on = false;
+    std::string filter;
+    friend bool operator==(const ImagingSettings &, const ImagingSettings &) = default;
+};
+
 /// Every extension's settings, saved together beside a pattern file.
 struct ExtensionSettings {
     TeachingAids aids;
@@ -71,10 +79,12 @@ struct ExtensionSettings {
     BenchSettings bench;
     PrintOptions print;
     ShapeSettings shape;
+    ImagingSettings imaging;
 
     bool anyOn() const
     {
-        return aids.anyOn() || !light.IsDesigned() || bench.anyOn() || !print.IsDesigned() || shape.on;
+        return aids.anyOn() || !light.IsDesigned() || bench.anyOn() || !print.IsDesigned() || shape.on
+            || imaging.on;
     }
     friend bool operator==(const ExtensionSettings &, const ExtensionSettings &) = default;
 };

@@ -105,6 +105,13 @@ std::string BenchCaptionText(const BenchSettings &bench)
     return "screen " + distance + " m away without a lens: the light that arrives there";
 }
 
+std::string ImagingCaptionText(const ImagingSettings &imaging)
+{
+    const bool filtered = !imaging.filter.empty() && imaging.filter != "none";
+    return "image behind a second lens of the same focal length; "
+        + (filtered ? "filter " + imaging.filter + " (mm) in the focal plane" : std::string("no filter"));
+}
+
 std::string ExposureFactorText(double factor)
 {
     char text[64];
@@ -167,6 +174,8 @@ std::vector<CaptionLine> ExtensionCaptionLines(
         lines.push_back(std::move(line));
     if (settings.bench.anyOn())
         lines.push_back({ lines.empty() ? offset : lines.back().offset + 60, BenchCaptionText(settings.bench) });
+    if (settings.imaging.on)
+        lines.push_back({ lines.empty() ? offset : lines.back().offset + 60, ImagingCaptionText(settings.imaging) });
     return lines;
 }
 

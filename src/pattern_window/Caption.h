@@ -32,6 +32,10 @@ CaptionLine DisplayGammaCaptionLine(double gamma);
 /// the light that arrives there", the distance in its shortest form.
 std::string BenchCaptionText(const BenchSettings &bench);
 
+/// The line that says an image of the aperture was made behind a second lens, and with which filter:
+/// "image behind a second lens of the same focal length; filter iris:1.5 (mm) in the focal plane".
+std::string ImagingCaptionText(const ImagingSettings &imaging);
+
 /// An exposure factor as the read-out and the caption state it: "x 3.27e+04 (2^15.00)".
 std::string ExposureFactorText(double factor);
 
@@ -51,7 +55,8 @@ std::string ShapeCaptionText(const ShapeSettings &shape);
 /// printer pixels below the picture: the shape's (ShapeCaptionText) when one is on, one for each aid that is on (the
 /// display gamma as DisplayGammaCaptionLine says it, the theory marks, the ruler), then one for each option of the
 /// chosen light that the picture of this state really used (LightCaptionLines of AppliedLight: without the lens none of
-/// them), then the bench's (BenchCaptionText) when it is not the designed one. None when all are off.
+/// them), then the bench's (BenchCaptionText) when it is not the designed one, then the image's (ImagingCaptionText)
+/// when one was made. None when all are off.
 std::vector<CaptionLine> ExtensionCaptionLines(
     const SimulationState &state, const ExtensionSettings &settings, double exposureFactor = 1.0);
 

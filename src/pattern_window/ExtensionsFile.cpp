@@ -3,6 +3,7 @@
 #include "engine/DisplayGamma.h"
 #include "engine/shapes/ShapeLibrary.h"
 #include "frame/Checksum.h"
+#include "engine/imaging/ImageFilter.h"
 #include "frame/SafeFile.h"
 #include "pattern_window/PatternFile.h"
 
@@ -61,6 +62,14 @@ bool readDistance(std::string_view value, double &target)
     if (error != std::errc() || end != value.data() + value.size() || !BenchSettings::isDistanceInRange(metres))
         return false;
     target = metres;
+    return true;
+}
+
+bool readFilter(std::string_view value, std::string &target)
+{
+    if (!ParseFilterSpec(value).filter)
+        return false;
+    target = std::string(value);
     return true;
 }
 
@@ -210,6 +219,10 @@ bool applySetting(std::string_view key, std::string_view value, ExtensionSetting
         return readSwitch(value, settings.print.printerResolution);
     if (key == "shape" || key.starts_with("mask"))
         return applyShapeSetting(key, value, settings.shape);
+    if (key == "image")
+        return readSwitch(value, settings.imaging.on);
+    if (key == "filter")
+        return readFilter(value, settings.imaging.filter);
     return applyLightSetting(key, value, settings.light);
 }
 
@@ -340,6 +353,10 @@ std::string EncodeExtensionSettings(const ExtensionSettings &settings)
         text += "lens = off\n";
     if (settings.print.printerResolution)
         text += "printer-resolution = on\n";
+    if (settings.imaging.on)
+        text += "image = on\n";
+    if (!settings.imaging.filter.empty())
+        text += "filter = " + settings.imaging.filter + "\n";
     return text + lightLines(settings.light) + shapeLines(settings.shape);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Resolution.h"
 #include "engine/TheoryMarks.h"
 #include "engine/TrueColour.h"
+#include "engine/imaging/ImageFormation.h"
 #include "engine/nearfield/Bench.h"
 #include "engine/shapes/ShapeLibrary.h"
 #include "frame/PatternArea.h"
@@ -102,6 +103,8 @@ RenderOptions withSavedSettings(const RenderOptions &given, const std::string &p
             options.shapeSpec = saved.shape.spec;
         }
     }
+    if (options.imageFile && !options.filterSpec && !saved.imaging.filter.empty())
+        options.filterSpec = saved.imaging.filter;
     try {
         CheckRenderOptions(options);
     } catch (const UsageError &refusal) {
@@ -121,10 +124,30 @@ void refuseFullRangeWithoutCircles(const RenderOptions &given, const SimulationS
                          "out for slits and rectangles");
 }
 
+// The aperture the image is formed of: the shape in force, or the designed apertures as a shape.
+ApertureShape imagedAperture(const SimulationState &state, const std::optional<ApertureShape> &aperture)
+{
+    return aperture ? *aperture : DesignedApertureShape(state);
+}
+
+// The orders filter picks orders of a grating of slits; other apertures have none to pick.
+void refuseOrdersWithoutGrating(
+    const RenderOptions &options, const SimulationState &state, const std::optional<ApertureShape> &aperture)
+{
+    if (!options.imageFile || !options.filterSpec)
+        return;
+    const std::optional<ImageFilter> filter = ParseFilterSpec(*options.filterSpec).filter;
+    if (filter && filter->kind == ImageFilter::Kind::Orders && !GratingPeriod(imagedAperture(state, aperture)))
+        throw UsageError("--filter " + *options.filterSpec
+            + ": orders are those of a grating of slits: give --aperture slit with --nhor 2 or more");
+}
+
 void checkOutputNames(const RenderOptions &options)
 {
     if (options.output && !ImageFormatFor(QString::fromStdString(*options.output)))
         throw UsageError("-o " + *options.output + ": the picture must end in .bmp, .png or .ppm");
+    if (options.imageFile && !ImageFormatFor(QString::fromStdString(*options.imageFile)))
+        throw UsageError("--image " + *options.imageFile + ": the picture must end in .bmp, .png or .ppm");
 }
 
 // The teaching aids and the chosen light the options ask for; a gamma of 1 shows the picture as computed, so it
@@ -136,6 +159,8 @@ ExtensionSettings extensionsOf(const RenderOptions &options)
     settings.light = LightOptionsOf(options);
     settings.bench = { options.screenDistance.value_or(1.0), !options.noLens };
     settings.shape = ShapeSettingsOf(options);
+    if (options.imageFile)
+        settings.imaging = { true, options.filterSpec.value_or("") };
     return settings;
 }
 
@@ -255,7 +280,28 @@ Output marksCsv(const std::string &fileName, const SimulationState &state, int r
     return { fileName, QByteArray::fromStdString(table.str()) };
 }
 
-std::vector<Output> makeOutputs(const RenderOptions &options, Simulation &simulation, const PatternRaster &raster)
+Output encoded(const PatternRaster &raster, const std::string &fileName)
+{
+    const QByteArray format = *ImageFormatFor(QString::fromStdString(fileName));
+    return format == "PPM" ? ppmPicture(raster, fileName) : picture(ToImage(raster), fileName, format.constData());
+}
+
+// The image behind a second lens, of the size of the pattern just made, through the filter asked for.
+Output imageOutput(const RenderOptions &options, const Simulation &simulation,
+    const std::optional<ApertureShape> &aperture, int width, int height)
+{
+    const ImageFilter filter = options.filterSpec ? *ParseFilterSpec(*options.filterSpec).filter : ImageFilter {};
+    const ApertureShape shape = imagedAperture(simulation.state, aperture);
+    const ImagingPath path(shape, ImageGridFor(shape, width, height));
+    PatternRaster image(width, height);
+    const ExtensionSettings extensions = extensionsOf(options);
+    PaintImage(
+        simulation.state, path, filter, AppliedLight(simulation.state, extensions.light, extensions.bench), image);
+    return encoded(image, *options.imageFile);
+}
+
+std::vector<Output> makeOutputs(const RenderOptions &options, Simulation &simulation,
+    const std::optional<ApertureShape> &aperture, const PatternRaster &raster)
 {
     // The picture as a Qt image only for the outputs Qt encodes: a PPM is written from the raster itself.
     std::optional<QImage> image;
@@ -270,6 +316,8 @@ std::vector<Output> makeOutputs(const RenderOptions &options, Simulation &simula
         outputs.push_back(format == "PPM" ? ppmPicture(raster, *options.output)
                                           : picture(imageOfRaster(), *options.output, format.constData()));
     }
+    if (options.imageFile)
+        outputs.push_back(imageOutput(options, simulation, aperture, raster.width(), raster.height()));
     addGraphs(options, simulation, outputs);
     if (options.marksCsvFile)
         outputs.push_back(marksCsv(*options.marksCsvFile, simulation.state, options.resolution, raster));
@@ -383,6 +431,7 @@ std::vector<std::pair<std::string, std::string>> outputFiles(const RenderOptions
             files.emplace_back(std::string(option) + " " + *file, *file + suffix);
     };
     add("-o", options.output);
+    add("--image", options.imageFile);
     add("--csv", options.csvFile);
     add("--graphs", options.graphsPrefix, "-x.png");
     add("--graphs", options.graphsPrefix, "-y.png");
@@ -432,12 +481,13 @@ void RunRender(const RenderOptions &given)
 
     ExtensionSettings extensions = extensionsOf(options);
     const std::optional<ApertureShape> aperture = apertureOf(extensions.shape);
+    refuseOrdersWithoutGrating(options, simulation.state, aperture);
     warnOfInvisibleLight(extensions.light, simulation.state);
     const RandomSource start = simulation.random;
     PatternRaster raster = makePattern(simulation, options.bigSize, options.resolution, extensions, aperture);
     std::optional<PatternSetWriter> set = preparePatternSet(options, simulation, start, extensions, aperture, raster);
     DrawTeachingAids(raster, simulation.state, extensions.aids, options.resolution);
-    writeAllOrNothing(makeOutputs(options, simulation, raster), set);
+    writeAllOrNothing(makeOutputs(options, simulation, aperture, raster), set);
 }
 
 } // namespace ondix::render

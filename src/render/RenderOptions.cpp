@@ -65,7 +65,16 @@ std::string optionWithoutValue(const std::vector<std::string> &arguments)
 bool asksForOutput(const RenderOptions &options)
 {
     return options.output || options.csvFile || options.graphsPrefix || options.marksCsvFile || options.pdfFile
-        || options.patternFileOut;
+        || options.patternFileOut || options.imageFile;
+}
+
+// The image is made by a second lens behind the one that draws the pattern, with the filter between them.
+void checkImage(const RenderOptions &options)
+{
+    if (options.filterSpec && !options.imageFile)
+        throw UsageError("--filter stands between the lenses that make the image: give --image OUT too");
+    if (options.imageFile && options.noLens)
+        throw UsageError("--image needs the lens that draws the pattern in its focal plane: leave out --no-lens");
 }
 
 // A shape of the library or a mask replaces the designed apertures in the picture; what is worked out for the
@@ -100,7 +109,7 @@ void checkConsistency(const RenderOptions &options)
     if (options.help)
         return;
     if (!asksForOutput(options))
-        throw UsageError("nothing to write: give -o OUT (or --csv, --graphs, --marks-csv, --pdf, --save-bpe)");
+        throw UsageError("nothing to write: give -o OUT (or --csv, --graphs, --marks-csv, --pdf, --save-bpe, --image)");
     if ((options.csvFile || options.graphsPrefix) && !options.graphKind)
         throw UsageError("--csv and --graphs need --curves to say which graph to draw");
     if (options.graphKind && options.noLens)
@@ -115,6 +124,7 @@ void checkConsistency(const RenderOptions &options)
     if ((options.csvFile || options.graphsPrefix || options.pdfFile) && options.bigSize)
         throw UsageError("graphs and printing work on the normal-size picture: leave out --big");
     checkShape(options);
+    checkImage(options);
     if (options.whiteLightPercent && options.wavelengthsNm)
         throw UsageError("--white-light replaces the three lights: leave out --wavelengths");
     if (options.whiteLightPercent && (options.marks || options.marksCsvFile))
@@ -222,6 +232,16 @@ Bench (a screen at another distance, with or without a lens)
   --no-lens              take the lens away: the picture is the light that arrives on the screen at that
                          distance, the near field when W^2/(lambda z) of the apertures is not small; the
                          printed page names the bench in an extra caption line
+
+Image (a second lens behind the pattern, with a filter in the focal plane between the lenses)
+  --image OUT            the image of the apertures that a second lens of the same focal length makes of
+                         the pattern: inverted, at magnification 1, each light coherent; the picture's size
+                         that of the pattern, its scale chosen so that the apertures fill it with a margin
+                         (.bmp, .png or .ppm); the printed page names it in an extra caption line
+  --filter SPEC          what stands in the focal plane, sizes in mm of the pattern's plane (as the ruler):
+                         iris:R passes within R mm of the centre, stop:R blocks within R mm, slit:W,ANGLE
+                         passes a slit W mm wide through the centre at ANGLE degrees, orders:LIST passes
+                         the listed orders of a grating of slits (orders:-1,0,1); none by default
 
 Cross-section graphs (normal size only)
   --curves KIND          intensity, form, grating or average

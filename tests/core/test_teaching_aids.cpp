@@ -284,6 +284,20 @@ TEST(ExtensionsFile, TheBenchRoundTripsAndIsWrittenOnlyWhereItDiffers)
     EXPECT_EQ(decoded.problems.size(), 4U);
 }
 
+TEST(ExtensionsFile, TheImageAndItsFilterRoundTripAndABadFilterIsNamed)
+{
+    ExtensionSettings imaging;
+    imaging.imaging = { true, "slit:0.5,90" };
+    EXPECT_TRUE(imaging.anyOn());
+    const std::string text = EncodeExtensionSettings(imaging);
+    EXPECT_EQ(text.substr(text.find('\n') + 1), "image = on\nfilter = slit:0.5,90\n");
+    EXPECT_EQ(DecodeExtensionSettings(text).settings, imaging);
+    EXPECT_EQ(EncodeExtensionSettings(ExtensionSettings {}).find("filter"), std::string::npos);
+    const auto decoded = DecodeExtensionSettings("filter = iris:0\nfilter = orders:-1,1\nimage = maybe\n");
+    EXPECT_EQ(decoded.settings.imaging, (ImagingSettings { false, "orders:-1,1" }));
+    EXPECT_EQ(decoded.problems.size(), 2U);
+}
+
 TEST(ExtensionsFile, BadLinesAreNamedAndSkippedUnknownKeysIgnored)
 {
     const auto decoded = DecodeExtensionSettings("# comment\r\n\n  ruler=on  \r\ndisplay-gamma = 0.1\n"

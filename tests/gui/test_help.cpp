@@ -92,6 +92,9 @@ void TestHelp::everyContextHasItsOwnTopic_data()
     QTest::addRow("sharp pictures") << 1500 << "Sharp pictures: screens, posters and paper"
                                     << QStringList { "same angle", "640 pixels", "1 to 8", "Save picture as", "grain",
                                            "N pixels wide" };
+    QTest::addRow("image formation") << 1600 << "Image formation: the second lens, filters and Rayleigh's criterion"
+                                     << QStringList { "Abbe", "iris:R", "stop:R", "slit:W,ANGLE", "orders:LIST",
+                                            "0.61", "0.67", "73.5", "0.305", "coherent" };
 }
 
 void TestHelp::everyContextHasItsOwnTopic()

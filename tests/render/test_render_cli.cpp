@@ -313,6 +313,65 @@ TEST(RenderCli, BenchWithoutLensShowsTheNearFieldAndNamesIt)
     }
 }
 
+// The image behind a second lens: five slits 100 µm wide, 500 µm apart, imaged at 1.5 × 2100 µm over the
+// picture's 336 columns (9.375 µm a pixel), so the slits lie 53.3 pixels apart, 10.7 pixels wide.
+TEST(RenderCli, ImageShowsTheAperturesThroughTheFilter)
+{
+    TempDir dir;
+    const std::vector<std::string> grating = { "--nhor", "5", "--red", "100", "--exposure", "1" };
+    const auto image = [&](const std::string &name, const std::vector<std::string> &extra) {
+        std::vector<std::string> arguments = grating;
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        arguments.insert(
+            arguments.end(), { "-o", (dir / ("pattern-" + name)).string(), "--image", (dir / name).string() });
+        const RenderRun run = render(dir, arguments);
+        EXPECT_EQ(run.exitStatus, 0) << name << ": " << run.errors;
+        return readPpm(dir / name);
+    };
+    const Picture open = image("open.ppm", {});
+    ASSERT_EQ(open.width, 336);
+    ASSERT_EQ(open.height, 297);
+    for (const int slit : { -2, -1, 0, 1, 2 })
+        EXPECT_GT(open.red(168 + static_cast<int>(std::lround(slit * 53.33)), 100), 240) << slit;
+    EXPECT_EQ(open.red(168 + 27, 100), 0);
+    EXPECT_EQ(open.red(10, 100), 0);
+    // The pattern is the designed one, image or not.
+    renderPicture(dir, grating, {}, "plain.ppm");
+    EXPECT_EQ(contents(dir / "pattern-open.ppm"), contents(dir / "plain.ppm"));
+
+    // Orders 0 and ±1 of five slits: a cosine of the slits' period under the grating's envelope, light now
+    // also between the slits, where the open image is dark.
+    const Picture sine = image("orders.ppm", { "--filter", "orders:-1,0,1" });
+    EXPECT_GT(sine.red(168 + 27, 100), 0);
+    EXPECT_GT(sine.red(168, 100), sine.red(168 + 27, 100));
+
+    const RenderRun refused = render(
+        dir, { "--aperture", "circle", "--red", "100", "--image", (dir / "no.ppm").string(), "--filter", "orders:1" });
+    EXPECT_EQ(refused.exitStatus, 2);
+    EXPECT_NE(refused.errors.find("--filter orders:1: orders are those of a grating of slits"), std::string::npos)
+        << refused.errors;
+    EXPECT_FALSE(std::filesystem::exists(dir / "no.ppm"));
+
+    if (std::system("command -v pdftotext > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const std::string pdf = (dir / "page.pdf").string();
+    const std::string text = (dir / "page.txt").string();
+    const auto page = [&](const std::vector<std::string> &extra) {
+        std::vector<std::string> arguments = grating;
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        arguments.insert(arguments.end(), { "--pdf", pdf });
+        EXPECT_EQ(render(dir, arguments).exitStatus, 0);
+        EXPECT_EQ(std::system(("pdftotext -layout " + quoted(pdf) + " " + quoted(text)).c_str()), 0);
+        return contents(dir / "page.txt");
+    };
+    EXPECT_EQ(page({}).find("second lens"), std::string::npos);
+    const std::string filtered = page({ "--image", (dir / "i.png").string(), "--filter", "stop:2" });
+    EXPECT_NE(filtered.find("image behind a second lens of the same focal length; filter stop:2 (mm) in the focal "
+                            "plane"),
+        std::string::npos)
+        << filtered;
+}
+
 TEST(RenderCli, SameSettingsGiveTheSameDotPictureEveryRun)
 {
     TempDir dir;

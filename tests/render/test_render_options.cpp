@@ -106,6 +106,15 @@ TEST(RenderOptions, RefusalsNameTheOptionAndTheRange)
         { { "--no-lens", "--curves", "form", "--csv", "c.csv" },
             "--curves draws the far-field curves, which a screen without a lens does not show: leave out --no-lens "
             "or --curves" },
+        { { "--filter", "iris:1", "-o", "a.png" },
+            "--filter stands between the lenses that make the image: give --image OUT too" },
+        { { "--image", "i.png", "--no-lens" },
+            "--image needs the lens that draws the pattern in its focal plane: leave out --no-lens" },
+        { { "--image", "i.png", "--filter", "iris:0" },
+            "--filter iris:0: iris: R must be a number of mm above 0 and at most 1000, not \"0\"" },
+        { { "--image", "i.png", "--filter", "ring:1" },
+            "--filter ring:1: unknown filter \"ring:1\": a filter is none, iris:R, stop:R, slit:W,ANGLE (R and W in "
+            "mm) or orders:LIST (e.g. orders:-1,0,1)" },
         { { "--colour", "red", "-o", "a.png" }, "unknown option \"--colour\"" },
         { { "-o", "a.png", "--red" }, "--red needs a value" },
         { { "-o", "a.png", "a.BPE", "--", "b.BPE" }, "only one pattern file can be given, not also \"b.BPE\"" },
@@ -290,7 +299,8 @@ TEST(RenderOptions, UsageExplainsEveryOption)
              "--red", "--green", "--blue", "--magnification", "--exposure", "--type", "--noise-filter", "--curves",
              "--section", "--scale", "--csv", "--graphs", "--pdf", "--print-size", "--save-bpe", "--gamma", "--marks",
              "--ruler", "--wavelengths", "--true-colour", "--white-light", "--physical-brightness", "--full-range",
-             "--auto-exposure", "--exposure-stops", "--distance", "--no-lens", "--resolution", "--no-settings",
+             "--auto-exposure", "--exposure-stops", "--distance", "--no-lens", "--resolution", "--no-settings", "--image",
+             "--filter", "iris:R", "stop:R", "slit:W,ANGLE", "orders:LIST",
              "--help" })
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

@@ -233,6 +233,8 @@ void TForm1::createMenus()
     Krog1 = makeAction(Odprtina1, "Krog1", QStringLiteral("Circle"), {}, true, false);
     Odprtina1->addSeparator();
     AnyShapeAction = AddAnyShapeItem(Odprtina1, m_model, this);
+    // Like every aperture command, it closes the pop-out groups, the media player and the information text.
+    connect(AnyShapeAction, &QAction::triggered, this, &TForm1::closeGroupsPlayerAndText);
 
     Razsenosti1 = bar->addAction(QStringLiteral("&Size.."));
     Razsenosti1->setObjectName(QStringLiteral("Razsenosti1"));

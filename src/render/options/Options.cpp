@@ -4,6 +4,7 @@
 #include "engine/Resolution.h"
 #include "engine/shapes/ShapeLibrary.h"
 #include "pattern_window/ExtensionsFile.h"
+#include "engine/imaging/ImageFilter.h"
 
 #include <charconv>
 #include <cstddef>
@@ -88,6 +89,15 @@ std::string parseShape(std::string_view name, std::string_view text, std::string
 {
     if (const ShapeParse parse = ParseShapeSpec(text); !parse.shape)
         return std::string(name) + ": " + parse.error;
+    value = text;
+    return {};
+}
+
+std::string parseFilter(std::string_view name, std::string_view text, std::string &value)
+{
+    const FilterParse parse = ParseFilterSpec(text);
+    if (!parse.filter)
+        return std::string(name) + " " + std::string(text) + ": " + parse.error;
     value = text;
     return {};
 }
@@ -218,6 +228,8 @@ const std::map<std::string, OptionValueReader, std::less<>> &OptionsWithValue()
         { "shape", into<std::string>(&RenderOptions::shapeSpec, parseShape) },
         { "mask", textInto(&RenderOptions::maskFile) },
         { "mask-width", into<double>(&RenderOptions::maskWidthMicrons, parseMaskWidth) },
+        { "image", textInto(&RenderOptions::imageFile) },
+        { "filter", into<std::string>(&RenderOptions::filterSpec, parseFilter) },
         { "resolution", integerInto(&RenderOptions::resolution, kDesignedResolution, kLargestResolution) },
     };
     return readers;

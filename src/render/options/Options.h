@@ -70,6 +70,9 @@ struct RenderOptions {
     std::optional<std::string> shapeSpec;
     std::optional<std::string> maskFile;
     std::optional<double> maskWidthMicrons;
+    // The image of the aperture behind a second lens, and the filter between the lenses ("iris:1.5").
+    std::optional<std::string> imageFile; ///< .bmp, .png or .ppm
+    std::optional<std::string> filterSpec;
 
     // Printing and saving.
     std::optional<std::string> pdfFile;
