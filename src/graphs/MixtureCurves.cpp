@@ -3,7 +3,6 @@
 #include "engine/LightPattern.h"
 
 #include <algorithm>
-#include <span>
 
 namespace ondix {
 namespace {
@@ -48,11 +47,11 @@ void addSamples(std::vector<SectionSample> &sum, const std::vector<SectionSample
 /// Empty samples at the distances of the first group's lines, to be summed into.
 SectionCurves zeroed(SectionCurves curves)
 {
-    const auto clear = [](SectionSample &sample) { sample = SectionSample { sample.distance }; };
-    std::ranges::for_each(curves.XSamples, clear);
-    std::ranges::for_each(curves.YSamples, clear);
+    for (std::vector<SectionSample> *line : { &curves.XSamples, &curves.YSamples })
+        for (SectionSample &sample : *line)
+            sample = SectionSample { sample.distance };
     if (curves.SlitSample)
-        clear(*curves.SlitSample);
+        *curves.SlitSample = SectionSample { curves.SlitSample->distance };
     return curves;
 }
 
@@ -83,8 +82,9 @@ SectionCurves whiteLightCurves(const SimulationState &state, const J1Tables &j1,
             addGroup(*mixture.SlitSample, *part.SlitSample, shares);
         mixture.EndedAtTableLimit = mixture.EndedAtTableLimit || part.EndedAtTableLimit;
     }
-    std::ranges::for_each(mixture.XSamples, [&](SectionSample &sample) { finish(sample, shareSums); });
-    std::ranges::for_each(mixture.YSamples, [&](SectionSample &sample) { finish(sample, shareSums); });
+    for (std::vector<SectionSample> *line : { &mixture.XSamples, &mixture.YSamples })
+        for (SectionSample &sample : *line)
+            finish(sample, shareSums);
     if (mixture.SlitSample)
         finish(*mixture.SlitSample, shareSums);
     return mixture;

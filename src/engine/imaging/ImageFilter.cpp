@@ -104,9 +104,9 @@ FilterParse orders(const std::vector<std::string_view> &list)
                 "orders: each order must be a whole number from -1000 to 1000, not \"" + std::string(text) + "\"");
         filter.orders.push_back(*order);
     }
-    std::ranges::sort(filter.orders);
-    const auto repeated = std::ranges::unique(filter.orders);
-    filter.orders.erase(repeated.begin(), repeated.end());
+    // The iterator forms: the web page's standard library has not got the ranges algorithms.
+    std::sort(filter.orders.begin(), filter.orders.end());
+    filter.orders.erase(std::unique(filter.orders.begin(), filter.orders.end()), filter.orders.end());
     return { filter, {} };
 }
 
@@ -149,7 +149,7 @@ bool FilterPasses(const ImageFilter &filter, double u, double v, double gratingO
     }
     if (!std::isfinite(gratingOrder))
         return false;
-    return std::ranges::binary_search(filter.orders, static_cast<int>(std::lround(gratingOrder)));
+    return std::binary_search(filter.orders.begin(), filter.orders.end(), static_cast<int>(std::lround(gratingOrder)));
 }
 
 } // namespace ondix

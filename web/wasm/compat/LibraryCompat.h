@@ -3,7 +3,6 @@
 // and write decimals whatever the locale. The web build includes this header before every file and supplies
 // them; a newer library brings its own and this header then adds nothing. (The page itself only reads its
 // gamma with from_chars; the writers serve the core's CSV and caption texts, which the page does not make.)
-// Nor has it the range algorithms (ranges::for_each).
 // No libc++ has the Bessel functions of the special mathematical functions; the C library's jn stands in
 // for std::cyl_bessel_j of whole orders, the only ones the core asks for.
 #pragma once
@@ -81,19 +80,6 @@ inline to_chars_result to_chars(char *first, char *last, double value)
 }
 
 } // namespace std
-#endif
-
-// The range algorithms came with libc++ 15; the core walks its section samples with ranges::for_each.
-#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 15000
-namespace std::ranges {
-
-template <class Range, class Function> void for_each(Range &&range, Function function)
-{
-    for (auto &&element : range)
-        function(element);
-}
-
-} // namespace std::ranges
 #endif
 
 #if defined(_LIBCPP_VERSION) && !defined(__cpp_lib_math_special_functions)
