@@ -36,7 +36,7 @@ void BM_ImageAfterFilterChange(benchmark::State &bench)
     const SimulationState state = Settings(kind, 5);
     const ApertureShape shape = DesignedApertureShape(state);
     const ImagingPath path(shape, ImageGridFor(shape, kBigWidth, kBigHeight), threads);
-    const ImageFilter filters[2] = { *ParseFilterSpec("iris:4").filter, *ParseFilterSpec("stop:1").filter };
+    const ImageFilter filters[2] = { *ParseFilterText("iris:4").filter, *ParseFilterText("stop:1").filter };
     PatternRaster raster(kBigWidth, kBigHeight);
     int turn = 0;
     for (auto _ : bench) {

@@ -32,16 +32,16 @@ std::string SizeLabel(int big, int threads)
 }
 
 /// The default text of every library shape ("hexagon:100").
-std::vector<std::string> LibrarySpecs()
+std::vector<std::string> LibraryTexts()
 {
-    std::vector<std::string> specs;
+    std::vector<std::string> texts;
     for (const ShapeLibraryEntry &entry : ShapeLibrary()) {
         std::vector<double> sizes;
         for (const ShapeParameter &parameter : entry.parameters)
             sizes.push_back(parameter.defaultValue);
-        specs.push_back(ShapeSpecText(entry.name, sizes));
+        texts.push_back(ShapeText(entry.name, sizes));
     }
-    return specs;
+    return texts;
 }
 
 void TimeShape(benchmark::State &bench, const ApertureShape &shape, const std::string &name)
@@ -64,8 +64,8 @@ void TimeShape(benchmark::State &bench, const ApertureShape &shape, const std::s
 
 void BM_ShapePhoto(benchmark::State &bench)
 {
-    const std::string spec = LibrarySpecs()[static_cast<std::size_t>(bench.range(0))];
-    TimeShape(bench, *ParseShapeSpec(spec).shape, spec);
+    const std::string text = LibraryTexts()[static_cast<std::size_t>(bench.range(0))];
+    TimeShape(bench, *ParseShapeText(text).shape, text);
 }
 
 ApertureShape GreyRing()
@@ -120,6 +120,6 @@ void SizesAndThreads(benchmark::internal::Benchmark *b, int cases)
 
 BENCHMARK(BM_DesignedPhoto)->Apply([](benchmark::internal::Benchmark *b) { SizesAndThreads(b, 1); });
 BENCHMARK(BM_ShapePhoto)->Apply([](benchmark::internal::Benchmark *b) {
-    SizesAndThreads(b, static_cast<int>(LibrarySpecs().size()));
+    SizesAndThreads(b, static_cast<int>(LibraryTexts().size()));
 });
 BENCHMARK(BM_MaskPhoto)->Apply([](benchmark::internal::Benchmark *b) { SizesAndThreads(b, 1); });

@@ -55,7 +55,7 @@ struct PrintOptions {
 /// aperture plane. The mask's CRC-32 tells whether the file is still the one the pattern was made with.
 struct ShapeSettings {
     bool on = false;
-    std::string spec; ///< the shape's text; empty when a mask is used
+    std::string text; ///< the shape's text; empty when a mask is used
     std::string maskFile; ///< the mask's file; empty when a shape's text is used
     double maskWidthMicrons = 0;
     std::uint32_t maskCrc32 = 0;

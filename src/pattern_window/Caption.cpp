@@ -144,7 +144,7 @@ std::vector<CaptionLine> LightCaptionLines(const LightOptions &options, int offs
 std::string ShapeCaptionText(const ShapeSettings &shape)
 {
     if (!shape.usesMask())
-        return "aperture " + shape.spec + " (um) in place of the apertures above";
+        return "aperture " + shape.text + " (um) in place of the apertures above";
     return "aperture: the mask " + std::filesystem::path(shape.maskFile).filename().string() + ", "
         + std::to_string(static_cast<long>(std::lround(shape.maskWidthMicrons)))
         + " um wide, in place of the apertures above";

@@ -67,7 +67,7 @@ bool readDistance(std::string_view value, double &target)
 
 bool readFilter(std::string_view value, std::string &target)
 {
-    if (!ParseFilterSpec(value).filter)
+    if (!ParseFilterText(value).filter)
         return false;
     target = std::string(value);
     return true;
@@ -141,10 +141,10 @@ bool readMaskWidth(std::string_view value, double &target)
 
 bool applyShapeSetting(std::string_view key, std::string_view value, ShapeSettings &shape)
 {
-    if (key == "shape" && !ParseShapeSpec(value).shape)
+    if (key == "shape" && !ParseShapeText(value).shape)
         return false;
     if (key == "shape" || key == "mask") {
-        if (!readText(value, key == "shape" ? shape.spec : shape.maskFile))
+        if (!readText(value, key == "shape" ? shape.text : shape.maskFile))
             return false;
         shape.on = true;
         return true;
@@ -253,7 +253,7 @@ std::string shapeLines(const ShapeSettings &shape)
     if (!shape.on)
         return {};
     if (!shape.usesMask())
-        return "shape = " + shape.spec + "\n";
+        return "shape = " + shape.text + "\n";
     return "mask = " + shape.maskFile + "\nmask-width = " + gammaText(shape.maskWidthMicrons)
         + "\nmask-crc32 = " + checksumText(shape.maskCrc32) + "\n";
 }
@@ -266,7 +266,7 @@ void checkShape(ExtensionSettingsDecoded &decoded)
     if (!shape.on)
         return;
     std::string problem;
-    if (!shape.spec.empty() && !shape.maskFile.empty())
+    if (!shape.text.empty() && !shape.maskFile.empty())
         problem = "the settings name a shape and a mask together";
     else if (!shape.maskFile.empty() && shape.maskWidthMicrons == 0)
         problem = "the mask " + shape.maskFile + " has no mask-width";

@@ -95,16 +95,16 @@ RenderOptions withSavedSettings(const RenderOptions &given, const std::string &p
     if (!options.screenDistance && saved.bench.screenDistance != 1.0)
         options.screenDistance = saved.bench.screenDistance;
     options.noLens = options.noLens || !saved.bench.lens;
-    if (!options.shapeSpec && !options.maskFile && saved.shape.on) {
+    if (!options.shapeText && !options.maskFile && saved.shape.on) {
         if (saved.shape.usesMask()) {
             options.maskFile = saved.shape.maskFile;
             options.maskWidthMicrons = saved.shape.maskWidthMicrons;
         } else {
-            options.shapeSpec = saved.shape.spec;
+            options.shapeText = saved.shape.text;
         }
     }
-    if (options.imageFile && !options.filterSpec && !saved.imaging.filter.empty())
-        options.filterSpec = saved.imaging.filter;
+    if (options.imageFile && !options.filterText && !saved.imaging.filter.empty())
+        options.filterText = saved.imaging.filter;
     try {
         CheckRenderOptions(options);
     } catch (const UsageError &refusal) {
@@ -134,11 +134,11 @@ ApertureShape imagedAperture(const SimulationState &state, const std::optional<A
 void refuseOrdersWithoutGrating(
     const RenderOptions &options, const SimulationState &state, const std::optional<ApertureShape> &aperture)
 {
-    if (!options.imageFile || !options.filterSpec)
+    if (!options.imageFile || !options.filterText)
         return;
-    const std::optional<ImageFilter> filter = ParseFilterSpec(*options.filterSpec).filter;
+    const std::optional<ImageFilter> filter = ParseFilterText(*options.filterText).filter;
     if (filter && filter->kind == ImageFilter::Kind::Orders && !GratingPeriod(imagedAperture(state, aperture)))
-        throw UsageError("--filter " + *options.filterSpec
+        throw UsageError("--filter " + *options.filterText
             + ": orders are those of a grating of slits: give --aperture slit with --nhor 2 or more");
 }
 
@@ -160,7 +160,7 @@ ExtensionSettings extensionsOf(const RenderOptions &options)
     settings.bench = { options.screenDistance.value_or(1.0), !options.noLens };
     settings.shape = ShapeSettingsOf(options);
     if (options.imageFile)
-        settings.imaging = { true, options.filterSpec.value_or("") };
+        settings.imaging = { true, options.filterText.value_or("") };
     return settings;
 }
 
@@ -171,7 +171,7 @@ std::optional<ApertureShape> apertureOf(ShapeSettings &shape)
     if (!shape.on)
         return std::nullopt;
     if (!shape.usesMask()) {
-        ShapeParse parse = ParseShapeSpec(shape.spec);
+        ShapeParse parse = ParseShapeText(shape.text);
         if (!parse.shape) // a shape of a settings file, which was not read as an option
             throw UsageError("--shape: " + parse.error);
         return std::move(parse.shape);
@@ -290,7 +290,7 @@ Output encoded(const PatternRaster &raster, const std::string &fileName)
 Output imageOutput(const RenderOptions &options, const Simulation &simulation,
     const std::optional<ApertureShape> &aperture, int width, int height)
 {
-    const ImageFilter filter = options.filterSpec ? *ParseFilterSpec(*options.filterSpec).filter : ImageFilter {};
+    const ImageFilter filter = options.filterText ? *ParseFilterText(*options.filterText).filter : ImageFilter {};
     const ApertureShape shape = imagedAperture(simulation.state, aperture);
     const ImagingPath path(shape, ImageGridFor(shape, width, height));
     PatternRaster image(width, height);

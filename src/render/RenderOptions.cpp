@@ -71,7 +71,7 @@ bool asksForOutput(const RenderOptions &options)
 // The image is made by a second lens behind the one that draws the pattern, with the filter between them.
 void checkImage(const RenderOptions &options)
 {
-    if (options.filterSpec && !options.imageFile)
+    if (options.filterText && !options.imageFile)
         throw UsageError("--filter stands between the lenses that make the image: give --image OUT too");
     if (options.imageFile && options.noLens)
         throw UsageError("--image needs the lens that draws the pattern in its focal plane: leave out --no-lens");
@@ -81,14 +81,14 @@ void checkImage(const RenderOptions &options)
 // designed apertures alone is refused with it.
 void checkShape(const RenderOptions &options)
 {
-    if (options.shapeSpec && options.maskFile)
+    if (options.shapeText && options.maskFile)
         throw UsageError("--shape and --mask together: give one of them");
     if (options.maskFile && !options.maskWidthMicrons)
         throw UsageError("--mask needs --mask-width, the mask's width on the aperture plane in micrometres");
     if (options.maskWidthMicrons && !options.maskFile)
         throw UsageError("--mask-width needs --mask");
-    const std::string shape = options.shapeSpec ? "--shape" : "--mask";
-    if (!options.shapeSpec && !options.maskFile)
+    const std::string shape = options.shapeText ? "--shape" : "--mask";
+    if (!options.shapeText && !options.maskFile)
         return;
     if (options.noLens)
         throw UsageError(shape + " is drawn in the far field, with the lens: leave out --no-lens");
@@ -238,7 +238,7 @@ Image (a second lens behind the pattern, with a filter in the focal plane betwee
                          the pattern: inverted, at magnification 1, each light coherent; the picture's size
                          that of the pattern, its scale chosen so that the apertures fill it with a margin
                          (.bmp, .png or .ppm); the printed page names it in an extra caption line
-  --filter SPEC          what stands in the focal plane, sizes in mm of the pattern's plane (as the ruler):
+  --filter FILTER        what stands in the focal plane, sizes in mm of the pattern's plane (as the ruler):
                          iris:R passes within R mm of the centre, stop:R blocks within R mm, slit:W,ANGLE
                          passes a slit W mm wide through the centre at ANGLE degrees, orders:LIST passes
                          the listed orders of a grating of slits (orders:-1,0,1); none by default
@@ -267,7 +267,7 @@ Theory
                          the marks and the ruler in extra caption lines
 
 Any shape (in place of the designed apertures; far field only, no graphs or marks)
-  --shape SPEC           a shape of the library, sizes in micrometres: circle:D, rectangle:W,H, hexagon:W
+  --shape SHAPE          a shape of the library, sizes in micrometres: circle:D, rectangle:W,H, hexagon:W
                          (across the corners), triangle:W, annulus:OUTER,INNER, cross:W,L, wire:W (an
                          opaque wire across a 2 mm laser beam), disc-obstacle:D, double-slit:W1,W2,D, the
                          grating slits:N,W,D (N up to 2000 slits W wide, D apart), the square array of holes

@@ -25,10 +25,10 @@ constexpr double kMicron = 1e-6;
 constexpr double kFocalLength = 1.0;
 constexpr double kGreen = 2.0 * kPi / 500e-9;
 
-ImageFilter Filter(const std::string &spec)
+ImageFilter Filter(const std::string &text)
 {
-    const FilterParse parse = ParseFilterSpec(spec);
-    EXPECT_TRUE(parse.filter) << spec << ": " << parse.error;
+    const FilterParse parse = ParseFilterText(text);
+    EXPECT_TRUE(parse.filter) << text << ": " << parse.error;
     return parse.filter ? *parse.filter : ImageFilter {};
 }
 
@@ -82,7 +82,7 @@ TEST(ImageFilterText, ReadsEveryKindAndNamesTheRuleBroken)
     EXPECT_EQ(Filter("orders:1,-1,+0,1").orders, (std::vector<int> { -1, 0, 1 }));
 
     const struct {
-        const char *spec;
+        const char *text;
         const char *error;
     } refusals[] = {
         { "", "unknown filter" },
@@ -100,9 +100,9 @@ TEST(ImageFilterText, ReadsEveryKindAndNamesTheRuleBroken)
         { "orders:5000", "orders: each order" },
     };
     for (const auto &refusal : refusals) {
-        const FilterParse parse = ParseFilterSpec(refusal.spec);
-        EXPECT_FALSE(parse.filter) << refusal.spec;
-        EXPECT_NE(parse.error.find(refusal.error), std::string::npos) << refusal.spec << ": " << parse.error;
+        const FilterParse parse = ParseFilterText(refusal.text);
+        EXPECT_FALSE(parse.filter) << refusal.text;
+        EXPECT_NE(parse.error.find(refusal.error), std::string::npos) << refusal.text << ": " << parse.error;
     }
 }
 

@@ -12,9 +12,9 @@
 namespace ondix {
 namespace {
 
-ShapeSettings shapeOf(std::string spec)
+ShapeSettings shapeOf(std::string text)
 {
-    return { true, std::move(spec), {}, 0, 0 };
+    return { true, std::move(text), {}, 0, 0 };
 }
 
 ShapeSettings maskOf(std::string file, double width, std::uint32_t crc)

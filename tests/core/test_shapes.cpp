@@ -26,10 +26,10 @@ using test::StartState;
 constexpr double kPi = std::numbers::pi;
 constexpr double kMicron = 1e-6;
 
-ApertureShape Shape(const std::string &spec)
+ApertureShape Shape(const std::string &text)
 {
-    const ShapeParse parse = ParseShapeSpec(spec);
-    EXPECT_TRUE(parse.shape) << spec << ": " << parse.error;
+    const ShapeParse parse = ParseShapeText(text);
+    EXPECT_TRUE(parse.shape) << text << ": " << parse.error;
     return parse.shape ? *parse.shape : ApertureShape {};
 }
 
@@ -133,10 +133,10 @@ Complex NumericStrips(const std::vector<std::array<double, 2>> &strips, double f
 
 // ---- The library's text ---------------------------------------------------------------------------------------
 
-TEST(ShapeSpec, ReadsTheLibrarysShapesWithTheirOpenAreas)
+TEST(ShapeText, ReadsTheLibrarysShapesWithTheirOpenAreas)
 {
     struct Case {
-        const char *spec;
+        const char *text;
         double area; // m², or m per metre of height for strips
         bool stripes;
     };
@@ -158,16 +158,16 @@ TEST(ShapeSpec, ReadsTheLibrarysShapesWithTheirOpenAreas)
         { "slits:1,1,2", 1 * kMicron, true },
     };
     for (const Case &c : cases) {
-        const ApertureShape shape = Shape(c.spec);
-        EXPECT_NEAR(OpenArea(shape), c.area, 1e-9 * c.area) << c.spec;
-        EXPECT_EQ(IsOneDimensional(shape), c.stripes) << c.spec;
+        const ApertureShape shape = Shape(c.text);
+        EXPECT_NEAR(OpenArea(shape), c.area, 1e-9 * c.area) << c.text;
+        EXPECT_EQ(IsOneDimensional(shape), c.stripes) << c.text;
     }
 }
 
-TEST(ShapeSpec, RefusalsNameTheSizeAndTheRule)
+TEST(ShapeText, RefusalsNameTheSizeAndTheRule)
 {
     struct Case {
-        const char *spec;
+        const char *text;
         const char *error;
     };
     const Case cases[] = {
@@ -192,13 +192,13 @@ TEST(ShapeSpec, RefusalsNameTheSizeAndTheRule)
         { "", "no shape named; the library has: circle" },
     };
     for (const Case &c : cases) {
-        const ShapeParse parse = ParseShapeSpec(c.spec);
-        EXPECT_FALSE(parse.shape) << c.spec;
-        EXPECT_NE(parse.error.find(c.error), std::string::npos) << c.spec << " gave: " << parse.error;
+        const ShapeParse parse = ParseShapeText(c.text);
+        EXPECT_FALSE(parse.shape) << c.text;
+        EXPECT_NE(parse.error.find(c.error), std::string::npos) << c.text << " gave: " << parse.error;
     }
 }
 
-TEST(ShapeSpec, EveryLibraryShapeReadsBackFromItsDefaultsAndTheSeedFixesTheDisorder)
+TEST(ShapeText, EveryLibraryShapeReadsBackFromItsDefaultsAndTheSeedFixesTheDisorder)
 {
     for (const ShapeLibraryEntry &entry : ShapeLibrary()) {
         std::vector<double> sizes;
@@ -208,10 +208,10 @@ TEST(ShapeSpec, EveryLibraryShapeReadsBackFromItsDefaultsAndTheSeedFixesTheDisor
             sizes.push_back(parameter.defaultValue);
         }
         EXPECT_FALSE(entry.description.empty()) << entry.name;
-        const std::string spec = ShapeSpecText(entry.name, sizes);
-        EXPECT_TRUE(ParseShapeSpec(spec).shape) << spec << ": " << ParseShapeSpec(spec).error;
+        const std::string text = ShapeText(entry.name, sizes);
+        EXPECT_TRUE(ParseShapeText(text).shape) << text << ": " << ParseShapeText(text).error;
     }
-    const auto amplitude = [](const char *spec) { return FarFieldAmplitude(Shape(spec), 3000.0, 1000.0); };
+    const auto amplitude = [](const char *text) { return FarFieldAmplitude(Shape(text), 3000.0, 1000.0); };
     EXPECT_EQ(amplitude("disorder:50,40,3"), amplitude("disorder:50,40,3"));
     EXPECT_NE(amplitude("disorder:50,40,3"), amplitude("disorder:50,40,4"));
     EXPECT_EQ(amplitude("disorder:50,40"), amplitude("disorder:50,40,1"));
@@ -222,7 +222,7 @@ TEST(ShapeSpec, EveryLibraryShapeReadsBackFromItsDefaultsAndTheSeedFixesTheDisor
 TEST(ShapeFarField, AgreesWithTheDiffractionIntegralSummedOverTheAperture)
 {
     struct Case {
-        const char *spec;
+        const char *text;
         Chords chords;
         double low, high; // the lowest and highest y of the aperture
     };
@@ -242,12 +242,12 @@ TEST(ShapeFarField, AgreesWithTheDiffractionIntegralSummedOverTheAperture)
     const std::array<double, 2> frequencies[] = { { 0.0, 0.0 }, { 1e-3, 2e-3 }, { 0.5, 0.0 }, { 3000.0, 0.0 },
         { 0.0, 7000.0 }, { 12000.0, 5000.0 }, { 8660.0, 5000.0 }, { -5000.0, 8660.0 }, { 100000.0, 31000.0 } };
     for (const Case &c : cases) {
-        const ApertureShape shape = Shape(c.spec);
+        const ApertureShape shape = Shape(c.text);
         const double centre = std::abs(NumericAmplitude(c.chords, c.low, c.high, 0.0, 0.0));
         for (const auto &[fx, fy] : frequencies) {
             const Complex expected = NumericAmplitude(c.chords, c.low, c.high, fx, fy);
             const Complex got = FarFieldAmplitude(shape, fx, fy);
-            EXPECT_LT(std::abs(got - expected), 2e-5 * centre) << c.spec << " at " << fx << ", " << fy;
+            EXPECT_LT(std::abs(got - expected), 2e-5 * centre) << c.text << " at " << fx << ", " << fy;
         }
     }
 }
@@ -341,7 +341,7 @@ double ShareApartOnRow(const PatternRaster &a, const PatternRaster &b, int y, in
 TEST(ShapePicture, CircleAndRectangleFallOnTheDesignedPictures)
 {
     struct Case {
-        const char *spec;
+        const char *text;
         int kind;
         int width, height; // µm
         int magnification;
@@ -364,17 +364,17 @@ TEST(ShapePicture, CircleAndRectangleFallOnTheDesignedPictures)
         designed.PatternKind = kPhoto;
         const PatternRaster expected = test::Render(designed, w, h);
         SimulationState state = designed;
-        const PatternRaster got = ShapePicture(state, Shape(c.spec), {}, w, h);
+        const PatternRaster got = ShapePicture(state, Shape(c.text), {}, w, h);
         EXPECT_EQ(state.PatternCentreX, designed.PatternCentreX);
         EXPECT_EQ(state.PatternCentreY, designed.PatternCentreY);
         if (c.kind == kRectangle) {
-            EXPECT_LE(ShareApart(got, expected, 2), 0.01) << c.spec;
+            EXPECT_LE(ShareApart(got, expected, 2), 0.01) << c.text;
             continue;
         }
         // The designed single circle is centred on the corner between four pixels, the shape on the pixel
         // (cx, cy): the two are centred alike on the centre row left of the centre, where the designed column
         // cx − 1 − k and the shape's both lie k + 1 from their centres.
-        EXPECT_LE(ShareApartOnRow(got, expected, state.PatternCentreY, 0, state.PatternCentreX - 1, 2), 0.01) << c.spec;
+        EXPECT_LE(ShareApartOnRow(got, expected, state.PatternCentreY, 0, state.PatternCentreX - 1, 2), 0.01) << c.text;
     }
 }
 
@@ -400,7 +400,7 @@ TEST(ShapePicture, PixelsShowTheDiffractionIntegralInTheDesignedGeometry)
     const ApertureShape disorder = Shape("disorder:12,60,5");
     const double r = 60e-6;
     struct Case {
-        const char *spec;
+        const char *text;
         Chords chords;
         double low, high;
     };
@@ -415,7 +415,7 @@ TEST(ShapePicture, PixelsShowTheDiffractionIntegralInTheDesignedGeometry)
         SimulationState state = StartState(0, 100, 0, 1, 5);
         LightOptions options;
         options.autoExposure = true;
-        const ApertureShape shape = Shape(c.spec);
+        const ApertureShape shape = Shape(c.text);
         const PatternRaster raster = ShapePicture(state, shape, options, test::kBigWidth, test::kBigHeight, 2);
         const double area = std::abs(NumericAmplitude(c.chords, c.low, c.high, 0.0, 0.0, 20000));
         const double scale = state.ScreenDistance * state.PixelsPerMetre;
@@ -429,7 +429,7 @@ TEST(ShapePicture, PixelsShowTheDiffractionIntegralInTheDesignedGeometry)
             const double relative = std::norm(NumericAmplitude(c.chords, c.low, c.high, fx, fy, rows)) / (area * area);
             const int expected = static_cast<int>(std::lround(255.0 * relative));
             const Rgb got = raster.pixel(state.PatternCentreX + dx, state.PatternCentreY + dy);
-            EXPECT_NEAR(got.g, expected, 1) << c.spec << " at " << dx << ", " << dy;
+            EXPECT_NEAR(got.g, expected, 1) << c.text << " at " << dx << ", " << dy;
             EXPECT_EQ(got.r, 0);
         }
     }
@@ -562,7 +562,7 @@ TEST(ShapePicture, EveryLightOptionPaintsAsOnTheDesignedKinds)
     automatic.trueColour = true;
     struct Case {
         const char *name;
-        const char *spec;
+        const char *text;
         int kind, count, width, height;
         LightOptions options;
     };
@@ -581,7 +581,7 @@ TEST(ShapePicture, EveryLightOptionPaintsAsOnTheDesignedKinds)
         designed.PatternKind = kPhoto;
         const PatternRaster expected = DesignedPicture(designed, c.options, test::kBigWidth, test::kBigHeight);
         SimulationState state = StartState(100, 80, 60, 4, 4);
-        const PatternRaster got = ShapePicture(state, Shape(c.spec), c.options, test::kBigWidth, test::kBigHeight);
+        const PatternRaster got = ShapePicture(state, Shape(c.text), c.options, test::kBigWidth, test::kBigHeight);
         EXPECT_LE(ShareApart(got, expected, 2), 0.01) << c.name;
     }
 }
@@ -592,7 +592,7 @@ TEST(ShapePicture, EveryLibraryShapePaintsPhotoOnAnyThreadsAndDots)
         std::vector<double> sizes;
         for (const ShapeParameter &parameter : entry.parameters)
             sizes.push_back(parameter.defaultValue);
-        const ApertureShape shape = Shape(ShapeSpecText(entry.name, sizes));
+        const ApertureShape shape = Shape(ShapeText(entry.name, sizes));
         SimulationState state = StartState(100, 100, 100, 3, 3);
         state.PatternKind = kPhoto;
         const PatternRaster one = ShapePicture(state, shape, {}, test::kNormalWidth, test::kNormalHeight, 1);
@@ -671,14 +671,14 @@ TEST(ShapePicture, GratingMaximaAndTheirWidthFollowTheSlitCount)
     const double scale = state.ScreenDistance * state.PixelsPerMetre;
     const double lambda = 2 * kPi / state.WavenumberGreen;
     for (int n : { 10, 200, 2000 }) {
-        const std::string spec = "slits:" + std::to_string(n) + ",20,50";
-        const ApertureShape shape = Shape(spec);
+        const std::string text = "slits:" + std::to_string(n) + ",20,50";
+        const ApertureShape shape = Shape(text);
         const auto at = [&](double sine) {
             return ShapeRelativeIntensity(state, shape, state.WavenumberGreen, scale * std::tan(std::asin(sine)), 0.0);
         };
         const double firstZero = lambda / (n * 50e-6);
-        EXPECT_LT(at(firstZero), 1e-9) << spec;
-        EXPECT_GT(at(0.5 * firstZero), 0.3) << spec;
+        EXPECT_LT(at(firstZero), 1e-9) << text;
+        EXPECT_GT(at(0.5 * firstZero), 0.3) << text;
         // The summed slits, as the test sums them, at the first principal maximum.
         std::vector<std::array<double, 2>> slits;
         for (int s = 0; s < n; ++s)
@@ -686,8 +686,8 @@ TEST(ShapePicture, GratingMaximaAndTheirWidthFollowTheSlitCount)
         const double sine = lambda / 50e-6;
         const double expected
             = std::norm(NumericStrips(slits, sine / lambda, 1000)) / std::norm(NumericStrips(slits, 0.0, 1000));
-        EXPECT_NEAR(at(sine), expected, 1e-6) << spec;
-        EXPECT_GT(at(sine), at(sine * (1 + 0.5 / n))) << spec;
+        EXPECT_NEAR(at(sine), expected, 1e-6) << text;
+        EXPECT_GT(at(sine), at(sine * (1 + 0.5 / n))) << text;
     }
     // In the picture, exposed so that nothing saturates, the brightest column off the central peak is the first
     // order's.
@@ -716,7 +716,7 @@ bool SameMarks(const std::vector<TheoryMark> &a, const std::vector<TheoryMark> &
 TEST(ShapeTheoryMarks, ShapesOfTheDesignedKindsHaveTheirMarksAndOthersNone)
 {
     struct Case {
-        const char *spec;
+        const char *text;
         int kind, nhor, nver, width, height, distance; // µm; -1: no marks
     };
     const Case cases[] = {
@@ -736,17 +736,17 @@ TEST(ShapeTheoryMarks, ShapesOfTheDesignedKindsHaveTheirMarksAndOthersNone)
     for (const Case &c : cases) {
         SimulationState state = StartState(100, 100, 100, 3, 3);
         const std::vector<TheoryMark> got
-            = ListShapeTheoryMarks(state, Shape(c.spec), test::kNormalWidth, test::kNormalHeight);
+            = ListShapeTheoryMarks(state, Shape(c.text), test::kNormalWidth, test::kNormalHeight);
         if (c.kind < 0) {
-            EXPECT_TRUE(got.empty()) << c.spec;
+            EXPECT_TRUE(got.empty()) << c.text;
             continue;
         }
         SimulationState designed = state;
         SetApertures(designed, c.kind, c.nhor, c.nver, c.width, c.height);
         designed.Dhor = designed.Dver = c.distance * kMicron;
         const std::vector<TheoryMark> expected = ListTheoryMarks(designed, test::kNormalWidth, test::kNormalHeight);
-        EXPECT_FALSE(expected.empty()) << c.spec;
-        EXPECT_TRUE(SameMarks(got, expected)) << c.spec;
+        EXPECT_FALSE(expected.empty()) << c.text;
+        EXPECT_TRUE(SameMarks(got, expected)) << c.text;
     }
 }
 

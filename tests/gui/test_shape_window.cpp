@@ -116,12 +116,12 @@ class ShapeWindowTest : public QObject {
     void closeDialogs() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     /// The core's picture of the shape for the windows' state, from the same random sequence.
-    QImage coreShape(const std::string &spec)
+    QImage coreShape(const std::string &text)
     {
         SimulationState state = w->sim.state;
         RandomSource random = w->sim.random;
         PatternRaster raster(336, 297);
-        MakeShapePattern(state, raster, random, *ParseShapeSpec(spec).shape, w->model.lightOptions());
+        MakeShapePattern(state, raster, random, *ParseShapeText(text).shape, w->model.lightOptions());
         return ToImage(raster).convertToFormat(QImage::Format_RGB32);
     }
 
@@ -158,7 +158,7 @@ private slots:
         dialog->chooseLibraryShape(QStringLiteral("hexagon"));
         QCOMPARE(dialog->sizeFields().size(), std::size_t(1));
         dialog->sizeFields()[0]->setValue(1000);
-        QCOMPARE(dialog->ShapeSpecText->text(), QStringLiteral("hexagon:1000"));
+        QCOMPARE(dialog->ShapeText->text(), QStringLiteral("hexagon:1000"));
         dialog->accept();
         QVERIFY(!dialog->isVisible());
         closeDialogs();
@@ -276,7 +276,7 @@ private slots:
         w->form3.aids().RulerItem->trigger();
         SendMouse(w->form3.Image1, QEvent::MouseMove, QPoint(168 + 30, 148));
         const double expected = ShapeRelativeIntensity(
-            w->sim.state, *ParseShapeSpec("triangle:200").shape, double(w->sim.state.WavenumberRed), 30, 0);
+            w->sim.state, *ParseShapeText("triangle:200").shape, double(w->sim.state.WavenumberRed), 30, 0);
         const QString intensity = w->form3.aids().ReadOut->PointerIntensity->text();
         QVERIFY2(intensity.contains(QStringLiteral("red %1,").arg(expected, 0, 'f', 3)), qPrintable(intensity));
     }

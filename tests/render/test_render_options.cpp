@@ -218,7 +218,7 @@ TEST(RenderOptions, BenchTakesADistanceInMetresAndALensSwitch)
 TEST(RenderOptions, ShapesAreReadAndTheirRefusalsNameTheOptionAndTheRule)
 {
     const RenderOptions hexagon = parse({ "--shape", "hexagon:100", "-o", "a.png" });
-    EXPECT_EQ(hexagon.shapeSpec, "hexagon:100");
+    EXPECT_EQ(hexagon.shapeText, "hexagon:100");
     EXPECT_EQ(ShapeSettingsOf(hexagon), (ShapeSettings { true, "hexagon:100", {}, 0, 0 }));
     const RenderOptions mask = parse({ "--mask", "m.png", "--mask-width=250.5", "-o", "a.png" });
     EXPECT_EQ(ShapeSettingsOf(mask), (ShapeSettings { true, {}, "m.png", 250.5, 0 }));

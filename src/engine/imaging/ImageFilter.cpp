@@ -112,16 +112,16 @@ FilterParse orders(const std::vector<std::string_view> &list)
 
 } // namespace
 
-FilterParse ParseFilterSpec(std::string_view spec)
+FilterParse ParseFilterText(std::string_view text)
 {
-    spec = trimmed(spec);
-    const std::size_t colon = spec.find(':');
-    const std::string name(trimmed(spec.substr(0, colon)));
+    text = trimmed(text);
+    const std::size_t colon = text.find(':');
+    const std::string name(trimmed(text.substr(0, colon)));
     if (name == "none" && colon == std::string_view::npos)
         return { ImageFilter {}, {} };
     if (colon == std::string_view::npos || (name != "iris" && name != "stop" && name != "slit" && name != "orders"))
-        return failed("unknown filter \"" + std::string(spec) + "\": " + kRules);
-    const std::vector<std::string_view> sizes = parts(spec.substr(colon + 1));
+        return failed("unknown filter \"" + std::string(text) + "\": " + kRules);
+    const std::vector<std::string_view> sizes = parts(text.substr(colon + 1));
     if (name == "iris")
         return round(ImageFilter::Kind::Iris, sizes, name);
     if (name == "stop")

@@ -34,7 +34,7 @@ struct FilterParse {
 
 /// Reads "none", "iris:R", "stop:R", "slit:W,ANGLE" (R and W in mm of the focal plane, ANGLE in degrees) or
 /// "orders:M,M,…" (whole orders, e.g. "orders:-1,0,1"). Blanks around the parts are allowed.
-FilterParse ParseFilterSpec(std::string_view spec);
+FilterParse ParseFilterText(std::string_view text);
 
 /// Whether the filter passes the point (u, v) of the focal plane, metres right of and above the axis. An order
 /// m of a grating of period d with light of wavelength λ lands at the spatial frequency m / d, so at

@@ -319,18 +319,18 @@ std::vector<ShapeLibraryEntry> ShapeLibrary()
     return entries;
 }
 
-ShapeParse ParseShapeSpec(std::string_view spec)
+ShapeParse ParseShapeText(std::string_view text)
 {
-    spec = trimmed(spec);
-    const std::size_t colon = spec.find(':');
-    const std::string_view name = trimmed(spec.substr(0, colon));
+    text = trimmed(text);
+    const std::size_t colon = text.find(':');
+    const std::string_view name = trimmed(text.substr(0, colon));
     for (const LibraryShape &shape : library()) {
         if (shape.entry.name != name)
             continue;
         if (colon == std::string_view::npos)
             return refusal(sizeCountText(shape.entry));
         Sizes sizes;
-        ShapeParse read = readSizes(shape.entry, spec.substr(colon + 1), sizes);
+        ShapeParse read = readSizes(shape.entry, text.substr(colon + 1), sizes);
         if (!read.error.empty())
             return read;
         return shape.build(sizes);
@@ -340,7 +340,7 @@ ShapeParse ParseShapeSpec(std::string_view spec)
     return refusal("unknown shape \"" + std::string(name) + "\"; the library has: " + libraryNames());
 }
 
-std::string ShapeSpecText(const std::string &name, const std::vector<double> &sizes)
+std::string ShapeText(const std::string &name, const std::vector<double> &sizes)
 {
     std::string text = name;
     for (std::size_t n = 0; n < sizes.size(); ++n) {

@@ -39,12 +39,12 @@ struct ShapeLibraryEntry {
 /// a wrong number of sizes, a size that is not a number or lies outside its range ("hexagon: W must be 5–2000 µm")
 /// or sizes that do not fit together ("annulus: INNER must be smaller than OUTER") give an error naming the size
 /// and the rule.
-ShapeParse ParseShapeSpec(std::string_view spec);
+ShapeParse ParseShapeText(std::string_view text);
 
 /// The shapes of the library, in the order the dialog offers them.
 std::vector<ShapeLibraryEntry> ShapeLibrary();
 
-/// The text of a library shape with these sizes ("slits:1000,2,4"), which ParseShapeSpec reads back.
-std::string ShapeSpecText(const std::string &name, const std::vector<double> &sizes);
+/// The text of a library shape with these sizes ("slits:1000,2,4"), which ParseShapeText reads back.
+std::string ShapeText(const std::string &name, const std::vector<double> &sizes);
 
 } // namespace ondix

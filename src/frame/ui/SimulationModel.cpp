@@ -89,7 +89,7 @@ ApertureOfShape apertureOf(ShapeSettings &shape)
     if (!shape.on)
         return {};
     if (!shape.usesMask()) {
-        ShapeParse parse = ParseShapeSpec(shape.spec);
+        ShapeParse parse = ParseShapeText(shape.text);
         return { std::move(parse.shape), QString::fromStdString(parse.error) };
     }
     const QString file = QFile::decodeName(QByteArray::fromStdString(shape.maskFile));

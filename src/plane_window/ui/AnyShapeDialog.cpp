@@ -47,12 +47,12 @@ QFileDialog *fileDialog(QWidget *parent, const char *name, QFileDialog::AcceptMo
 }
 
 // The library's text of a shape for its name and sizes, as the parser reads it back.
-QString specOf(const ShapeLibraryEntry &entry, const std::vector<QDoubleSpinBox *> &fields)
+QString textOf(const ShapeLibraryEntry &entry, const std::vector<QDoubleSpinBox *> &fields)
 {
     std::vector<double> sizes;
     for (const QDoubleSpinBox *field : fields)
         sizes.push_back(field->value());
-    return QString::fromStdString(ShapeSpecText(entry.name, sizes));
+    return QString::fromStdString(ShapeText(entry.name, sizes));
 }
 
 } // namespace
@@ -118,9 +118,9 @@ QWidget *AnyShapeDialog::createLibraryTab()
         auto *item = new QListWidgetItem(QString::fromStdString(entry.name), ShapeList);
         item->setToolTip(QString::fromStdString(entry.description));
     }
-    ShapeSpecText = new QLabel(tab);
-    ShapeSpecText->setObjectName(QStringLiteral("ShapeSpecText"));
-    ShapeSpecText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ShapeText = new QLabel(tab);
+    ShapeText->setObjectName(QStringLiteral("ShapeText"));
+    ShapeText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto *description = new QLabel(tab);
     description->setWordWrap(true);
     m_sizeForm = new QFormLayout;
@@ -132,7 +132,7 @@ QWidget *AnyShapeDialog::createLibraryTab()
     layout->addWidget(ShapeList, 1);
     layout->addWidget(description);
     layout->addLayout(m_sizeForm);
-    layout->addWidget(ShapeSpecText);
+    layout->addWidget(ShapeText);
     return tab;
 }
 
@@ -232,10 +232,10 @@ void AnyShapeDialog::showSizesOf(int entry)
     showCandidate();
 }
 
-QString AnyShapeDialog::librarySpec() const
+QString AnyShapeDialog::libraryText() const
 {
     const int row = ShapeList->currentRow();
-    return row < 0 ? QString() : specOf(m_library[std::size_t(row)], m_sizes);
+    return row < 0 ? QString() : textOf(m_library[std::size_t(row)], m_sizes);
 }
 
 void AnyShapeDialog::chooseLibraryShape(const QString &name)
@@ -267,10 +267,10 @@ void AnyShapeDialog::showCandidate()
     ShapeMessage->clear();
     switch (ShapeSources->currentIndex()) {
     case kLibrarySource: {
-        const QString spec = librarySpec();
-        ShapeSpecText->setText(spec);
-        const ShapeParse parse = ParseShapeSpec(spec.toStdString());
-        ShapeMessage->setText(spec.isEmpty() ? QString() : QString::fromStdString(parse.error));
+        const QString text = libraryText();
+        ShapeText->setText(text);
+        const ShapeParse parse = ParseShapeText(text.toStdString());
+        ShapeMessage->setText(text.isEmpty() ? QString() : QString::fromStdString(parse.error));
         Preview->showShape(parse.shape);
         break;
     }
@@ -313,7 +313,7 @@ std::optional<ShapeSettings> AnyShapeDialog::candidateSettings()
             ShapeMessage->setText(QStringLiteral("Choose a shape of the library."));
             return std::nullopt;
         }
-        return ShapeSettings { true, librarySpec().toStdString(), {}, 0, 0 };
+        return ShapeSettings { true, libraryText().toStdString(), {}, 0, 0 };
     case kMaskSource:
         if (!m_mask) {
             ShapeMessage->setText(QStringLiteral("Load a mask first."));
@@ -366,9 +366,9 @@ void AnyShapeDialog::showSettingsInForce()
         loadMask(QFile::decodeName(QByteArray::fromStdString(shape.maskFile)));
         return;
     }
-    const QString spec = QString::fromStdString(shape.spec);
-    chooseLibraryShape(shape.on ? spec.section(QLatin1Char(':'), 0, 0).trimmed() : QStringLiteral("hexagon"));
-    const QStringList sizes = spec.section(QLatin1Char(':'), 1).split(QLatin1Char(','));
+    const QString text = QString::fromStdString(shape.text);
+    chooseLibraryShape(shape.on ? text.section(QLatin1Char(':'), 0, 0).trimmed() : QStringLiteral("hexagon"));
+    const QStringList sizes = text.section(QLatin1Char(':'), 1).split(QLatin1Char(','));
     for (std::size_t n = 0; shape.on && n < m_sizes.size() && n < std::size_t(sizes.size()); ++n)
         m_sizes[n]->setValue(sizes[qsizetype(n)].trimmed().toDouble());
     showCandidate();

@@ -35,7 +35,7 @@ public:
 
     QTabWidget *ShapeSources = nullptr; ///< "Library", "Mask", "Drawing"
     QListWidget *ShapeList = nullptr; ///< the library's shapes
-    QLabel *ShapeSpecText = nullptr; ///< the shape's text with its sizes ("hexagon:100")
+    QLabel *ShapeText = nullptr; ///< the shape's text with its sizes ("hexagon:100")
     QLabel *ShapeMessage = nullptr; ///< why the shape cannot be used
     QPushButton *LoadMaskButton = nullptr; ///< "Load mask…"
     QLabel *MaskFileLabel = nullptr;
@@ -64,7 +64,7 @@ private:
     QWidget *createMaskTab();
     QWidget *createDrawingTab();
     void showSizesOf(int entry);
-    QString librarySpec() const;
+    QString libraryText() const;
     void showCandidate();
     /// The shape's settings the current tab describes; none (and a message) when it describes none.
     std::optional<ShapeSettings> candidateSettings();

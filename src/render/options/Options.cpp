@@ -87,7 +87,7 @@ std::string parseStops(std::string_view name, std::string_view text, double &val
 
 std::string parseShape(std::string_view name, std::string_view text, std::string &value)
 {
-    if (const ShapeParse parse = ParseShapeSpec(text); !parse.shape)
+    if (const ShapeParse parse = ParseShapeText(text); !parse.shape)
         return std::string(name) + ": " + parse.error;
     value = text;
     return {};
@@ -95,7 +95,7 @@ std::string parseShape(std::string_view name, std::string_view text, std::string
 
 std::string parseFilter(std::string_view name, std::string_view text, std::string &value)
 {
-    const FilterParse parse = ParseFilterSpec(text);
+    const FilterParse parse = ParseFilterText(text);
     if (!parse.filter)
         return std::string(name) + " " + std::string(text) + ": " + parse.error;
     value = text;
@@ -225,11 +225,11 @@ const std::map<std::string, OptionValueReader, std::less<>> &OptionsWithValue()
         { "pdf", textInto(&RenderOptions::pdfFile) },
         { "print-size", integerInto(&RenderOptions::printSize, 1, 10) },
         { "save-bpe", textInto(&RenderOptions::patternFileOut) },
-        { "shape", into<std::string>(&RenderOptions::shapeSpec, parseShape) },
+        { "shape", into<std::string>(&RenderOptions::shapeText, parseShape) },
         { "mask", textInto(&RenderOptions::maskFile) },
         { "mask-width", into<double>(&RenderOptions::maskWidthMicrons, parseMaskWidth) },
         { "image", textInto(&RenderOptions::imageFile) },
-        { "filter", into<std::string>(&RenderOptions::filterSpec, parseFilter) },
+        { "filter", into<std::string>(&RenderOptions::filterText, parseFilter) },
         { "resolution", integerInto(&RenderOptions::resolution, kDesignedResolution, kLargestResolution) },
     };
     return readers;
@@ -314,8 +314,8 @@ LightOptions LightOptionsOf(const RenderOptions &options)
 ShapeSettings ShapeSettingsOf(const RenderOptions &options)
 {
     ShapeSettings shape;
-    shape.on = options.shapeSpec || options.maskFile;
-    shape.spec = options.shapeSpec.value_or(std::string());
+    shape.on = options.shapeText || options.maskFile;
+    shape.text = options.shapeText.value_or(std::string());
     shape.maskFile = options.maskFile.value_or(std::string());
     shape.maskWidthMicrons = options.maskWidthMicrons.value_or(0.0);
     return shape;

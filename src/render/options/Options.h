@@ -67,12 +67,12 @@ struct RenderOptions {
 
     // An aperture of any shape in place of the designed ones: a shape of the library by its text
     // ("hexagon:100"), or a bitmap mask (white open, black opaque) over that many micrometres of the plane.
-    std::optional<std::string> shapeSpec;
+    std::optional<std::string> shapeText;
     std::optional<std::string> maskFile;
     std::optional<double> maskWidthMicrons;
     // The image of the aperture behind a second lens, and the filter between the lenses ("iris:1.5").
     std::optional<std::string> imageFile; ///< .bmp, .png or .ppm
-    std::optional<std::string> filterSpec;
+    std::optional<std::string> filterText;
 
     // Printing and saving.
     std::optional<std::string> pdfFile;
