@@ -297,7 +297,11 @@ Output imageOutput(const RenderOptions &options, const Simulation &simulation,
     const ExtensionSettings extensions = extensionsOf(options);
     PaintImage(
         simulation.state, path, filter, AppliedLight(simulation.state, extensions.light, extensions.bench), image);
-    return encoded(image, *options.imageFile);
+    // The image's raster ends with this function: its PPM takes a copy of the pixels instead of pointing at them.
+    Output output = encoded(image, *options.imageFile);
+    output.bytes.append(output.body.data(), static_cast<qsizetype>(output.body.size()));
+    output.body = {};
+    return output;
 }
 
 std::vector<Output> makeOutputs(const RenderOptions &options, Simulation &simulation,
