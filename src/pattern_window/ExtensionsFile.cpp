@@ -263,6 +263,9 @@ std::string shapeLines(const ShapeSettings &shape)
 void checkShape(ExtensionSettingsDecoded &decoded)
 {
     ShapeSettings &shape = decoded.settings.shape;
+    // A mask's width belongs to a mask: alone, or beside a shape's text, it describes nothing.
+    if (!shape.usesMask())
+        shape.maskWidthMicrons = 0;
     if (!shape.on)
         return;
     std::string problem;
