@@ -1,5 +1,7 @@
 #include "engine/imaging/ImageFilter.h"
 
+#include "engine/TrimmedText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -9,22 +11,12 @@ namespace ondix {
 
 namespace {
 
-std::string_view trimmed(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 std::vector<std::string_view> parts(std::string_view text)
 {
     std::vector<std::string_view> found;
     for (std::size_t comma; (comma = text.find(',')) != std::string_view::npos; text.remove_prefix(comma + 1))
-        found.push_back(trimmed(text.substr(0, comma)));
-    found.push_back(trimmed(text));
+        found.push_back(TrimmedText(text.substr(0, comma)));
+    found.push_back(TrimmedText(text));
     return found;
 }
 
@@ -114,9 +106,9 @@ FilterParse orders(const std::vector<std::string_view> &list)
 
 FilterParse ParseFilterText(std::string_view text)
 {
-    text = trimmed(text);
+    text = TrimmedText(text);
     const std::size_t colon = text.find(':');
-    const std::string name(trimmed(text.substr(0, colon)));
+    const std::string name(TrimmedText(text.substr(0, colon)));
     if (name == "none" && colon == std::string_view::npos)
         return { ImageFilter {}, {} };
     if (colon == std::string_view::npos || (name != "iris" && name != "stop" && name != "slit" && name != "orders"))

@@ -3,6 +3,8 @@
 
 #include "engine/shapes/ShapeLibrary.h"
 
+#include "engine/TrimmedText.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -232,22 +234,12 @@ const std::vector<LibraryShape> &library()
     return shapes;
 }
 
-std::string_view trimmed(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 std::vector<std::string_view> fields(std::string_view text)
 {
     std::vector<std::string_view> parts;
     for (;;) {
         const std::size_t comma = text.find(',');
-        parts.push_back(trimmed(text.substr(0, comma)));
+        parts.push_back(TrimmedText(text.substr(0, comma)));
         if (comma == std::string_view::npos)
             return parts;
         text.remove_prefix(comma + 1);
@@ -321,9 +313,9 @@ std::vector<ShapeLibraryEntry> ShapeLibrary()
 
 ShapeParse ParseShapeText(std::string_view text)
 {
-    text = trimmed(text);
+    text = TrimmedText(text);
     const std::size_t colon = text.find(':');
-    const std::string_view name = trimmed(text.substr(0, colon));
+    const std::string_view name = TrimmedText(text.substr(0, colon));
     for (const LibraryShape &shape : library()) {
         if (shape.entry.name != name)
             continue;
