@@ -20,6 +20,7 @@ PACKAGES=(
   poppler-utils fonts-dejavu-core
   xvfb xauth
   appstream desktop-file-utils groff-base
+  espeak-ng sox
   emscripten chromium
 )
 
