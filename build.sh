@@ -20,6 +20,7 @@ PACKAGES=(
   poppler-utils fonts-dejavu-core
   xvfb xauth
   appstream desktop-file-utils groff-base
+  espeak-ng sox
   emscripten chromium
 )
 
@@ -95,6 +96,13 @@ web() { # the core compiled to WebAssembly with the page's files: a folder of st
   mkdir -p build-web/site
   cp web/site/* build-web/wasm/ondix-engine.mjs build-web/wasm/ondix-engine.wasm data/ondix.svg \
     data/help/inhelp.html build-web/site/
+  # The page's texts and help in each language (?lang=CODE).
+  local help
+  for help in data/help/*/inhelp.html; do
+    cp "$help" "build-web/site/inhelp-$(basename "$(dirname "$help")").html"
+  done
+  python3 web/page_texts.py translations build-web/site/page-texts.json
+  sed -i "s/@LANGUAGE_HELP@/$(cd build-web/site && echo inhelp-*.html)/" build-web/site/sw.js
   # The service worker keeps the files of one build: a new build names a new cache.
   sed -i "s/@SITE_VERSION@/$(cat build-web/site/* | sha256sum | cut -c1-16)/" build-web/site/sw.js
   node web/single-file.mjs build-web/site build-web/ondix.html

@@ -1,46 +1,33 @@
 #!/usr/bin/env bash
-# Regenerates the spoken help recordings (16 kHz mono WAV) from the texts below.
-# For maintainers only: the recordings are kept in the repository, so building Ondix needs neither tool.
-# Needs espeak-ng and sox.  Usage: data/sounds/make-recordings.sh [output folder]
+# Makes the spoken help recordings (16 kHz mono WAV) of one language from its texts, data/help/CODE/spoken.tsv
+# (one line per recording: NAME, a tab, the text), with espeak-ng in that language's voice and sox.
+# The English recordings are kept in the repository, so building Ondix needs neither tool; the build makes the
+# other languages' recordings into its data folder's sounds/CODE when both tools are there.
+# Usage: data/sounds/make-recordings.sh [--lang CODE] [output folder]
+#   without --lang: the English recordings, into data/sounds unless a folder is given;
+#   with --lang CODE: that language's, into data/sounds/CODE unless a folder is given.
 set -euo pipefail
-out=${1:-$(dirname "$0")}
+here=$(dirname "$0")
+lang=en
+if [ "${1:-}" = --lang ]; then
+  [ -n "${2:-}" ] || { echo "--lang needs a language code (en, de, fr, es, it, sl, pt, pl)" >&2; exit 2; }
+  lang=$2
+  shift 2
+fi
+[[ $lang =~ ^[a-z]{2}$ ]] || { echo "\"$lang\" is not a language code (en, de, fr, es, it, sl, pt, pl)" >&2; exit 2; }
+if [ "$lang" = en ]; then default_out=$here; else default_out=$here/$lang; fi
+out=${1:-$default_out}
+texts=$here/../help/$lang/spoken.tsv
+[ -f "$texts" ] || { echo "there are no spoken texts in $lang: $texts is missing" >&2; exit 1; }
 command -v espeak-ng >/dev/null || { echo "espeak-ng is not installed" >&2; exit 1; }
 command -v sox >/dev/null || { echo "sox is not installed" >&2; exit 1; }
+mkdir -p "$out"
 
-declare -A texts=(
-  [tirulia]="Welcome to Ondix, the diffraction simulator. Choose the apertures and the light in this window, \
-then press Make diff. p. and MAKE to see the pattern. Click any scroll bar with the right mouse button \
-for spoken or written help about it."
-  [appertur]="Aperture. Choose a slit, a rectangle or a circle. A slit gives stripes, a rectangle a cross of spots, \
-and a circle the Airy pattern: a bright disc with faint rings."
-  [mdhor]="d hor is the width of each aperture, or the diameter of the circle, from 20 to 160 micrometres. \
-A single slit is dark where d sine theta equals m lambda. The narrower the aperture, the wider the pattern."
-  [mdver]="d ver is the height of each rectangle. The dark lines across the pattern lie where d ver sine phi \
-equals m lambda: a low rectangle spreads the light up and down."
-  [dhor]="Capital D hor is the distance between the centres of neighbouring apertures, two to five times their width. \
-The bright maxima of a grating lie where D sine theta equals m lambda. For slits and rectangles, when D is twice d, \
-every even order is missing. For circles the orders are not missing, only faint."
-  [dver]="Capital D ver is the distance between the rows of apertures, two to five times their height. \
-The maxima in the vertical direction follow the same rule as for D hor."
-  [nhor]="N hor is the number of apertures side by side, one to five. With N apertures there are N minus two \
-weak maxima between the bright ones, and the bright maxima get sharper as N grows."
-  [nver]="N ver is the number of rows of apertures, one to five, for rectangles and circles. \
-It works in the vertical direction as N hor does in the horizontal one."
-  [color]="Colour. Set the strength of the three lights, zero to one hundred percent. The program paints them red, \
-green and blue. The 800 nanometre light, painted red, has the longest wavelength, so its pattern is the widest; \
-away from the centre the colours separate."
-  [mag]="Magnification sets the scale of the picture, from one to ten. It changes only the size of the picture, \
-not the angles of the bright and dark places."
-  [time]="Exposure time, one to ten. As on a film, a longer exposure brings out fainter outer fringes, \
-while the bright centre saturates. The faintest rings stay too dark to see even at the longest exposure."
-  [helptyp]="Pattern type. PHOTO draws a continuous colour picture. DOT imitates photographic grain \
-with coloured dots, more of them where the light is stronger."
-)
-
-for name in "${!texts[@]}"; do
-  tmp=$(mktemp --suffix=.wav)
-  espeak-ng -v en -s 155 -w "$tmp" "${texts[$name]}"
+tmp=$(mktemp --suffix=.wav)
+trap 'rm -f "$tmp"' EXIT
+while IFS=$'\t' read -r name text || [ -n "$name" ]; do
+  [[ $name =~ ^[a-z]+$ && -n $text ]] || { echo "$texts: \"$name\" is not NAME<tab>TEXT" >&2; exit 1; }
+  espeak-ng -v "$lang" -s 155 -w "$tmp" "$text"
   sox -q "$tmp" -r 16000 -c 1 -b 16 "$out/$name.wav" gain -n -1
-  rm -f "$tmp"
   echo "$out/$name.wav"
-done
+done < "$texts"

@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -20,6 +22,23 @@ namespace {
 
 const QString kTopicMarker = QStringLiteral("<!--topic:");
 const char *const kHelpContextProperty = "helpContext";
+
+/// The text of a help file, or an empty string with `problem` set when it cannot be read.
+QString readHelpDocument(const QString &helpFile, QString &problem)
+{
+    QFile file(helpFile);
+    if (QFileInfo(helpFile).exists() && !QFileInfo(helpFile).isFile()) {
+        // A folder, a pipe or a device: reading it could block for ever.
+        problem = QStringLiteral("The help file \"%1\" is not a regular file.").arg(helpFile);
+        return {};
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        problem = QStringLiteral("The help file \"%1\" cannot be opened: %2.").arg(helpFile, file.errorString());
+        return {};
+    }
+    // Help files are small; a limit keeps a wrong file (a device, a huge foreign file) from stalling us.
+    return QString::fromUtf8(file.read(4 * 1024 * 1024));
+}
 
 } // namespace
 
@@ -54,12 +73,19 @@ HelpViewer::HelpViewer(QWidget *parent)
     auto *close = new QPushButton(QStringLiteral("Close"), this);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
+    // Says when the chosen language's help lacks the topic; hidden while there is nothing to say.
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("HelpStatus"));
+    m_status->setWordWrap(true);
+    m_status->hide();
+
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(contents);
     buttons->addStretch();
     buttons->addWidget(close);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_browser);
+    layout->addWidget(m_status);
     layout->addLayout(buttons);
 }
 
@@ -90,18 +116,17 @@ bool HelpViewer::showTopic(const QString &helpFile, int context)
     raise();
     activateWindow();
 
-    QFile file(helpFile);
-    if (QFileInfo(helpFile).exists() && !QFileInfo(helpFile).isFile()) {
-        // A folder, a pipe or a device: reading it could block for ever.
-        showError(QStringLiteral("The help file \"%1\" is not a regular file.").arg(helpFile));
+    if (const QString translated = translatedTopic(context); !translated.isEmpty()) {
+        m_error.clear();
+        m_browser->setHtml(translated);
+        return true;
+    }
+    QString problem;
+    const QString document = readHelpDocument(helpFile, problem);
+    if (!problem.isEmpty()) {
+        showError(problem);
         return false;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        showError(QStringLiteral("The help file \"%1\" cannot be opened: %2.").arg(helpFile, file.errorString()));
-        return false;
-    }
-    // Help files are small; a limit keeps a wrong file (a device, a huge foreign file) from stalling us.
-    const QString document = QString::fromUtf8(file.read(4 * 1024 * 1024));
     const QString topic = TopicHtml(document, context);
     if (topic.isEmpty()) {
         showError(QStringLiteral("The help file \"%1\" has no topic %2.").arg(helpFile).arg(context));
@@ -110,6 +135,39 @@ bool HelpViewer::showTopic(const QString &helpFile, int context)
     m_error.clear();
     m_browser->setHtml(topic);
     return true;
+}
+
+QString HelpViewer::LanguageHelpFile(const QString &designedFile, const QString &code)
+{
+    return QFileInfo(designedFile).dir().filePath(QStringLiteral("help/%1/inhelp.html").arg(code));
+}
+
+void HelpViewer::setLanguage(const QString &code)
+{
+    m_language = code;
+    if (isVisible() && !m_helpFile.isEmpty())
+        showTopic(m_helpFile, m_topic);
+}
+
+QString HelpViewer::statusText() const
+{
+    return m_status->text();
+}
+
+QString HelpViewer::translatedTopic(int context)
+{
+    m_status->clear();
+    m_status->hide();
+    if (m_language.isEmpty())
+        return {};
+    QString problem;
+    const QString topic = TopicHtml(readHelpDocument(LanguageHelpFile(m_helpFile, m_language), problem), context);
+    if (topic.isEmpty()) {
+        m_status->setText(
+            tr("This topic has no help in the language \"%1\": the designed help is shown.").arg(m_language));
+        m_status->show();
+    }
+    return topic;
 }
 
 bool HelpViewer::event(QEvent *event)

@@ -2,7 +2,8 @@
 
 // The text-help window: shows one topic of the program's HTML help file, chosen by its context number,
 // like a help viewer opened at a topic. The help file holds every topic; each begins with the marker
-// <!--topic:N--> and links to another topic as #topic-N.
+// <!--topic:N--> and links to another topic as #topic-N. The help in another language lies beside the designed
+// help file as help/<code>/inhelp.html, with the same topics.
 
 #include <QString>
 #include <QWidget>
@@ -37,11 +38,21 @@ public:
     /// The text of the shown topic, as a reader sees it.
     QString text() const;
 
+    /// Shows the help in a language (a code such as "de"); an empty code, the default, shows the designed
+    /// help. A topic the language's help lacks, or a language without help, shows the designed topic with a
+    /// short status below it (statusText()). The topic on show is shown again in the new language.
+    void setLanguage(const QString &code);
+    QString language() const { return m_language; }
+    /// The status below the topic: empty, or why the designed help is shown instead of the chosen language's.
+    QString statusText() const;
+
     /// The HTML of one topic of a help document, or an empty string if it has no such topic.
     static QString TopicHtml(const QString &document, int context);
 
     /// The help file that the program ships, found in a base folder.
     static QString HelpFileIn(const QString &baseDir);
+    /// The help file of a language, beside the designed help file.
+    static QString LanguageHelpFile(const QString &designedFile, const QString &code);
 
 protected:
     bool event(QEvent *event) override;
@@ -51,8 +62,13 @@ protected:
 private:
     void followLink(const QUrl &url);
     void showError(const QString &message);
+    /// The topic from the chosen language's help, or an empty string (with the status saying so) when the
+    /// designed topic is to be shown.
+    QString translatedTopic(int context);
 
     QTextBrowser *m_browser = nullptr;
+    QLabel *m_status = nullptr;
+    QString m_language;
     QString m_helpFile;
     int m_topic = 0;
     QString m_error;

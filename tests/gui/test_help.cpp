@@ -1,10 +1,18 @@
 // The text-help window and the shipped help data: every context number the program uses has its own topic,
-// links lead to topics that exist, the recordings are there, and a missing help file is reported.
+// links lead to topics that exist, the recordings are there, and a missing help file is reported. The help and
+// the spoken texts in other languages keep the designed help's topics and links, and are shown and played in
+// place of the designed ones when a language is chosen.
+#include "plane_window/ui/MediaPlayer.h"
 #include "shared_ui/DataFolder.h"
 #include "shared_ui/HelpViewer.h"
 
+#include <QDir>
+
 #include <QFile>
+#include <QLabel>
+#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +31,41 @@ QString readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+void writeFile(const QString &path, const QByteArray &contents)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+// Every match of a pattern in a text, in order.
+QStringList allMatches(const QString &pattern, const QString &text)
+{
+    QStringList found;
+    for (const QRegularExpressionMatch &match : QRegularExpression(pattern).globalMatch(text))
+        found << match.captured(0);
+    return found;
+}
+
+// The languages whose help lies beside the designed help in the data folder.
+QStringList helpLanguages()
+{
+    return QDir(kData + QStringLiteral("/help")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+const QStringList kRecordings
+    = { "tirulia", "appertur", "helptyp", "color", "mag", "time", "dhor", "dver", "mdhor", "mdver", "nhor", "nver" };
+
+// The spoken texts of a language by their recording's name.
+QMap<QString, QString> spokenTexts(const QString &code)
+{
+    QMap<QString, QString> texts;
+    for (const QString &line : readAll(kData + "/help/" + code + "/spoken.tsv").split('\n', Qt::SkipEmptyParts))
+        texts.insert(line.section('\t', 0, 0), line.section('\t', 1));
+    return texts;
+}
+
 } // namespace
 
 class TestHelp : public QObject {
@@ -36,6 +79,12 @@ private slots:
     void recordingsAreSmallMonoWaves_data();
     void recordingsAreSmallMonoWaves();
     void defaultBaseDirHoldsTheHelp();
+    void everyLanguageKeepsTheTopicsLinksAndTags_data();
+    void everyLanguageKeepsTheTopicsLinksAndTags();
+    void everyLanguageSpeaksEveryRecording_data();
+    void everyLanguageSpeaksEveryRecording();
+    void aChosenLanguageShowsItsTopicsAndFallsBackToTheDesigned();
+    void aChosenLanguagePlaysItsRecordingsAndFallsBackToTheDesigned();
 };
 
 void TestHelp::everyContextHasItsOwnTopic_data()
@@ -93,8 +142,8 @@ void TestHelp::everyContextHasItsOwnTopic_data()
                                     << QStringList { "same angle", "640 pixels", "1 to 8", "Save picture as", "grain",
                                            "N pixels wide" };
     QTest::addRow("image formation") << 1600 << "Image formation: the second lens, filters and Rayleigh's criterion"
-                                     << QStringList { "Abbe", "iris:R", "stop:R", "slit:W,ANGLE", "orders:LIST",
-                                            "0.61", "0.67", "73.5", "0.305", "coherent" };
+                                     << QStringList { "Abbe", "iris:R", "stop:R", "slit:W,ANGLE", "orders:LIST", "0.61",
+                                            "0.67", "73.5", "0.305", "coherent" };
 }
 
 void TestHelp::everyContextHasItsOwnTopic()
@@ -183,6 +232,116 @@ void TestHelp::recordingsAreSmallMonoWaves()
 void TestHelp::defaultBaseDirHoldsTheHelp()
 {
     QVERIFY(QFile::exists(HelpViewer::HelpFileIn(DefaultBaseDir())));
+}
+
+void TestHelp::everyLanguageKeepsTheTopicsLinksAndTags_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const QString &code : helpLanguages())
+        QTest::newRow(qPrintable(code)) << code;
+    QVERIFY(helpLanguages().contains(QStringLiteral("de")));
+}
+
+void TestHelp::everyLanguageKeepsTheTopicsLinksAndTags()
+{
+    QFETCH(QString, code);
+    const QString designed = readAll(kHelpFile);
+    const QString translated = readAll(kData + "/help/" + code + "/inhelp.html");
+    QVERIFY2(!translated.isEmpty(), "the language's help is missing");
+    const QString marker = QStringLiteral("<!--topic:\\d+-->");
+    QCOMPARE(allMatches(marker, translated), allMatches(marker, designed));
+    const QString link = QStringLiteral("href=\"#topic-\\d+\"");
+    QCOMPARE(allMatches(link, translated), allMatches(link, designed));
+    const QString tag = QStringLiteral("</?[a-zA-Z0-9]+");
+    QCOMPARE(allMatches(tag, translated), allMatches(tag, designed));
+    // English is the designed help itself; every other language translates every topic.
+    if (code == QLatin1String("en"))
+        return;
+    for (const QString &topic : allMatches(marker, designed)) {
+        const int context = topic.mid(10).chopped(3).toInt();
+        QVERIFY2(HelpViewer::TopicHtml(translated, context) != HelpViewer::TopicHtml(designed, context),
+            qPrintable(topic + " is not translated"));
+    }
+}
+
+void TestHelp::everyLanguageSpeaksEveryRecording_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const QString &code : helpLanguages())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+void TestHelp::everyLanguageSpeaksEveryRecording()
+{
+    QFETCH(QString, code);
+    const QMap<QString, QString> texts = spokenTexts(code);
+    QCOMPARE(QStringList(texts.keys()), QStringList(spokenTexts("en").keys()));
+    QCOMPARE(QSet<QString>(texts.keyBegin(), texts.keyEnd()), QSet<QString>(kRecordings.begin(), kRecordings.end()));
+    for (const QString &name : kRecordings) {
+        QVERIFY2(texts[name].size() > 40, qPrintable(name));
+        QVERIFY2(code == QLatin1String("en") || texts[name] != spokenTexts("en")[name], qPrintable(name));
+    }
+}
+
+void TestHelp::aChosenLanguageShowsItsTopicsAndFallsBackToTheDesigned()
+{
+    HelpViewer viewer;
+    viewer.setLanguage(QStringLiteral("de"));
+    QVERIFY(viewer.showTopic(HelpViewer::HelpFileIn(DefaultBaseDir()), 888)); // as installed
+    QVERIFY(viewer.text().startsWith(QStringLiteral("Nhor – Anzahl der Öffnungen in X")));
+    QVERIFY(viewer.statusText().isEmpty());
+
+    // A language whose help lacks a topic, or has no help at all: the designed topic, and a status says why.
+    QTemporaryDir dir;
+    const QString designedFile = dir.filePath(QStringLiteral("inhelp.html"));
+    QVERIFY(QFile::copy(kHelpFile, designedFile));
+    writeFile(HelpViewer::LanguageHelpFile(designedFile, QStringLiteral("xx")),
+        "<body><!--topic:7--><h1>Xx seven</h1></body>");
+    viewer.setLanguage(QStringLiteral("xx"));
+    QVERIFY(viewer.showTopic(designedFile, 7));
+    QCOMPARE(viewer.text(), QStringLiteral("Xx seven"));
+    QVERIFY(viewer.showTopic(designedFile, 888));
+    QVERIFY(viewer.text().startsWith(QStringLiteral("Nhor – number of apertures in X")));
+    QVERIFY(viewer.statusText().contains(QStringLiteral("\"xx\"")));
+    QVERIFY(viewer.findChild<QLabel *>(QStringLiteral("HelpStatus"))->isVisibleTo(&viewer));
+    viewer.setLanguage(QStringLiteral("yy"));
+    QVERIFY(viewer.text().startsWith(QStringLiteral("Nhor – number of apertures in X"))); // shown again at once
+    QVERIFY(viewer.statusText().contains(QStringLiteral("\"yy\"")));
+
+    // No language: the designed help with nothing below it.
+    viewer.setLanguage({});
+    QVERIFY(viewer.showTopic(designedFile, 7));
+    QVERIFY(viewer.text().startsWith(QStringLiteral("Magnification")));
+    QVERIFY(!viewer.findChild<QLabel *>(QStringLiteral("HelpStatus"))->isVisibleTo(&viewer));
+}
+
+void TestHelp::aChosenLanguagePlaysItsRecordingsAndFallsBackToTheDesigned()
+{
+    QTemporaryDir dir;
+    const QString designed = dir.filePath(QStringLiteral("dhor.wav"));
+    const QString german = MediaPlayer::LanguageRecording(designed, QStringLiteral("de"));
+    QCOMPARE(german, dir.filePath(QStringLiteral("sounds/de/dhor.wav")));
+    writeFile(designed, "RIFF");
+    writeFile(german, "RIFF");
+    writeFile(dir.filePath(QStringLiteral("mag.wav")), "RIFF");
+    QWidget window;
+    MediaPlayer player(&window);
+    player.setLanguage(QStringLiteral("de"));
+    player.setFileName(designed);
+    QVERIFY(player.open());
+    QCOMPARE(player.sourceFile(), german);
+    QVERIFY(player.notice().isEmpty());
+
+    player.setFileName(dir.filePath(QStringLiteral("mag.wav"))); // no German recording of it
+    QVERIFY(player.open());
+    QCOMPARE(player.sourceFile(), player.fileName());
+    QVERIFY(player.notice().contains(QStringLiteral("\"de\"")));
+
+    player.setLanguage({});
+    player.setFileName(designed);
+    QVERIFY(player.open());
+    QCOMPARE(player.sourceFile(), designed);
+    QVERIFY(player.notice().isEmpty());
 }
 
 QTEST_MAIN(TestHelp)

@@ -78,6 +78,7 @@ private slots:
     void damagedRecordingIsReportedWhenPlayed();
     void missingHelpFileIsReportedInTheHelpWindow();
     void contentsOfThePatternWindow();
+    void aChosenLanguageReachesTheHelpOfBothWindows();
     void f1InThePatternWindowOpensTheTopicOfTheFocusedControl_data();
     void f1InThePatternWindowOpensTheTopicOfTheFocusedControl();
     void escapeClosesTheHelpWindow_data();
@@ -419,6 +420,30 @@ void TestHelpCommands::contentsOfThePatternWindow()
     w.form3.aids().AidsHelpItem->trigger(); // the View menu's own topic, in the same window
     QCOMPARE(w.form3.HelpViewer1->topic(), 200);
     QVERIFY(w.form3.HelpViewer1->errorString().isEmpty());
+}
+
+// A language chosen once gives its topics to the help of both windows and its recordings to the player; no
+// language gives the designed help back at once.
+void TestHelpCommands::aChosenLanguageReachesTheHelpOfBothWindows()
+{
+    FileTestWindows w;
+    w.form1.help()->setLanguage(QStringLiteral("de"));
+    w.form1.findChild<QAction *>(QStringLiteral("readthehelp5"))->trigger();
+    HelpViewer *planeHelp = w.form1.help()->HelpViewer1;
+    QVERIFY(planeHelp->text().startsWith(QStringLiteral("Nhor – Anzahl der Öffnungen in X")));
+    w.form3.Vsebina1->trigger();
+    QVERIFY(w.form3.HelpViewer1->text().startsWith(QStringLiteral("Ondix – Inhalt der Hilfe")));
+
+    w.form1.findChild<QAction *>(QStringLiteral("listentothehelp5"))->trigger();
+    const QString german = MediaPlayer::LanguageRecording(inBase(w, "nhor.wav"), QStringLiteral("de"));
+    // The build records the German help when espeak-ng and sox are there; otherwise the player says so.
+    QVERIFY(w.form1.MediaPlayer1->sourceFile() == german || !w.form1.MediaPlayer1->notice().isEmpty());
+    QVERIFY(w.form1.MediaPlayer1->isOpen());
+
+    w.form1.help()->setLanguage({});
+    QVERIFY(planeHelp->text().startsWith(QStringLiteral("Nhor – number of apertures in X")));
+    w.form1.findChild<QAction *>(QStringLiteral("listentothehelp5"))->trigger();
+    QCOMPARE(w.form1.MediaPlayer1->sourceFile(), inBase(w, "nhor.wav"));
 }
 
 // The pattern window's controls lead F1 to the topic of their part of the window: the picture and the commands

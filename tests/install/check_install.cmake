@@ -11,7 +11,8 @@ endif()
 set(expected
     bin/ondix bin/ondix-render
     share/applications/ondix.desktop share/icons/hicolor/scalable/apps/ondix.svg
-    share/ondix/inhelp.html share/man/man1/ondix.1 share/man/man1/ondix-render.1 share/metainfo/${METAINFO_NAME})
+    share/ondix/inhelp.html share/man/man1/ondix.1 share/man/man1/ondix-render.1 share/metainfo/${METAINFO_NAME}
+    share/ondix/help/en/inhelp.html share/ondix/help/de/inhelp.html)
 foreach(name tirulia appertur helptyp color mag time dhor dver mdhor mdver nhor nver)
   list(APPEND expected share/ondix/${name}.wav)
 endforeach()

@@ -33,7 +33,7 @@ set(expected
     usr/share/applications/ondix.desktop usr/share/icons/hicolor/scalable/apps/ondix.svg
     usr/share/metainfo/${METAINFO_NAME}
     usr/share/man/man1/ondix.1 usr/share/man/man1/ondix-render.1
-    usr/share/ondix/inhelp.html)
+    usr/share/ondix/inhelp.html usr/share/ondix/help/en/inhelp.html usr/share/ondix/help/de/inhelp.html)
 foreach(sound tirulia appertur helptyp color mag time dhor dver mdhor mdver nhor nver)
   list(APPEND expected usr/share/ondix/${sound}.wav)
 endforeach()

@@ -35,8 +35,11 @@ const PEN_PATTERNS = {
   dashDot: (at) => at < 9 || (at >= 15 && at < 18),
 };
 
-// Settings the page keeps in its address but the engine does not make: the picture shown inverted.
+// Settings the page keeps in its address but the engine does not make: the picture shown inverted, and the
+// language of the page's texts (i18n.js).
 const PAGE_SWITCHES = new Set(['negative']);
+const PAGE_LANGUAGE = 'lang';
+const { tr } = window.ondixLanguage;
 const LONGEST_REFUSAL = 300; // characters of one refusal shown; a pasted address can be far longer
 
 const $ = (id) => document.getElementById(id);
@@ -100,7 +103,8 @@ class Engine {
     this.reset();
     const refusals = [];
     for (const [name, value] of settings) {
-      const why = pageRefusal(name, value) || (PAGE_SWITCHES.has(name) ? '' : this.set(name, value));
+      const pageOnly = PAGE_SWITCHES.has(name) || name === PAGE_LANGUAGE;
+      const why = pageRefusal(name, value) || (pageOnly ? '' : this.set(name, value));
       if (why) refusals.push({ name, why });
     }
     if (refusals.length === 0) {
@@ -355,7 +359,7 @@ class Page {
     for (const field of this.form.querySelectorAll('input[type=number]')) {
       const slider = document.createElement('input');
       Object.assign(slider, { type: 'range', id: `${field.id}-slider`, min: field.min, max: field.max, step: field.step });
-      slider.setAttribute('aria-label', `${field.labels[0].textContent} slider`);
+      slider.setAttribute('aria-label', tr('%1 slider', field.labels[0].textContent));
       slider.dataset.field = field.id;
       field.before(slider);
     }
@@ -372,7 +376,7 @@ class Page {
       const button = document.createElement('button');
       Object.assign(button, { type: 'button', className: 'help', textContent: '?' });
       button.dataset.topic = String(topic);
-      button.setAttribute('aria-label', `Help: ${label.trim()}`);
+      button.setAttribute('aria-label', tr('Help: %1', label.trim()));
       holder.after(button);
     }
   }
@@ -380,7 +384,7 @@ class Page {
   async showHelp(topic) {
     const dialog = $('help');
     $('help-topic').innerHTML = await helpTopic(topic);
-    $('help-title').textContent = $('help-topic').querySelector('h1')?.textContent ?? 'Help';
+    $('help-title').textContent = $('help-topic').querySelector('h1')?.textContent ?? tr('Help');
     if (!dialog.open) dialog.showModal();
     $('help-topic').scrollTop = 0;
   }
@@ -516,7 +520,7 @@ class Page {
   showRefusals(refusals) {
     const message = $('message');
     const cut = (why) => (why.length > LONGEST_REFUSAL ? `${why.slice(0, LONGEST_REFUSAL)}…` : why);
-    message.textContent = 'Not shown: ' + refusals.map(({ why }) => cut(why)).join('; ') + '.';
+    message.textContent = tr('Not shown: %1.', refusals.map(({ why }) => cut(why)).join('; '));
     message.hidden = false;
   }
 
@@ -621,7 +625,7 @@ class Page {
     this.cursor = at;
     const centre = this.centre();
     const [x, y] = [at.x - centre.x, at.y - centre.y];
-    $('pointer').textContent = `x= ${x} px y= ${y} px`;
+    $('pointer').textContent = tr('x= %1 px y= %2 px', x, y);
     if (this.measured) return; // the measurement stays in the read-out until the next press
     $('measure').textContent = this.value('ruler') === '1' ? this.rulerReading(x, y) : '';
   }
@@ -678,7 +682,7 @@ class Page {
     const milliradians = Math.atan2(cross, dot) * 1000;
     this.measured = { from, to };
     $('measure').textContent =
-      `measured: ${pixels.toFixed(1)} px = ${millimetres.toFixed(2)} mm, ${milliradians.toFixed(2)} mrad apart`;
+      tr('measured: %1 px = %2 mm, %3 mrad apart', pixels.toFixed(1), millimetres.toFixed(2), milliradians.toFixed(2));
     this.announce($('measure').textContent);
     this.drawOverlay();
   }
@@ -735,8 +739,8 @@ class Page {
     context.clearRect(0, 0, width, height);
     const centre = this.centre();
     $('section').textContent = this.section
-      ? `section point x=${this.section.x} px y=${this.section.y} px`
-      : 'no section point';
+      ? tr('section point x=%1 px y=%2 px', this.section.x, this.section.y)
+      : tr('no section point');
     if (this.section) {
       context.strokeStyle = 'rgb(255,255,255)';
       context.setLineDash([4, 3]);
@@ -849,15 +853,19 @@ async function startEngine() {
   return create({ wasmBinary, locateFile: (name) => name });
 }
 
-// The help text's topic (as HTML), from the help file beside the page or inside the single-file edition. Each
-// topic begins at its marker <!--topic:N-->.
+// The help text's topic (as HTML), from the help file beside the page or inside the single-file edition, in the
+// page's language when its help has the topic. Each topic begins at its marker <!--topic:N-->.
 async function helpTopic(topic) {
-  const inside = document.getElementById('help-text');
-  const text = inside ? inside.textContent : await fetch('inhelp.html').then((answer) => answer.text()).catch(() => '');
-  const start = text.indexOf(`<!--topic:${topic}-->`);
-  if (start < 0) return '<p>The help text could not be loaded.</p>';
-  const end = text.indexOf('<!--topic:', start + 1);
-  return text.slice(start, end < 0 ? text.indexOf('</body>') : end);
+  const texts = await window.ondixLanguage.helpTexts();
+  for (const [index, text] of texts.entries()) {
+    const start = text.indexOf(`<!--topic:${topic}-->`);
+    if (start < 0) continue;
+    const end = text.indexOf('<!--topic:', start + 1);
+    const fellBack = index > 0;
+    const note = fellBack ? `<p>${tr('This topic has no help in this language: the designed help is shown.')}</p>` : '';
+    return note + text.slice(start, end < 0 ? text.indexOf('</body>') : end);
+  }
+  return `<p>${tr('The help text could not be loaded.')}</p>`;
 }
 
 // The values of the graphs' lines, one row per sample and line, for a screen reader (none without a point).
@@ -878,7 +886,7 @@ function sectionTable(table, curves) {
 // A page whose engine cannot start says so where the picture would be.
 function showStartFailure(error) {
   const message = $('message');
-  message.textContent = `The simulator could not start: ${error.message}.`;
+  message.textContent = tr('The simulator could not start: %1.', error.message);
   message.hidden = false;
   return { painted: false, message: message.textContent };
 }
@@ -892,7 +900,8 @@ function registerOffline() {
 
 async function main() {
   registerOffline();
-  const engine = new Engine(await startEngine());
+  const [module] = await Promise.all([startEngine(), window.ondixLanguage.ready]);
+  const engine = new Engine(module);
   const result = new Page(engine).start();
   window.ondixPaintedAt = performance.now(); // milliseconds since the page began to load
   return result;

@@ -2,8 +2,10 @@
 // The build writes the site's version into the cache's name, so a new build replaces the old files.
 
 const CACHE = 'ondix-@SITE_VERSION@';
+// The help in each language the build found (inhelp-CODE.html): the build writes their names in.
+const LANGUAGE_HELP = '@LANGUAGE_HELP@'.split(' ').filter((name) => name.startsWith('inhelp-'));
 const FILES = ['./', 'index.html', 'style.css', 'app.js', 'ondix-engine.mjs', 'ondix-engine.wasm', 'ondix.svg',
-  'manifest.webmanifest', 'inhelp.html'];
+  'manifest.webmanifest', 'inhelp.html', 'i18n.js', 'page-texts.json', ...LANGUAGE_HELP];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));

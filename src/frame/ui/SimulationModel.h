@@ -71,6 +71,9 @@ public:
     /// The help file that F1 opens; empty until a text-help command names the one in the base folder.
     const QString &helpFile() const { return m_helpFile; }
     void setHelpFile(const QString &file) { m_helpFile = file; }
+    /// The language of the text help in both windows (a code such as "de"); empty for the designed help.
+    const QString &helpLanguage() const { return m_helpLanguage; }
+    void setHelpLanguage(const QString &code) { m_helpLanguage = code; }
 
 signals:
     void picturesOutdated();
@@ -92,6 +95,7 @@ signals:
 private:
     Simulation &m_sim;
     QString m_helpFile;
+    QString m_helpLanguage;
     ExtensionSettings m_extensions;
     std::optional<ApertureShape> m_aperture;
     QString m_shapeProblem;

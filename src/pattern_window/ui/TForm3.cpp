@@ -517,6 +517,7 @@ void TForm3::showHelpTopic(int context)
     m_model.setHelpFile(HelpViewer::HelpFileIn(QString::fromStdString(m_sim.state.BaseDir)));
     if (!HelpViewer1)
         HelpViewer1 = new HelpViewer(this);
+    HelpViewer1->setLanguage(m_model.helpLanguage());
     HelpViewer1->showTopic(m_model.helpFile(), context);
 }
 

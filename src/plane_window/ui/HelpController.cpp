@@ -147,10 +147,20 @@ void HelpController::ReportSoundError(const QString &reason)
     box->open();
 }
 
+void HelpController::setLanguage(const QString &code)
+{
+    // The model keeps it, so that the pattern window's help follows too.
+    m_model.setHelpLanguage(code);
+    MediaPlayer1->setLanguage(code);
+    if (HelpViewer1)
+        HelpViewer1->setLanguage(code);
+}
+
 void HelpController::openTopic(int context)
 {
     if (!HelpViewer1)
         HelpViewer1 = new HelpViewer(m_window);
+    HelpViewer1->setLanguage(m_model.helpLanguage());
     HelpViewer1->showTopic(m_model.helpFile(), context);
 }
 

@@ -34,6 +34,10 @@ public:
     /// The text-help window, made on first use.
     HelpViewer *HelpViewer1 = nullptr;
 
+    /// Gives the text help of both windows and the recordings a language (a code such as "de"); an empty
+    /// code, the default, gives the designed ones.
+    void setLanguage(const QString &code);
+
     /// Sets the help file to the one in BaseDir and opens it at a context number.
     void ShowHelpTopic(int context);
     /// Shows the media player with a recording of BaseDir opened but not playing; a recording that cannot

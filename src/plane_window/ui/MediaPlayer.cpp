@@ -1,6 +1,7 @@
 #include "plane_window/ui/MediaPlayer.h"
 
 #include <QAudioOutput>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMediaDevices>
@@ -51,16 +52,35 @@ QMediaPlayer *MediaPlayer::player()
         m_output = new QAudioOutput(this);
         m_player->setAudioOutput(m_output);
         connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString &text) {
-            emit playbackFailed(QStringLiteral("Cannot play the recording %1: %2").arg(m_fileName, text));
+            emit playbackFailed(QStringLiteral("Cannot play the recording %1: %2").arg(m_source, text));
         });
     }
     return m_player;
 }
 
+QString MediaPlayer::LanguageRecording(const QString &designedFile, const QString &code)
+{
+    const QFileInfo designed(designedFile);
+    return designed.dir().filePath(QStringLiteral("sounds/%1/%2").arg(code, designed.fileName()));
+}
+
+QString MediaPlayer::chooseSource()
+{
+    m_notice.clear();
+    if (m_language.isEmpty())
+        return m_fileName;
+    const QString translated = LanguageRecording(m_fileName, m_language);
+    if (const QFileInfo file(translated); file.isFile() && file.isReadable())
+        return translated;
+    m_notice = tr("There is no recording in the language \"%1\": the designed one is played.").arg(m_language);
+    return m_fileName;
+}
+
 bool MediaPlayer::open()
 {
     close();
-    const QFileInfo file(m_fileName);
+    m_source = chooseSource();
+    const QFileInfo file(m_source);
     if (!file.isFile() || !file.isReadable()) {
         m_error = QStringLiteral("Cannot open the recording %1: the file does not exist or cannot be read.")
                       .arg(m_fileName);
@@ -98,14 +118,14 @@ void MediaPlayer::play()
     const QAudioDevice device = m_device.value_or(QMediaDevices::defaultAudioOutput());
     const QString problem = outputProblem(device);
     if (!problem.isEmpty()) {
-        emit playbackFailed(QStringLiteral("Cannot play the recording %1: %2").arg(m_fileName, problem));
+        emit playbackFailed(QStringLiteral("Cannot play the recording %1: %2").arg(m_source, problem));
         return;
     }
     player()->audioOutput()->setDevice(device);
     // The recording reaches the sound system only when it is first played: offering a recording for every
     // help item would otherwise start the audio machinery each time.
     if (!m_loaded) {
-        m_player->setSource(QUrl::fromLocalFile(QFileInfo(m_fileName).absoluteFilePath()));
+        m_player->setSource(QUrl::fromLocalFile(QFileInfo(m_source).absoluteFilePath()));
         m_loaded = true;
     }
     m_player->play();
