@@ -281,7 +281,7 @@ std::vector<double> ImagingPath::intensity(const ImageFilter &filter, double wav
 {
     const std::vector<Complex> image = field(filter, wavenumber, focalLength);
     std::vector<double> values(image.size());
-    std::ranges::transform(image, values.begin(), [](Complex value) { return std::norm(value); });
+    std::transform(image.begin(), image.end(), values.begin(), [](Complex value) { return std::norm(value); });
     return values;
 }
 

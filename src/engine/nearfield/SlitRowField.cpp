@@ -170,8 +170,13 @@ std::vector<double> SlitRowIntensity(
         const double f = static_cast<double>(k) * frequencyStep;
         const double weight = bandWeight(f, fullBand, lastBand);
         std::complex<double> value;
-        if (weight > 0.0)
-            value = std::polar(weight * rowSpectrum(row, f) * frequencyStep, propagationPhase(wavelength, distance, f));
+        if (weight > 0.0) {
+            // The spectrum is negative between some zeros, where std::polar, which wants a magnitude, may give
+            // NaN (as the web page's C++ library does): the product is written out.
+            const double amplitude = weight * rowSpectrum(row, f) * frequencyStep;
+            const double phase = propagationPhase(wavelength, distance, f);
+            value = std::complex<double>(amplitude * std::cos(phase), amplitude * std::sin(phase));
+        }
         for (const std::int64_t index : { k, (size - k) % size })
             data[index] = value;
     }
