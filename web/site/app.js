@@ -361,7 +361,11 @@ class Page {
     }
     this.addSliders();
     this.addHelpButtons();
-    this.listShapes();
+    // What the first picture does not need waits until it is painted.
+    setTimeout(() => {
+      this.listShapes();
+      this.connectDrawing();
+    }, 0);
     this.showControls();
     this.connect();
     if (refusals.length > 0) {
@@ -564,7 +568,6 @@ class Page {
     this.pattern.addEventListener('focus', () => this.drawOverlay());
     this.pattern.addEventListener('blur', () => this.drawOverlay());
     $('negative').addEventListener('click', () => this.toggleNegative());
-    this.connectDrawing();
     $('mask-file').addEventListener('change', (event) => {
       event.stopPropagation(); // the file is no setting of its own
       this.maskChosen(event.target);
@@ -696,8 +699,10 @@ class Page {
     const lights = ['red', 'green', 'blue'].filter((name) => this.value(name) !== '0')
       .map((name) => `${name} ${this.value(name)} %`);
     const count = `${this.value('nhor')} × ${this.value('nver')}`;
-    return `${this.value('type').toUpperCase()} diffraction pattern of ${count} ${this.value('aperture')} ` +
-      `aperture(s), ${lights.length ? lights.join(', ') : 'no light'}. Arrow keys move the cursor, Enter ` +
+    const apertures = this.chosen.has('mask') ? 'a mask' : this.value('shape') ? `the shape ${this.value('shape')}`
+      : `${count} ${this.value('aperture')} aperture(s)`;
+    return `${this.value('type').toUpperCase()} diffraction pattern of ${apertures}, ` +
+      `${lights.length ? lights.join(', ') : 'no light'}. Arrow keys move the cursor, Enter ` +
       'fixes the section point of the graphs.';
   }
 
@@ -1033,11 +1038,14 @@ function registerOffline() {
   }
 }
 
+// Milliseconds since the page began to load: when the engine was ready (its WebAssembly compiled and started)
+// and when the first picture was painted, which the page's benchmark reports.
 async function main() {
   registerOffline();
   const engine = new Engine(await startEngine());
+  window.ondixEngineReadyAt = performance.now();
   const result = new Page(engine).start();
-  window.ondixPaintedAt = performance.now(); // milliseconds since the page began to load
+  window.ondixPaintedAt = performance.now();
   return result;
 }
 

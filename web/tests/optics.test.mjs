@@ -69,6 +69,8 @@ describe('the canvases hold the renderer\'s pictures', () => {
 describe('any aperture from the controls', () => {
   test('a shape typed into its field, whose list offers the library', async () => {
     const page = await openPage(session, '?red=100');
+    // The list is filled once the first picture is painted.
+    await page.waitForFunction(() => document.querySelectorAll('#shape-names option').length > 0);
     const offered = await page.$$eval('#shape-names option', (options) => options.map((option) => option.value));
     assert.ok(offered.includes('hexagon:') && offered.includes('annulus:'), offered.join(' '));
     await page.type('#shape', 'hexagon:120');
@@ -130,6 +132,7 @@ describe('any aperture from the controls', () => {
     const folder = mkdtempSync(join(tmpdir(), 'ondix-mask-'));
     try {
       const page = await openPage(session, '?red=100');
+      await settled(page); // the drawing is made ready once the first picture is painted
       const box = await page.$eval('#mask-drawing', (canvas) => {
         const rect = canvas.getBoundingClientRect();
         return { left: rect.left, top: rect.top, width: rect.width };
