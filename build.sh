@@ -21,7 +21,7 @@ PACKAGES=(
   xvfb xauth
   appstream desktop-file-utils groff-base
   espeak-ng sox
-  emscripten chromium
+  emscripten chromium dpkg-dev
 )
 
 install_missing() {
@@ -45,6 +45,33 @@ install_node() {
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends nodejs npm
+}
+
+# KissFFT, the web page's Fourier transform, is compiled from Debian's source package: fetched once into
+# build-web/kissfft, after which the page builds offline. apt-get source needs Debian's source lines: a machine
+# without them gets them beside its package lines.
+KISSFFT_SOURCE=build-web/kissfft
+
+install_kissfft_source() {
+  [ -f "$KISSFFT_SOURCE/kiss_fft.c" ] && return 0
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  if ! grep -rqsE "^(deb-src|Types:.*deb-src)" /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+      sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+        | $sudo tee /etc/apt/sources.list.d/debian-src.sources > /dev/null
+    else
+      sed -n 's/^deb /deb-src /p' /etc/apt/sources.list | $sudo tee /etc/apt/sources.list.d/debian-src.list > /dev/null
+    fi
+  fi
+  $sudo apt-get update -qq
+  local work
+  work=$(mktemp -d)
+  (cd "$work" && apt-get source -qq kissfft > /dev/null 2>&1) || { echo "apt-get source kissfft failed" >&2; return 1; }
+  mkdir -p build-web
+  rm -rf "$KISSFFT_SOURCE"
+  mv "$work"/kissfft-*/ "$KISSFFT_SOURCE"
+  rm -rf "$work"
 }
 
 jobs() { nproc 2>/dev/null || echo 2; }
@@ -127,6 +154,7 @@ case "${1:-}" in
   deps)
     install_missing
     install_node
+    install_kissfft_source
     ;;
   run)
     install_missing
@@ -146,17 +174,20 @@ case "${1:-}" in
   web)
     install_missing
     install_node
+    install_kissfft_source
     web
     ;;
   serve)
     install_missing
     install_node
+    install_kissfft_source
     web
     exec node web/serve.mjs build-web/site 8080
     ;;
   test)
     install_missing
     install_node
+    install_kissfft_source
     echo "== plain build"
     build build
     run_tests build

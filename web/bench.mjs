@@ -102,14 +102,23 @@ for (let run = 0; run < 5; ++run) {
 }
 loads.sort((a, b) => a - b);
 console.log(`page from its address to the painted picture (median of 5): ${loads[2].toFixed(0)} ms after the load began`);
+// The first paint and where its time goes: the page's files, the engine's WebAssembly compiled and started,
+// the first picture made and painted.
 const first = [];
 for (let run = 0; run < 5; ++run) {
   const tab = await openPage(session, '?red=100&green=60&blue=30');
-  first.push(await tab.evaluate(() => window.ondixPaintedAt));
+  first.push(await tab.evaluate(() => {
+    const loaded = (file) => performance.getEntriesByType('resource').find((entry) => entry.name.endsWith(file))?.responseEnd;
+    return { files: Math.max(loaded('app.js'), loaded('ondix-engine.mjs'), loaded('ondix-engine.wasm')),
+      engine: window.ondixEngineReadyAt, painted: window.ondixPaintedAt };
+  }));
   await tab.close();
 }
-first.sort((a, b) => a - b);
-console.log(`first paint of a normal PHOTO picture (median of 5): ${first[2].toFixed(0)} ms after the load began`);
+first.sort((a, b) => a.painted - b.painted);
+const { files, engine, painted } = first[2];
+console.log(`first paint of a normal PHOTO picture (median of 5): ${painted.toFixed(0)} ms after the load began:`
+  + ` files loaded at ${files.toFixed(0)} ms, engine ready at ${engine.toFixed(0)} ms, the picture made and painted`
+  + ` in ${(painted - engine).toFixed(0)} ms`);
 const moving = await openPage(session, '?red=90&green=60&blue=30&curves=intensity&section=20,-10');
 const input = await inputToPixels(moving);
 await moving.close();

@@ -91,6 +91,9 @@ TEST_P(PageSettingsMatchRenderer, InTheStateAndTheDisplayOptions)
     EXPECT_EQ(page.displayGamma, options.displayGamma);
     EXPECT_TRUE(render::LightOptionsOf(page) == render::LightOptionsOf(options));
     EXPECT_EQ(page.resolution, options.resolution);
+    EXPECT_EQ(page.screenDistance, options.screenDistance);
+    EXPECT_EQ(page.noLens, options.noLens);
+    EXPECT_EQ(page.shapeText, options.shapeText);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, PageSettingsMatchRenderer,
@@ -113,7 +116,9 @@ INSTANTIATE_TEST_SUITE_P(Settings, PageSettingsMatchRenderer,
             { { "aperture", "circle" }, { "wavelengths", "633,532,450" }, { "true-colour", "1" },
                 { "physical-brightness", "1" }, { "auto-exposure", "1" }, { "exposure-stops", "-2.5" },
                 { "full-range", "1" }, { "red", "100" }, { "resolution", "2" } } },
-        SameSettings { "WhiteLight", { { "white-light", "80" }, { "exposure-stops", "3" } } }),
+        SameSettings { "WhiteLight", { { "white-light", "80" }, { "exposure-stops", "3" } } },
+        SameSettings { "Bench", { { "distance", "0.3" }, { "no-lens", "1" }, { "red", "100" } } },
+        SameSettings { "Shape", { { "shape", " hexagon : 120 " }, { "distance", "2.5" } } }),
     [](const testing::TestParamInfo<SameSettings> &info) { return std::string(info.param.name); });
 
 struct RefusedSetting {
@@ -164,25 +169,32 @@ INSTANTIATE_TEST_SUITE_P(Values, PageRefusesWhatRendererRefuses,
 TEST(PageSettings, RefusesWhatOnlyTheAddressCanGive)
 {
     render::RenderOptions page;
-    // The renderer's options of files and the bench are none of the page's settings.
+    // The renderer's options of files are none of the page's settings; the page shows the image instead of
+    // writing it.
     EXPECT_EQ(web::SetPageSetting(page, "o", "out.png"), "unknown setting \"o\"");
-    EXPECT_EQ(web::SetPageSetting(page, "distance", "0.5"), "unknown setting \"distance\"");
-    EXPECT_EQ(web::SetPageSetting(page, "no-lens", "1"), "unknown setting \"no-lens\"");
+    EXPECT_EQ(web::SetPageSetting(page, "mask", "mask.png"), "unknown setting \"mask\"");
+    EXPECT_EQ(web::SetPageSetting(page, "image", "image.png"), "image takes 1 (on) or 0 (off), not \"image.png\"");
     EXPECT_TRUE(page == render::RenderOptions {});
     EXPECT_EQ(web::SetPageSetting(page, "Red", "100"), "unknown setting \"Red\"");
     EXPECT_EQ(web::SetPageSetting(page, "big", "yes"), "big takes 1 (on) or 0 (off), not \"yes\"");
     EXPECT_EQ(web::SetPageSetting(page, "red", ""), "red needs a whole number, not \"\"");
     EXPECT_EQ(web::SetPageSetting(page, "big", ""), "");
     EXPECT_TRUE(page.bigSize);
+    EXPECT_EQ(web::SetPageSetting(page, "image", "1"), "");
+    EXPECT_TRUE(page.imageFile);
+    EXPECT_EQ(web::SetPageSetting(page, "image", "0"), "");
+    EXPECT_FALSE(page.imageFile);
 }
 
-// Chosen light that each setting allows but that cannot go together is refused as the renderer refuses it,
-// the options named as in the address.
-TEST(PageSettings, RefusesLightThatCannotGoTogether)
+// Settings that each are allowed but cannot go together are refused as the renderer refuses them, the options
+// named as in the address; where the page's words must differ (its image is no file, its mask comes from a
+// picture the pupil chooses) they say the same in the page's terms.
+TEST(PageSettings, RefusesSettingsThatCannotGoTogether)
 {
     struct Case {
         std::vector<Setting> settings;
         std::string refusal;
+        bool rendererSaysTheSame = true;
     };
     const std::vector<Case> cases = {
         { { { "white-light", "50" }, { "wavelengths", "633,532,450" } },
@@ -191,7 +203,22 @@ TEST(PageSettings, RefusesLightThatCannotGoTogether)
             "the theory marks are those of the three lights: leave out white-light" },
         { { { "full-range", "1" }, { "aperture", "rectangle" } },
             "full-range changes only circles (their rings beyond the designed J1 limit): leave it out for slits "
-            "and rectangles" },
+            "and rectangles",
+            false },
+        { { { "shape", "hexagon:120" }, { "no-lens", "1" } },
+            "shape is drawn in the far field, with the lens: leave out no-lens" },
+        { { { "shape", "circle:50" }, { "marks", "1" } },
+            "the theory marks are those of the designed apertures, not of shape: leave out marks", false },
+        { { { "no-lens", "1" }, { "true-colour", "1" } },
+            "no-lens paints the three lights as designed (at any wavelengths): leave out white-light, true-colour and "
+            "physical-brightness" },
+        { { { "no-lens", "1" }, { "aperture", "circle" }, { "full-range", "1" } },
+            "no-lens computes every circle over the whole picture with an exact J1 already: leave out full-range" },
+        { { { "filter", "iris:1" } }, "filter stands between the lenses that make the image: give image=1 too", false },
+        { { { "image", "1" }, { "no-lens", "1" } },
+            "the image needs the lens that draws the pattern in its focal plane: leave out no-lens", false },
+        { { { "mask-width", "300" } }, "mask-width is the width of a mask: choose a PNG or BMP mask picture", false },
+        { { { "image", "1" }, { "filter", "orders:0,1" }, { "distance", "0.5" } }, "" },
         { { { "full-range", "1" }, { "aperture", "circle" }, { "white-light", "50" } }, "" },
         { { { "wavelengths", "700,550,400" }, { "marks", "1" }, { "true-colour", "1" } }, "" },
     };
@@ -203,7 +230,7 @@ TEST(PageSettings, RefusesLightThatCannotGoTogether)
         render::ApplyRenderOptions(page, state);
         EXPECT_EQ(web::PageSettingsRefusal(page, state), c.refusal);
         // The renderer's words are the same, with its dashes.
-        if (c.refusal.empty() || c.refusal.starts_with("full-range"))
+        if (c.refusal.empty() || !c.rendererSaysTheSame)
             continue;
         try {
             render::ParseRenderOptions(commandLine(c.settings));

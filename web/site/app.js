@@ -9,6 +9,8 @@ const START = {
   // The chosen light: empty or off is the designed light.
   wavelengths: '', 'true-colour': '0', 'white-light': '', 'physical-brightness': '0', 'auto-exposure': '0',
   'exposure-stops': '', 'full-range': '0',
+  // The bench, any shape and the image: empty or off is the designed lens at 1 m, apertures and no image.
+  distance: '', 'no-lens': '0', shape: '', 'mask-width': '', image: '0', filter: '',
 };
 const DESIGNED_WAVELENGTHS = [800, 500, 400];
 // The help text's topic of every control, by the control's name.
@@ -16,7 +18,8 @@ const HELP_TOPICS = {
   aperture: 1, nhor: 888, nver: 999, dhor: 5, dver: 6, Dhor: 3, Dver: 4, red: 2, green: 2, blue: 2, magnification: 7,
   exposure: 110, type: 111, big: 300, 'noise-filter': 111, marks: 201, ruler: 202, gamma: 204, curves: 301, scale: 301,
   wavelengths: 1300, 'true-colour': 1300, 'white-light': 1300, 'physical-brightness': 1300, 'auto-exposure': 1300,
-  'exposure-stops': 1300, 'full-range': 1300,
+  'exposure-stops': 1300, 'full-range': 1300, distance: 210, 'no-lens': 210, shape: 1400, 'mask-width': 1400,
+  image: 1600, filter: 1600,
 };
 const GRAPH_KINDS = { intensity: 0, form: 1, grating: 2, average: 4 };
 const BLACK = [0, 0, 0];
@@ -40,6 +43,8 @@ const PEN_PATTERNS = {
 const PAGE_SWITCHES = new Set(['negative']);
 const PAGE_LANGUAGE = 'lang';
 const { tr } = window.ondixLanguage;
+// Settings that belong to the mask picture the pupil chose, which no address can carry.
+const MASK_SETTINGS = new Set(['mask', 'mask-width']);
 const LONGEST_REFUSAL = 300; // characters of one refusal shown; a pasted address can be far longer
 
 const $ = (id) => document.getElementById(id);
@@ -89,6 +94,32 @@ class Engine {
     this.curveValues = module.cwrap('ondixCurveValues', 'number', []);
     this.intensityAt = module.cwrap('ondixIntensityAt', 'number', ['number', 'number']);
     this.settingsRefusal = module.cwrap('ondixSettingsRefusal', 'string', ['number']);
+    this.imagePixels = module.cwrap('ondixImage', 'number', []);
+    this.maskPixels = module.cwrap('ondixMaskPixels', 'number', ['number', 'number']);
+    this.takeMask = module.cwrap('ondixTakeMask', null, ['number']);
+    this.shapeNames = module.cwrap('ondixShapeNames', 'string', []);
+  }
+
+  // The library's shapes as { text, description }: "hexagon:W", "regular hexagon, W across the flats".
+  shapes() {
+    return this.shapeNames().split('\n').filter(Boolean).map((line) => {
+      const blank = line.indexOf(' ');
+      return { text: line.slice(0, blank), description: line.slice(blank + 1) };
+    });
+  }
+
+  // Holds a mask picture (ImageData): each pixel's grey level, by the luminance weights the desktop's pictures
+  // use, 0 black (opaque) to 255 white (open). False for a picture larger than any mask.
+  setMask(picture) {
+    const start = this.maskPixels(picture.width, picture.height);
+    if (!start) return false;
+    const grey = new Uint8Array(this.module.HEAPU8.buffer, start, picture.width * picture.height);
+    const rgba = picture.data;
+    for (let i = 0; i < grey.length; ++i) {
+      grey[i] = (rgba[i * 4] * 11 + rgba[i * 4 + 1] * 16 + rgba[i * 4 + 2] * 5) >> 5;
+    }
+    this.takeMask(start);
+    return true;
   }
 
   // The intensity of red, green and blue at a point (pixels from the centre), relative to the centre's.
@@ -121,6 +152,15 @@ class Engine {
     const height = this.height();
     const bytes = new Uint8ClampedArray(this.module.HEAPU8.buffer, start, width * height * 4).slice();
     return new ImageData(bytes, width, height);
+  }
+
+  // The image behind the second lens that the last make() formed (of the picture's size), or null.
+  image() {
+    const start = this.imagePixels();
+    if (!start) return null;
+    const width = this.width();
+    const height = this.height();
+    return new ImageData(new Uint8ClampedArray(this.module.HEAPU8.buffer, start, width * height * 4).slice(), width, height);
   }
 
   // The graph values through (x, y) over the picture last made; see ondixCurves for the layout.
@@ -325,6 +365,11 @@ class Page {
     }
     this.addSliders();
     this.addHelpButtons();
+    // What the first picture does not need waits until it is painted.
+    setTimeout(() => {
+      this.listShapes();
+      this.connectDrawing();
+    }, 0);
     this.showControls();
     this.connect();
     if (refusals.length > 0) {
@@ -363,6 +408,73 @@ class Page {
       slider.dataset.field = field.id;
       field.before(slider);
     }
+  }
+
+  // The library's shapes offered in the shape field as the pupil types, each with its sizes and description.
+  listShapes() {
+    const options = this.engine.shapes().map(({ text, description }) => {
+      const option = document.createElement('option');
+      option.value = text.replace(/:.*/, ':');
+      option.textContent = `${text} – ${description}`;
+      return option;
+    });
+    $('shape-names').replaceChildren(...options);
+  }
+
+  // A mask picture the pupil chose: its grey levels go to the engine, and it is drawn over the width the
+  // mask-width field gives (a millimetre until one is typed). A picture that cannot be read is refused.
+  async maskChosen(input) {
+    const file = input.files[0];
+    if (!file) {
+      this.chosen.delete('mask');
+      $('mask-width').value = '';
+      this.controlChanged($('mask-width'));
+      return;
+    }
+    const picture = await maskPicture(file).catch(() => null);
+    if (!picture || !this.engine.setMask(picture)) {
+      const why = picture ? `it is ${picture.width} × ${picture.height} pixels; a mask has at most 2048 on a side`
+        : 'it is no PNG or BMP picture the browser can read';
+      this.showRefusals([{ name: 'mask', why: `mask ${file.name}: ${why}` }]);
+      input.value = '';
+      return;
+    }
+    this.useMask(file.name);
+  }
+
+  // The mask the engine holds in place of the apertures, with the width typed (a millimetre until one is).
+  useMask(name) {
+    this.chosen.set('mask', name);
+    if (!this.chosen.has('mask-width')) $('mask-width').value = '1000';
+    this.controlChanged($('mask-width'));
+  }
+
+  // A drag over the drawing paints it white (open) with a round brush; "Use" makes it the mask.
+  connectDrawing() {
+    const drawing = $('mask-drawing');
+    const context = drawing.getContext('2d');
+    const clear = () => {
+      context.fillStyle = '#000';
+      context.fillRect(0, 0, drawing.width, drawing.height);
+    };
+    clear();
+    const paint = (event) => {
+      if (!event.buttons) return;
+      const box = drawing.getBoundingClientRect();
+      const x = ((event.clientX - box.left) * drawing.width) / box.width;
+      const y = ((event.clientY - box.top) * drawing.height) / box.height;
+      context.fillStyle = '#fff';
+      context.beginPath();
+      context.arc(x, y, 3, 0, 2 * Math.PI);
+      context.fill();
+    };
+    drawing.addEventListener('pointerdown', paint);
+    drawing.addEventListener('pointermove', paint);
+    $('mask-clear').addEventListener('click', clear);
+    $('mask-use').addEventListener('click', () => {
+      this.engine.setMask(context.getImageData(0, 0, drawing.width, drawing.height));
+      this.useMask('drawing');
+    });
   }
 
   // A "?" after every control opens its topic of the help text; F1 does the same for the control that has the
@@ -460,6 +572,10 @@ class Page {
     this.pattern.addEventListener('focus', () => this.drawOverlay());
     this.pattern.addEventListener('blur', () => this.drawOverlay());
     $('negative').addEventListener('click', () => this.toggleNegative());
+    $('mask-file').addEventListener('change', (event) => {
+      event.stopPropagation(); // the file is no setting of its own
+      this.maskChosen(event.target);
+    });
     $('download').addEventListener('click', () => this.download());
     new ResizeObserver(() => this.fit()).observe(document.querySelector('main'));
     window.addEventListener('resize', () => this.fit());
@@ -545,6 +661,7 @@ class Page {
       $('plot').classList.toggle('big', this.value('big') === '1');
     }
     this.paint();
+    this.paintImage();
     this.drawGraphs();
     this.drawOverlay();
     if (addressLater) this.showAddressSoon();
@@ -568,12 +685,28 @@ class Page {
     this.pattern.setAttribute('aria-label', this.description());
   }
 
+  // The image behind the second lens beside the pattern, when it is asked for.
+  paintImage() {
+    const image = this.engine.image();
+    const canvas = $('image');
+    canvas.hidden = !image;
+    if (!image) return;
+    if (canvas.width !== image.width || canvas.height !== image.height) {
+      canvas.width = image.width;
+      canvas.height = image.height;
+      this.fit();
+    }
+    canvas.getContext('2d').putImageData(image, 0, 0);
+  }
+
   description() {
     const lights = ['red', 'green', 'blue'].filter((name) => this.value(name) !== '0')
       .map((name) => `${name} ${this.value(name)} %`);
     const count = `${this.value('nhor')} × ${this.value('nver')}`;
-    return `${this.value('type').toUpperCase()} diffraction pattern of ${count} ${this.value('aperture')} ` +
-      `aperture(s), ${lights.length ? lights.join(', ') : 'no light'}. Arrow keys move the cursor, Enter ` +
+    const apertures = this.chosen.has('mask') ? 'a mask' : this.value('shape') ? `the shape ${this.value('shape')}`
+      : `${count} ${this.value('aperture')} aperture(s)`;
+    return `${this.value('type').toUpperCase()} diffraction pattern of ${apertures}, ` +
+      `${lights.length ? lights.join(', ') : 'no light'}. Arrow keys move the cursor, Enter ` +
       'fixes the section point of the graphs.';
   }
 
@@ -585,7 +718,9 @@ class Page {
 
   // The graphs through the fixed section point, at normal size only (as in the desktop program).
   drawGraphs() {
-    const shown = this.section !== null && this.value('big') !== '1';
+    // Graphs are drawn of the designed apertures in the far field: of no shape, mask or screen without a lens.
+    const farFieldOfDesigned = !['shape', 'mask'].some((name) => this.chosen.has(name)) && this.value('no-lens') !== '1';
+    const shown = this.section !== null && this.value('big') !== '1' && farFieldOfDesigned;
     if (!shown) {
       this.graphs.clear();
       this.tableSoon(null);
@@ -794,7 +929,8 @@ class Page {
     clearTimeout(this.addressTimer);
     this.addressTimer = 0;
     const query = [...this.chosen]
-      .map(([name, value]) => `${encodeURIComponent(name)}=${encodeURIComponent(value).replace(/%2C/g, ',')}`)
+      .filter(([name]) => !MASK_SETTINGS.has(name))
+      .map(([name, value]) => `${encodeURIComponent(name)}=${encodeURIComponent(value).replace(/%2C|%3A/g, decodeURIComponent)}`)
       .join('&');
     const address = query ? `?${query}` : location.pathname;
     history.replaceState(null, '', address);
@@ -811,7 +947,9 @@ class Page {
     const xGraph = $('graph-x');
     const yGraph = $('graph-y');
     const picture = this.overlay; // the picture in its own pixels
-    const width = !graphs ? picture.width : stacked ? xGraph.width : picture.width + 7 + yGraph.width;
+    // The image behind the second lens lies beside them.
+    const image = $('image').hidden || stacked ? 0 : 7 + picture.width;
+    const width = image + (!graphs ? picture.width : stacked ? xGraph.width : picture.width + 7 + yGraph.width);
     const height = !graphs || stacked ? picture.height : picture.height + 5 + xGraph.height;
     // On a phone the picture leaves at least a third of the screen to the controls below it.
     const room = stacked ? document.querySelector('main').clientWidth : $('view').clientWidth;
@@ -825,8 +963,10 @@ class Page {
       canvas.style.width = `${canvas.width * scale}px`;
       canvas.style.height = `${canvas.height * scale}px`;
     }
-    this.pattern.style.width = this.overlay.style.width;
-    this.pattern.style.height = this.overlay.style.height;
+    for (const canvas of [this.pattern, $('image')]) {
+      canvas.style.width = this.overlay.style.width;
+      canvas.style.height = this.overlay.style.height;
+    }
   }
 }
 
@@ -851,6 +991,14 @@ async function startEngine() {
     (c) => c.charCodeAt(0));
   // The module would otherwise name its .wasm beside its own address, which a blob: address has none of.
   return create({ wasmBinary, locateFile: (name) => name });
+}
+
+// The pixels of a mask picture the pupil chose (PNG or BMP), as the browser decodes it.
+async function maskPicture(file) {
+  const bitmap = await createImageBitmap(file, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+  const canvas = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+  canvas.drawImage(bitmap, 0, 0);
+  return canvas.getImageData(0, 0, bitmap.width, bitmap.height);
 }
 
 // The help text's topic (as HTML), from the help file beside the page or inside the single-file edition, in the
@@ -898,12 +1046,15 @@ function registerOffline() {
   }
 }
 
+// Milliseconds since the page began to load: when the engine was ready (its WebAssembly compiled and started)
+// and when the first picture was painted, which the page's benchmark reports.
 async function main() {
   registerOffline();
   const [module] = await Promise.all([startEngine(), window.ondixLanguage.ready]);
   const engine = new Engine(module);
+  window.ondixEngineReadyAt = performance.now();
   const result = new Page(engine).start();
-  window.ondixPaintedAt = performance.now(); // milliseconds since the page began to load
+  window.ondixPaintedAt = performance.now();
   return result;
 }
 

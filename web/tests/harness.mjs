@@ -15,7 +15,7 @@ export const SITE = resolve(root, process.env.ONDIX_SITE ?? 'build-web/site');
 export const SINGLE_FILE = resolve(SITE, '..', 'ondix.html');
 const CHROMIUM = process.env.ONDIX_CHROMIUM ?? '/usr/bin/chromium';
 const SWITCHES = new Set(['big', 'noise-filter', 'marks', 'ruler', 'true-colour', 'physical-brightness', 'full-range',
-  'auto-exposure']);
+  'auto-exposure', 'no-lens']);
 
 // The served page and a browser; close() ends both, stopServer() only the server (the network gone).
 export async function openBrowser() {
@@ -83,10 +83,12 @@ export async function openPage(session, query = '') {
   return page;
 }
 
-// The renderer's command line for the page's settings: "red=100" is --red=100, "big=1" is --big.
+// The renderer's command line for the page's settings: "red=100" is --red=100, "big=1" is --big. The page's
+// image=1 is the renderer's --image with a file, which renderedImage gives.
 export function rendererArguments(query) {
   const args = [];
   for (const [name, value] of new URLSearchParams(query)) {
+    if (name === 'image') continue;
     if (SWITCHES.has(name)) {
       if (value !== '0') args.push(`--${name}`);
     } else {
@@ -96,12 +98,24 @@ export function rendererArguments(query) {
   return args;
 }
 
-// The picture ondix-render writes for the settings, as width, height and RGB bytes.
-export function renderedPicture(query) {
+// The picture ondix-render writes for the settings, as width, height and RGB bytes; `extra` are further
+// arguments (a mask's file).
+export function renderedPicture(query, extra = []) {
   return inTemporaryFolder((folder) => {
     const file = join(folder, 'picture.ppm');
-    execFileSync(RENDERER, [...rendererArguments(query), '-o', file], { cwd: folder, stdio: ['ignore', 'pipe', 'pipe'] });
+    execFileSync(RENDERER, [...rendererArguments(query), ...extra, '-o', file], { cwd: folder, stdio: ['ignore', 'pipe', 'pipe'] });
     return readPpm(readFileSync(file));
+  });
+}
+
+// The picture and the image behind the second lens that ondix-render writes for the settings with --image, each
+// as renderedPicture gives it.
+export function renderedPictureAndImage(query) {
+  return inTemporaryFolder((folder) => {
+    const [picture, image] = [join(folder, 'picture.ppm'), join(folder, 'image.ppm')];
+    execFileSync(RENDERER, [...rendererArguments(query), '-o', picture, `--image=${image}`],
+      { cwd: folder, stdio: ['ignore', 'pipe', 'pipe'] });
+    return { picture: readPpm(readFileSync(picture)), image: readPpm(readFileSync(image)) };
   });
 }
 
@@ -164,10 +178,11 @@ function readPpm(bytes) {
   return { width: Number(width), height: Number(height), rgb: bytes.subarray(at + 1) };
 }
 
-// Compares the canvas with a picture inside the page: its size, how many pixels differ and the first one.
-export async function compareCanvas(page, picture, canvasId = 'pattern') {
+// Compares the canvas with a picture inside the page: its size, how many pixels differ by more than
+// `tolerance` levels in a channel, and the first one.
+export async function compareCanvas(page, picture, canvasId = 'pattern', tolerance = 0) {
   return page.evaluate(
-    (id, width, height, encoded) => {
+    (id, width, height, encoded, tolerance) => {
       const canvas = document.getElementById(id);
       if (canvas.width !== width || canvas.height !== height)
         return { size: `${canvas.width}x${canvas.height}`, differing: -1 };
@@ -178,7 +193,7 @@ export async function compareCanvas(page, picture, canvasId = 'pattern') {
       for (let pixel = 0; pixel < width * height; ++pixel) {
         const a = [shown[pixel * 4], shown[pixel * 4 + 1], shown[pixel * 4 + 2]];
         const b = [expected[pixel * 3], expected[pixel * 3 + 1], expected[pixel * 3 + 2]];
-        if (a[0] !== b[0] || a[1] !== b[1] || a[2] !== b[2]) {
+        if (a.some((level, c) => Math.abs(level - b[c]) > tolerance)) {
           if (!first) first = { x: pixel % width, y: Math.floor(pixel / width), canvas: a, renderer: b };
           ++differing;
         }
@@ -189,6 +204,7 @@ export async function compareCanvas(page, picture, canvasId = 'pattern') {
     picture.width,
     picture.height,
     Buffer.from(picture.rgb).toString('base64'),
+    tolerance,
   );
 }
 

@@ -7,6 +7,9 @@
 #include "engine/AidsOverlay.h"
 #include "engine/Patterns.h"
 #include "engine/Resolution.h"
+#include "engine/imaging/ImageFormation.h"
+#include "engine/nearfield/Bench.h"
+#include "engine/shapes/ShapeLibrary.h"
 #include "frame/PatternArea.h"
 #include "frame/Rounding.h"
 #include "frame/startup/Simulation.h"
@@ -19,6 +22,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +37,9 @@ struct Page {
     int width = 0;
     int height = 0;
     std::vector<double> curves; ///< the last graph values, laid out as ondixCurves says
+    std::optional<ShapeMask> mask; ///< the mask picture the pupil chose, which the "mask" setting puts in force
+    std::vector<std::uint8_t> image; ///< the image behind the second lens, as `pixels`; empty when not asked for
+    std::string shapeNames; ///< the library's shapes, one "name:SIZES description" a line
 };
 
 Page &page()
@@ -49,19 +56,82 @@ void prepareState(Page &page)
     render::ApplyRenderOptions(page.settings, page.simulation.state);
 }
 
-// The picture as ondix-render makes it: in the chosen light, `resolution` times finer, with its teaching aids.
-PatternRaster makePicture(Page &page)
+BenchSettings benchOf(const render::RenderOptions &settings)
+{
+    return { settings.screenDistance.value_or(1.0), !settings.noLens };
+}
+
+// The aperture drawn in place of the designed ones: a shape of the library, the chosen mask, or none.
+std::optional<ApertureShape> apertureOf(const Page &page)
+{
+    if (page.settings.shapeText)
+        return ParseShapeText(*page.settings.shapeText).shape;
+    if (page.settings.maskFile && page.mask && page.settings.maskWidthMicrons) {
+        ShapeMask mask = *page.mask;
+        mask.widthMetres = *page.settings.maskWidthMicrons * 1e-6;
+        return ShapeOfMask(std::move(mask));
+    }
+    return std::nullopt;
+}
+
+// The picture as ondix-render makes it: in the chosen light, on the bench, of any shape, `resolution` times
+// finer, with its teaching aids.
+PatternRaster makePicture(Page &page, const std::optional<ApertureShape> &aperture)
 {
     SimulationState &state = page.simulation.state;
-    const PatternArea area = PatternAreaOf(state, page.settings.bigSize);
+    const auto [width, height] = PatternAreaOf(state, page.settings.bigSize);
     // Every picture is made as the first of a freshly started program (the random source from seed 0), so
     // that a shared link shows the grain ondix-render draws for it.
     page.simulation.random = RandomSource {};
     const int resolution = page.settings.resolution;
-    PatternRaster raster = MakePatternAtResolution(state, area.width, area.height, resolution, page.simulation.random,
-        page.simulation.j1, render::LightOptionsOf(page.settings));
+    const LightOptions light = render::LightOptionsOf(page.settings);
+    const BenchSettings bench = benchOf(page.settings);
+    PatternRaster raster = aperture ? PaintAtResolution(state, width, height, resolution,
+                               [&](SimulationState &at, PatternRaster &painted) {
+                                   MakeShapePattern(at, painted, page.simulation.random, *aperture, light);
+                               })
+        : bench.isDesigned()
+        ? MakePatternAtResolution(state, width, height, resolution, page.simulation.random, page.simulation.j1, light)
+        : MakeBenchPatternAtResolution(
+            state, width, height, resolution, page.simulation.random, page.simulation.j1, light, bench);
     DrawTeachingAids(raster, state, render::TeachingAidsOf(page.settings), resolution);
     return raster;
+}
+
+// The image a second lens makes of the aperture through the filter, of the pattern's size, as ondix-render's
+// --image writes it.
+PatternRaster makeImage(const Page &page, const std::optional<ApertureShape> &aperture, int width, int height)
+{
+    const SimulationState &state = page.simulation.state;
+    const ImageFilter filter
+        = page.settings.filterText ? *ParseFilterText(*page.settings.filterText).filter : ImageFilter {};
+    const ApertureShape shape = aperture ? *aperture : DesignedApertureShape(state);
+    const ImagingPath path(shape, ImageGridFor(shape, width, height));
+    PatternRaster image(width, height);
+    const LightOptions light = AppliedLight(state, render::LightOptionsOf(page.settings), benchOf(page.settings));
+    PaintImage(state, path, filter, light, image);
+    return image;
+}
+
+// Why the settings, each taken alone, cannot make a picture together on the bench, of a shape or with an
+// image, or "".
+std::string pictureRefusal(Page &page)
+{
+    const render::RenderOptions &settings = page.settings;
+    SimulationState &state = page.simulation.state;
+    const auto [width, height] = PatternAreaOf(state, settings.bigSize);
+    if (const std::string limit = BenchLimitSentence(state, benchOf(settings), width, height, settings.resolution);
+        !limit.empty())
+        return "no-lens: " + limit;
+    if (settings.imageFile && settings.filterText) {
+        const std::optional<ImageFilter> filter = ParseFilterText(*settings.filterText).filter;
+        const std::optional<ApertureShape> aperture = apertureOf(page);
+        if (filter && filter->kind == ImageFilter::Kind::Orders
+            && !GratingPeriod(aperture ? *aperture : DesignedApertureShape(state)))
+            return "filter " + *settings.filterText
+                + ": orders are those of a grating of slits: choose the slit aperture with nhor 2 or more";
+    }
+    return {};
 }
 
 // Why the section point lies outside the normal-size picture its graphs are drawn over, or "": from −centre to
@@ -84,16 +154,15 @@ std::string sectionRefusal(const Page &page)
         + std::to_string(y);
 }
 
-void storePixels(Page &page, const PatternRaster &raster)
+// The raster's pixels as a canvas holds them: four bytes (red, green, blue, 255) a pixel.
+void storePixels(std::vector<std::uint8_t> &pixels, const PatternRaster &raster)
 {
-    page.width = raster.width();
-    page.height = raster.height();
-    page.pixels.assign(static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height) * 4, 255);
+    pixels.assign(static_cast<std::size_t>(raster.width()) * static_cast<std::size_t>(raster.height()) * 4, 255);
     const std::vector<std::uint8_t> &rgb = raster.bytes();
     for (std::size_t pixel = 0; pixel * 3 < rgb.size(); ++pixel) {
-        page.pixels[pixel * 4] = rgb[pixel * 3];
-        page.pixels[pixel * 4 + 1] = rgb[pixel * 3 + 1];
-        page.pixels[pixel * 4 + 2] = rgb[pixel * 3 + 2];
+        pixels[pixel * 4] = rgb[pixel * 3];
+        pixels[pixel * 4 + 1] = rgb[pixel * 3 + 1];
+        pixels[pixel * 4 + 2] = rgb[pixel * 3 + 2];
     }
 }
 
@@ -125,19 +194,79 @@ EMSCRIPTEN_KEEPALIVE void ondixReset()
     page().simulation.j1 = tables;
 }
 
-/// Takes one setting by its name; returns "" or why it was refused (the settings stay as they were).
+/// Takes one setting by its name; returns "" or why it was refused (the settings stay as they were). The
+/// setting "mask" (the chosen picture's name) puts the mask of the last ondixSetMask in force.
 EMSCRIPTEN_KEEPALIVE const char *ondixSet(const char *name, const char *value)
 {
-    page().message = ondix::web::SetPageSetting(page().settings, name, value);
+    if (std::string_view(name) != "mask")
+        page().message = ondix::web::SetPageSetting(page().settings, name, value);
+    else if (!page().mask)
+        page().message = "mask: no mask picture is chosen";
+    else {
+        page().settings.maskFile = value;
+        page().message.clear();
+    }
     return page().message.c_str();
 }
 
-/// Makes the picture of the settings; returns where its width × height × 4 bytes lie.
+/// Holds a mask picture of width × height grey levels (0 black, opaque, to 255 white, open), row by row from
+/// the top, which the "mask" setting puts in force with the width "mask-width" gives it. Returns where the
+/// grey levels go (JavaScript writes them there), or 0 for a picture larger than any mask.
+EMSCRIPTEN_KEEPALIVE std::uint8_t *ondixMaskPixels(int width, int height)
+{
+    static std::vector<std::uint8_t> grey;
+    if (width < 1 || height < 1 || width > ondix::web::kLargestMaskSide || height > ondix::web::kLargestMaskSide)
+        return nullptr;
+    grey.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    page().mask = ondix::ShapeMask { width, height, {}, 0.0 };
+    return grey.data();
+}
+
+/// Takes the grey levels written where ondixMaskPixels pointed as the mask's transmissions, each level / 255.
+EMSCRIPTEN_KEEPALIVE void ondixTakeMask(const std::uint8_t *grey)
+{
+    ondix::ShapeMask &mask = *page().mask;
+    const std::size_t count = static_cast<std::size_t>(mask.width) * static_cast<std::size_t>(mask.height);
+    mask.transmission.resize(count);
+    for (std::size_t i = 0; i < count; ++i)
+        mask.transmission[i] = grey[i] / 255.0;
+}
+
+/// Makes the picture of the settings, and the image behind the second lens when they ask for it; returns where
+/// the picture's width × height × 4 bytes lie.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t *ondixMake()
 {
-    ondix::web::prepareState(page());
-    ondix::web::storePixels(page(), ondix::web::makePicture(page()));
+    using namespace ondix::web;
+    prepareState(page());
+    const std::optional<ondix::ApertureShape> aperture = apertureOf(page());
+    const ondix::PatternRaster raster = makePicture(page(), aperture);
+    page().width = raster.width();
+    page().height = raster.height();
+    storePixels(page().pixels, raster);
+    page().image.clear();
+    if (page().settings.imageFile)
+        storePixels(page().image, makeImage(page(), aperture, raster.width(), raster.height()));
     return page().pixels.data();
+}
+
+/// Where the image of the last ondixMake lies (the picture's size, four bytes a pixel), or 0 without one.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t *ondixImage()
+{
+    return page().image.empty() ? nullptr : page().image.data();
+}
+
+/// The library's shapes, one a line: the name, a colon, the sizes by their names, a blank and the description.
+EMSCRIPTEN_KEEPALIVE const char *ondixShapeNames()
+{
+    std::string &names = page().shapeNames;
+    names.clear();
+    for (const ondix::ShapeLibraryEntry &entry : ondix::ShapeLibrary()) {
+        names += entry.name + ":";
+        for (std::size_t k = 0; k < entry.parameters.size(); ++k)
+            names += (k ? "," : "") + entry.parameters[k].name;
+        names += " " + entry.description + "\n";
+    }
+    return names.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE int ondixWidth()
@@ -199,6 +328,8 @@ EMSCRIPTEN_KEEPALIVE const char *ondixSettingsRefusal(int hasSection)
 {
     ondix::web::prepareState(page());
     page().message = ondix::web::PageSettingsRefusal(page().settings, page().simulation.state);
+    if (page().message.empty())
+        page().message = ondix::web::pictureRefusal(page());
     if (page().message.empty() && hasSection)
         page().message = ondix::web::sectionRefusal(page());
     return page().message.c_str();

@@ -22,11 +22,9 @@
 #include "engine/ChannelMixer.h"
 #include "engine/ColourRendering.h"
 #include "engine/LightPattern.h"
-#include "engine/nearfield/FftwPlanner.h"
 #include "engine/shapes/ShapeField.h"
 #include "engine/shapes/ShapeMaskField.h"
-
-#include <fftw3.h>
+#include "engine/transform/FourierTransform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -187,17 +185,10 @@ ImageGrid ImageGridFor(const ApertureShape &shape, int columns, int rows)
     return { columns, rows, pitch > 0.0 && std::isfinite(pitch) ? pitch : 1.0e-6 };
 }
 
-/// The transform from the filtered focal-plane field to the image: FFTW's forward transform, whose sign
-/// e^{−2πi f x} is the second lens's, so the image comes out inverted.
-struct ImagingPath::Transform {
-    fftw_plan plan = nullptr;
-};
-
 ImagingPath::ImagingPath(const ApertureShape &shape, const ImageGrid &grid, int threads)
     : m_grid(grid)
     , m_oneDimensional(IsOneDimensional(shape))
     , m_gratingPeriod(GratingPeriod(shape))
-    , m_transform(std::make_unique<Transform>())
 {
     m_grid.columns = std::max(m_grid.columns, 1);
     m_grid.rows = std::max(m_grid.rows, 1);
@@ -230,21 +221,13 @@ ImagingPath::ImagingPath(const ApertureShape &shape, const ImageGrid &grid, int 
         m_sampleColumn.push_back(wrapped(i - CentreOf(m_grid.columns), transformColumns));
     for (int j = 0; j < m_grid.rows; ++j)
         m_sampleRow.push_back(transformRows == 1 ? 0 : wrapped(CentreOf(m_grid.rows) - j, transformRows));
-    // Planned for any alignment: each image is transformed in place in a vector of its own.
-    fftw_complex *buffer = fftw_alloc_complex(m_focalField.size());
-    const std::lock_guard<std::mutex> guard(FftwPlannerLock());
-    m_transform->plan = transformRows == 1
-        ? fftw_plan_dft_1d(transformColumns, buffer, buffer, FFTW_FORWARD, FFTW_ESTIMATE | FFTW_UNALIGNED)
-        : fftw_plan_dft_2d(
-            transformRows, transformColumns, buffer, buffer, FFTW_FORWARD, FFTW_ESTIMATE | FFTW_UNALIGNED);
-    fftw_free(buffer);
+    // The transform from the filtered focal-plane field to the image has the sign e^{−2πi f x} of the second
+    // lens's, so the image comes out inverted. Each image is transformed in place in a vector of its own.
+    m_transform = std::make_unique<FourierTransform>(
+        transformRows, transformColumns, FourierTransform::Exponent::Negative, FourierTransform::Placement::AnyArray);
 }
 
-ImagingPath::~ImagingPath()
-{
-    const std::lock_guard<std::mutex> guard(FftwPlannerLock());
-    fftw_destroy_plan(m_transform->plan);
-}
+ImagingPath::~ImagingPath() = default;
 
 std::vector<Complex> ImagingPath::samples(const ImageFilter &filter, double wavenumber, double focalLength) const
 {
@@ -279,8 +262,7 @@ std::vector<Complex> ImagingPath::samples(const ImageFilter &filter, double wave
                 values[j * columns + i] = m_focalField[j * columns + i] * step;
         }
     }
-    auto *data = reinterpret_cast<fftw_complex *>(values.data());
-    fftw_execute_dft(m_transform->plan, data, data);
+    m_transform->run(values.data());
     return values;
 }
 
@@ -299,7 +281,7 @@ std::vector<double> ImagingPath::intensity(const ImageFilter &filter, double wav
 {
     const std::vector<Complex> image = field(filter, wavenumber, focalLength);
     std::vector<double> values(image.size());
-    std::ranges::transform(image, values.begin(), [](Complex value) { return std::norm(value); });
+    std::transform(image.begin(), image.end(), values.begin(), [](Complex value) { return std::norm(value); });
     return values;
 }
 

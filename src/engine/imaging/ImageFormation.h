@@ -9,6 +9,7 @@
 #include "engine/RowBlocks.h"
 #include "engine/imaging/ImageFilter.h"
 #include "engine/shapes/ApertureShape.h"
+#include "engine/transform/FourierTransform.h"
 #include "frame/LightOptions.h"
 #include "frame/SimulationState.h"
 
@@ -67,14 +68,13 @@ public:
     }
 
 private:
-    struct Transform;
     ImageGrid m_grid;
     bool m_oneDimensional = false;
     std::optional<double> m_gratingPeriod;
     std::vector<double> m_frequencyX, m_frequencyY; ///< per metre, in the Fourier transform's order
     std::vector<std::complex<double>> m_focalField;
     std::vector<std::size_t> m_sampleColumn, m_sampleRow; ///< ∫ t e^{−2πi f·r} dA at the grid's frequencies
-    std::unique_ptr<Transform> m_transform;
+    std::unique_ptr<FourierTransform> m_transform;
 };
 
 /// The image as a picture on the raster: each light of PictureLights forms its image, its intensity times the

@@ -18,10 +18,8 @@
 // On the picture's own 50 µm grid (q = 1, L = 2X) both conditions fail: blue light at the picture's edge
 // needs steps of a few µm, and light leaving one side comes back on the other.
 
-#include "engine/nearfield/FftwPlanner.h"
 #include "engine/nearfield/NearField.h"
-
-#include <fftw3.h>
+#include "engine/transform/FourierTransform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,17 +31,11 @@
 
 namespace ondix {
 
-std::mutex &FftwPlannerLock()
-{
-    static std::mutex lock;
-    return lock;
-}
-
 namespace {
 
 using std::numbers::pi;
 
-/// The smallest number of at least n whose only prime factors are 2, 3 and 5: sizes FFTW transforms fast.
+/// The smallest number of at least n whose only prime factors are 2, 3 and 5: sizes transformed fast.
 std::int64_t smoothSize(std::int64_t n)
 {
     for (;; ++n) {
@@ -100,10 +92,6 @@ double sineOfSlope(double t)
 {
     return t / std::sqrt(1.0 + t * t);
 }
-
-struct FftwFree {
-    void operator()(fftw_complex *p) const { fftw_free(p); }
-};
 
 /// Whether the row sends no light to compute (no slit, a width of 0) or the screen has no points.
 bool givesNoLight(const SlitRow &row, double wavelength, double distance, double step, int points)
@@ -173,34 +161,29 @@ std::vector<double> SlitRowIntensity(
     const std::int64_t stride = static_cast<std::int64_t>(q);
     const double frequencyStep = 1.0 / (static_cast<double>(size) * sampling);
 
-    std::unique_ptr<fftw_complex, FftwFree> data(
-        static_cast<fftw_complex *>(fftw_malloc(sizeof(fftw_complex) * static_cast<std::size_t>(size))));
-    fftw_plan plan;
-    {
-        const std::lock_guard<std::mutex> lock(FftwPlannerLock());
-        plan = fftw_plan_dft_1d(static_cast<int>(size), data.get(), data.get(), FFTW_BACKWARD, FFTW_ESTIMATE);
-    }
-    // Index k holds frequency k Δf for k < size / 2 and (k − size) Δf above: FFTW's order. The spectrum of a
-    // row symmetric about the axis is even in f, so each value serves k and size − k.
+    const FourierTransform fourier(
+        1, static_cast<int>(size), FourierTransform::Exponent::Positive, FourierTransform::Placement::OwnBuffer);
+    std::complex<double> *data = fourier.buffer();
+    // Index k holds frequency k Δf for k < size / 2 and (k − size) Δf above: the transform's order. The spectrum
+    // of a row symmetric about the axis is even in f, so each value serves k and size − k.
     for (std::int64_t k = 0; k <= size / 2; ++k) {
         const double f = static_cast<double>(k) * frequencyStep;
         const double weight = bandWeight(f, fullBand, lastBand);
         std::complex<double> value;
-        if (weight > 0.0)
-            value = std::polar(weight * rowSpectrum(row, f) * frequencyStep, propagationPhase(wavelength, distance, f));
-        for (const std::int64_t index : { k, (size - k) % size }) {
-            data.get()[index][0] = value.real();
-            data.get()[index][1] = value.imag();
+        if (weight > 0.0) {
+            // The spectrum is negative between some zeros, where std::polar, which wants a magnitude, may give
+            // NaN (as the web page's C++ library does): the product is written out.
+            const double amplitude = weight * rowSpectrum(row, f) * frequencyStep;
+            const double phase = propagationPhase(wavelength, distance, f);
+            value = std::complex<double>(amplitude * std::cos(phase), amplitude * std::sin(phase));
         }
+        for (const std::int64_t index : { k, (size - k) % size })
+            data[index] = value;
     }
-    fftw_execute(plan);
-    {
-        const std::lock_guard<std::mutex> lock(FftwPlannerLock());
-        fftw_destroy_plan(plan);
-    }
+    fourier.run(data);
     for (int n = 0; n < points; ++n) {
-        const fftw_complex &u = data.get()[static_cast<std::int64_t>(n) * stride];
-        intensity[static_cast<std::size_t>(n)] = u[0] * u[0] + u[1] * u[1];
+        const std::complex<double> u = data[static_cast<std::int64_t>(n) * stride];
+        intensity[static_cast<std::size_t>(n)] = u.real() * u.real() + u.imag() * u.imag();
     }
     return intensity;
 }

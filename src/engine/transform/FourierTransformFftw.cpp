@@ -1,0 +1,61 @@
+// The transforms with FFTW: a plan made with FFTW_ESTIMATE (quick to make, and the same plan on every run, so
+// that every run gives the same pictures), for the transform's own aligned buffer or for arrays of any alignment.
+
+#include "engine/nearfield/FftwPlanner.h"
+#include "engine/transform/FourierTransform.h"
+
+#include <fftw3.h>
+
+namespace ondix {
+
+std::mutex &FftwPlannerLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+struct FourierTransform::Plan {
+    fftw_plan plan = nullptr;
+    fftw_complex *buffer = nullptr; ///< the OwnBuffer transform's values
+};
+
+FourierTransform::FourierTransform(int rows, int columns, Exponent exponent, Placement placement)
+    : m_plan(std::make_unique<Plan>())
+{
+    const std::size_t size = static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns);
+    const int sign = exponent == Exponent::Negative ? FFTW_FORWARD : FFTW_BACKWARD;
+    const bool own = placement == Placement::OwnBuffer;
+    fftw_complex *planned = fftw_alloc_complex(size);
+    const unsigned flags = own ? FFTW_ESTIMATE : FFTW_ESTIMATE | FFTW_UNALIGNED;
+    {
+        const std::lock_guard<std::mutex> lock(FftwPlannerLock());
+        m_plan->plan = rows == 1 ? fftw_plan_dft_1d(columns, planned, planned, sign, flags)
+                                 : fftw_plan_dft_2d(rows, columns, planned, planned, sign, flags);
+    }
+    if (own)
+        m_plan->buffer = planned;
+    else
+        fftw_free(planned);
+}
+
+FourierTransform::~FourierTransform()
+{
+    {
+        const std::lock_guard<std::mutex> lock(FftwPlannerLock());
+        fftw_destroy_plan(m_plan->plan);
+    }
+    fftw_free(m_plan->buffer);
+}
+
+std::complex<double> *FourierTransform::buffer() const
+{
+    return reinterpret_cast<std::complex<double> *>(m_plan->buffer);
+}
+
+void FourierTransform::run(std::complex<double> *values) const
+{
+    auto *data = reinterpret_cast<fftw_complex *>(values);
+    fftw_execute_dft(m_plan->plan, data, data);
+}
+
+} // namespace ondix
