@@ -7,11 +7,57 @@
 #include "plane_window/ui/TForm1.h"
 #include "shared_ui/DataFolder.h"
 #include "shared_ui/TAboutBox.h"
+#include "shared_ui/WindowZoom.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSettings>
 
+#include <cstdio>
 #include <filesystem>
+#include <optional>
+
+namespace {
+
+constexpr int kBadArguments = 2;
+// Where the zoom chosen in the windows' menus is kept between runs.
+const QString kZoomKey = QStringLiteral("view/zoom");
+
+QSettings ChoicesKept()
+{
+    return QSettings(QStringLiteral("Ondix"), QStringLiteral("Ondix"));
+}
+
+// The zoom asked for with --zoom PERCENT (or --zoom=PERCENT): none when not asked for, a refusal when the value is
+// not a whole percent from 100 to 300.
+struct ZoomArgument {
+    std::optional<int> percent;
+    QString refusal;
+};
+
+ZoomArgument ZoomOfArguments(const QStringList &arguments)
+{
+    ZoomArgument asked;
+    for (int i = 1; i < arguments.size(); ++i) {
+        QString value;
+        if (arguments[i] == QLatin1String("--zoom"))
+            value = i + 1 < arguments.size() ? arguments[++i] : QString();
+        else if (arguments[i].startsWith(QLatin1String("--zoom=")))
+            value = arguments[i].mid(7);
+        else
+            continue;
+        asked.percent = ondix::ZoomPercentOf(value);
+        if (!asked.percent)
+            asked.refusal
+                = QStringLiteral("ondix: --zoom takes a whole percent from %1 to %2 (such as 150), not \"%3\"\n")
+                      .arg(ondix::kDesignedZoom)
+                      .arg(ondix::kLargestZoom)
+                      .arg(value);
+    }
+    return asked;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -20,6 +66,11 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     // The title names the application only: a display name would be appended to every window's caption.
     QApplication::setApplicationName(QStringLiteral("ONDIX099"));
+    const ZoomArgument zoomAsked = ZoomOfArguments(QApplication::arguments());
+    if (!zoomAsked.refusal.isEmpty()) {
+        std::fputs(zoomAsked.refusal.toLocal8Bit().constData(), stderr);
+        return kBadArguments;
+    }
 
     ondix::Simulation simulation;
     ondix::SimulationModel model(simulation);
@@ -41,6 +92,12 @@ int main(int argc, char *argv[])
         return 1;
     }
     simulation.j1 = started.tables;
+
+    // The zoom for a projector: asked for on the command line, or chosen in an earlier run.
+    const std::optional<int> zoomKept = ondix::ZoomPercentOf(ChoicesKept().value(kZoomKey).toString());
+    model.setZoomPercent(zoomAsked.percent.value_or(zoomKept.value_or(ondix::kDesignedZoom)));
+    QObject::connect(
+        &model, &ondix::SimulationModel::zoomChosen, [](int percent) { ChoicesKept().setValue(kZoomKey, percent); });
 
     form1.showMaximized();
     return QApplication::exec();

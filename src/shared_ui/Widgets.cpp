@@ -2,6 +2,7 @@
 
 #include "engine/Resolution.h"
 #include "shared_ui/WindowStyle.h"
+#include "shared_ui/WindowZoom.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -16,6 +17,15 @@ namespace {
 
 constexpr int kKeyboardStep = 1; ///< pixels an arrow key moves the keyboard pointer
 constexpr int kKeyboardLongStep = 10; ///< pixels with Shift
+
+// The picture's pixel under a place of the control: zoomed, each pixel covers that many of the control's.
+QPoint PicturePoint(const QWidget &picture, QPointF place)
+{
+    const double zoom = ZoomOf(&picture);
+    if (zoom == 1.0)
+        return place.toPoint();
+    return QPoint(static_cast<int>(std::floor(place.x() / zoom)), static_cast<int>(std::floor(place.y() / zoom)));
+}
 
 } // namespace
 
@@ -39,7 +49,7 @@ void PictureBox::setImage(const QImage &image)
 QImage &PictureBox::canvas()
 {
     if (m_image.isNull()) {
-        m_image = QImage(size(), QImage::Format_RGB32);
+        m_image = QImage(DesignedSize(this), QImage::Format_RGB32);
         m_image.fill(m_background);
     }
     return m_image;
@@ -70,9 +80,9 @@ QImage PictureBox::shownImageAt(int resolution) const
     if (resolution <= 1 || m_image.isNull())
         return shownImage();
     if (m_sharpResolution != resolution || m_sharpKey != m_image.cacheKey()) {
-        m_sharpImage = m_sharp ? m_sharp(resolution)
-                               : shownImage().scaled(m_image.size() * resolution, Qt::IgnoreAspectRatio,
-                                   Qt::FastTransformation);
+        m_sharpImage = m_sharp
+            ? m_sharp(resolution)
+            : shownImage().scaled(m_image.size() * resolution, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         m_sharpKey = m_image.cacheKey();
         m_sharpResolution = resolution;
     }
@@ -92,9 +102,10 @@ void PictureBox::setOverlay(Overlay overlay)
 
 int SharpResolutionOf(const QWidget &widget)
 {
-    // A ratio a hair above a whole number (rounding in the platform) does not ask for the next resolution.
-    return std::clamp(
-        static_cast<int>(std::ceil(widget.devicePixelRatioF() - 0.01)), kDesignedResolution, kLargestResolution);
+    // A ratio a hair above a whole number (rounding in the platform) does not ask for the next resolution. A
+    // zoomed window has as many more device pixels to each of the picture's.
+    return std::clamp(static_cast<int>(std::ceil(widget.devicePixelRatioF() * ZoomOf(&widget) - 0.01)),
+        kDesignedResolution, kLargestResolution);
 }
 
 void PictureBox::paintEvent(QPaintEvent *)
@@ -102,12 +113,16 @@ void PictureBox::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), m_background);
     const int resolution = SharpResolutionOf(*this);
-    if (!m_image.isNull() && m_sharp && resolution > 1) {
+    const double zoom = ZoomOf(this);
+    if (!m_image.isNull() && resolution > 1 && (m_sharp || zoom != 1.0)) {
         QImage sharp = shownImageAt(resolution);
-        sharp.setDevicePixelRatio(resolution); // shown at the bitmap's own size in logical pixels
+        // Shown at the bitmap's own size in logical pixels times the zoom; between whole resolutions smoothly.
+        sharp.setDevicePixelRatio(resolution / zoom);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, resolution != zoom * devicePixelRatioF());
         painter.drawImage(QPointF(0, 0), sharp);
     } else if (!m_image.isNull())
         painter.drawImage(0, 0, m_view ? m_view(m_image) : m_image);
+    painter.scale(zoom, zoom); // what is drawn over the picture is placed in its own pixels
     if (m_overlay)
         m_overlay(painter);
     if (m_keyboardPointing && hasFocus())
@@ -124,7 +139,8 @@ void PictureBox::setKeyboardPointer(bool on)
 
 QPoint PictureBox::keyboardPointer() const
 {
-    return m_keyPointer.value_or(QPoint(width() / 2, height() / 2));
+    const QSize size = DesignedSize(this);
+    return m_keyPointer.value_or(QPoint(size.width() / 2, size.height() / 2));
 }
 
 void PictureBox::paintKeyboardPointer(QPainter &painter) const
@@ -133,7 +149,7 @@ void PictureBox::paintKeyboardPointer(QPainter &painter) const
     // its white arms lie on black ones, so that it shows on every colour of the pattern.
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(colours::kYellow, 2));
-    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    painter.drawRect(QRectF(QPointF(), DesignedSize(this)).adjusted(1, 1, -1, -1));
     const QPoint p = keyboardPointer();
     constexpr int gap = 2;
     constexpr int arm = 8;
@@ -149,7 +165,8 @@ void PictureBox::paintKeyboardPointer(QPainter &painter) const
 void PictureBox::moveKeyboardPointer(QPoint step)
 {
     const QPoint moved = keyboardPointer() + step;
-    m_keyPointer = QPoint(std::clamp(moved.x(), 0, width() - 1), std::clamp(moved.y(), 0, height() - 1));
+    const QSize size = DesignedSize(this);
+    m_keyPointer = QPoint(std::clamp(moved.x(), 0, size.width() - 1), std::clamp(moved.y(), 0, size.height() - 1));
     update();
     emit mouseMoved(m_keyPointer->x(), m_keyPointer->y());
 }
@@ -203,13 +220,13 @@ void PictureBox::focusOutEvent(QFocusEvent *event)
 
 void PictureBox::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = PicturePoint(*this, event->position());
     emit mouseMoved(p.x(), p.y());
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = PicturePoint(*this, event->position());
     if (m_keyboardPointing) {
         m_keyPointer = p; // the keyboard goes on from where the mouse pointed
         update();
@@ -219,7 +236,7 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = PicturePoint(*this, event->position());
     emit mouseReleased(event->button(), p.x(), p.y());
 }
 
@@ -246,18 +263,21 @@ void Shape::paintEvent(QPaintEvent *)
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
         return;
     }
+    const double zoom = ZoomOf(this);
+    painter.scale(zoom, zoom); // dashes as long and as thick as the pattern's pixels
+    const QSize size = DesignedSize(this);
     // A dashed outline, as a thin dashed rectangle: two dashed lines along the longer side, the first of
     // them through the point that was clicked.
-    const bool horizontal = width() >= height();
-    const int length = horizontal ? width() : height();
+    const bool horizontal = size.width() >= size.height();
+    const int length = horizontal ? size.width() : size.height();
     for (int start = 0; start < length; start += 8) {
         const int dash = qMin(4, length - start);
         if (horizontal) {
             painter.fillRect(QRect(start, 0, dash, 1), m_brush);
-            painter.fillRect(QRect(start, height() - 1, dash, 1), m_brush);
+            painter.fillRect(QRect(start, size.height() - 1, dash, 1), m_brush);
         } else {
             painter.fillRect(QRect(0, start, 1, dash), m_brush);
-            painter.fillRect(QRect(width() - 1, start, 1, dash), m_brush);
+            painter.fillRect(QRect(size.width() - 1, start, 1, dash), m_brush);
         }
     }
 }

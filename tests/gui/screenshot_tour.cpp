@@ -1,8 +1,9 @@
 // Developer tool for the pictures in docs/: builds the windows as the program does, sets up a coloured
 // circle array through the controls, makes its pattern and leaves the chosen window on screen until it
 // is closed, for a screen grab (`import -window root`), or saves the window's designed area to a picture.
-// "aids" shows the pattern window with every teaching aid on and one measured drag.
-// Usage: screenshot_tour plane|pattern|aids [picture.png] | screenshot_tour timing
+// "aids" shows the pattern window with every teaching aid on and one measured drag. A zoom (100 to 300) shows
+// both windows at it, the main window maximised as the program starts it ("-" for no picture).
+// Usage: screenshot_tour plane|pattern|aids [picture.png|-] [zoom] | screenshot_tour timing
 #include "WindowFixture.h"
 
 #include <QCheckBox>
@@ -24,6 +25,8 @@ int main(int argc, char *argv[])
     Windows w;
     TForm1 &f = w.form1;
     TForm3 &p = w.form3;
+    if (argc > 3)
+        w.model.setZoomPercent(ondix::ZoomPercentOf(QString::fromLocal8Bit(argv[3])).value_or(ondix::kDesignedZoom));
 
     if (std::strcmp(stage, "timing") == 0) {
         // MAKE at big size in DOT, the slowest picture, as a user would ask for it.
@@ -76,15 +79,18 @@ int main(int argc, char *argv[])
         SendMouse(p.Image1, QEvent::MouseButtonRelease, QPoint(248, 148));
         SendMouse(p.Image1, QEvent::MouseMove, QPoint(230, 100));
     }
-    if (argc > 2) {
+    if (argc > 2 && std::strcmp(argv[2], "-") != 0) {
         // Save the window's designed area as a picture and end.
         const QString file = QString::fromLocal8Bit(argv[2]);
         const bool plane = std::strcmp(stage, "plane") == 0;
         QTimer::singleShot(500, [&, file, plane] {
             QWidget *window = plane ? static_cast<QWidget *>(&f) : &p;
             const int menu = plane ? f.menuBar()->height() : p.MainMenu1->height();
-            const QSize area = plane ? QSize(TForm1::kLayoutWidth, TForm1::kLayoutHeight)
-                                     : QSize(TForm3::kClientWidth, TForm3::kClientHeight + menu);
+            const double zoom = (plane ? f.zoom() : p.zoom())->percent() / 100.0;
+            const QSize area = plane
+                ? QSize(TForm1::kLayoutWidth, TForm1::kLayoutHeight - f.menuBar()->sizeHint().height()) * zoom
+                    + QSize(0, menu)
+                : QSize(TForm3::kClientWidth, TForm3::kClientHeight) * zoom + QSize(0, menu);
             window->grab(QRect(QPoint(0, 0), area)).save(file);
             QApplication::quit();
         });

@@ -147,4 +147,12 @@ void SimulationModel::setExtensions(const ExtensionSettings &given)
         outdatePictures();
 }
 
+void SimulationModel::setZoomPercent(int percent)
+{
+    if (percent == m_zoomPercent)
+        return;
+    m_zoomPercent = percent;
+    emit zoomChosen(percent);
+}
+
 } // namespace ondix

@@ -75,6 +75,11 @@ public:
     const QString &helpLanguage() const { return m_helpLanguage; }
     void setHelpLanguage(const QString &code) { m_helpLanguage = code; }
 
+    /// The zoom both windows are shown at, in percent (100: the designed size, until one is chosen).
+    int zoomPercent() const { return m_zoomPercent; }
+    /// Chooses the zoom of both windows (the caller keeps it within what the windows offer).
+    void setZoomPercent(int percent);
+
 signals:
     void picturesOutdated();
     void patternKindChosen(std::uint8_t kind);
@@ -91,6 +96,8 @@ signals:
     void extensionsChanged();
     /// Another aperture of any shape is in force, or the designed apertures are again.
     void apertureShapeChanged();
+    /// Another zoom was chosen for both windows.
+    void zoomChosen(int percent);
 
 private:
     Simulation &m_sim;
@@ -99,6 +106,7 @@ private:
     ExtensionSettings m_extensions;
     std::optional<ApertureShape> m_aperture;
     QString m_shapeProblem;
+    int m_zoomPercent = 100;
 };
 
 } // namespace ondix

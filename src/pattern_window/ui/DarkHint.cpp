@@ -1,10 +1,12 @@
 #include "pattern_window/ui/DarkHint.h"
 
 #include "engine/nearfield/Bench.h"
+#include "shared_ui/WindowZoom.h"
 
 #include <QPalette>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ondix {
 
@@ -43,8 +45,11 @@ DarkHint::DarkHint(const SimulationModel &model, QWidget *client)
 
 void DarkHint::placeOver(const QRect &area)
 {
-    const int height = std::min(heightForWidth(area.width()), area.height());
-    setGeometry(area.left(), area.top() + (area.height() - height) / 2, area.width(), height);
+    // The text wraps in the type it is shown in, which a zoomed window enlarges with the area.
+    const double zoom = ZoomOf(this);
+    const int height
+        = std::min(static_cast<int>(std::ceil(heightForWidth(std::lround(area.width() * zoom)) / zoom)), area.height());
+    SetDesignedGeometry(this, QRect(area.left(), area.top() + (area.height() - height) / 2, area.width(), height));
 }
 
 void DarkHint::followLight()

@@ -11,6 +11,7 @@
 #include "pattern_window/ui/GraphMarks.h"
 #include "pattern_window/ui/PanelControls.h"
 #include "shared_ui/WindowStyle.h"
+#include "shared_ui/WindowZoom.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -513,7 +514,7 @@ void GraphPanel::showUndefinedForShape(const QString &caption)
                                         "of equal apertures. \"Intens..\" and \"avg. RGB int. \" show the shape's "
                                         "section.")
                              .arg(caption.trimmed());
-    QImage note(Image2->size(), QImage::Format_RGB32);
+    QImage note(DesignedSize(Image2), QImage::Format_RGB32);
     note.fill(Qt::white);
     QPainter painter(&note);
     painter.setPen(Qt::black);
@@ -580,7 +581,7 @@ QRect GraphPanel::scaleLabelArea(GraphAxis axis) const
     const QLabel *label = x ? Label13 : Label14;
     if (label->isHidden())
         return {};
-    return label->geometry().translated(-(x ? Image2 : Image3)->pos());
+    return DesignedGeometry(label).translated(-DesignedGeometry(x ? Image2 : Image3).topLeft());
 }
 
 void GraphPanel::BitBtn2Click()

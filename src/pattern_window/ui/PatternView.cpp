@@ -14,6 +14,7 @@
 #include "pattern_window/ui/PanelControls.h"
 #include "pattern_window/ui/RasterImage.h"
 #include "shared_ui/WindowStyle.h"
+#include "shared_ui/WindowZoom.h"
 
 #include <QAction>
 #include <QEvent>
@@ -113,7 +114,7 @@ void PatternView::createPictures(QWidget *client)
     Place(Shape2, "Shape2", QRect(0, 0, 3, 297));
     Shape2->hide();
     darkHint = new DarkHint(m_model, client);
-    darkHint->placeOver(ListBox1->geometry());
+    darkHint->placeOver(DesignedGeometry(ListBox1));
 }
 
 void PatternView::createReadOut(QWidget *panel)
@@ -160,12 +161,12 @@ void PatternView::connectControls()
 
 QSize PatternView::patternAreaSize() const
 {
-    return ListBox1->size();
+    return DesignedSize(ListBox1);
 }
 
 bool PatternView::isBigSize() const
 {
-    return ListBox1->width() != m_sim.state.NormalPatternWidth;
+    return patternAreaSize().width() != m_sim.state.NormalPatternWidth;
 }
 
 PictureBox *PatternView::currentPicture() const
@@ -179,16 +180,16 @@ void PatternView::setBigSize(bool big)
     if (big) {
         Image1->hide();
         const PatternArea area = PatternAreaOf(state, true);
-        ListBox1->resize(area.width, area.height);
+        ResizeDesigned(ListBox1, QSize(area.width, area.height));
         ListBox1->setToolTip(kBigAreaHint);
         SetShown({ Label1, Label2, Label11, Label12, Label5, Shape1, Shape2 }, false);
     } else {
         Image4->hide();
-        ListBox1->resize(state.NormalPatternWidth, state.NormalPatternHeight);
+        ResizeDesigned(ListBox1, QSize(state.NormalPatternWidth, state.NormalPatternHeight));
         ListBox1->setToolTip(kNormalAreaHint);
         SetShown({ Label1, Label2, Label11, Label12, Label5 }, true);
     }
-    darkHint->placeOver(ListBox1->geometry());
+    darkHint->placeOver(DesignedGeometry(ListBox1));
 }
 
 void PatternView::hidePictures()
@@ -207,7 +208,7 @@ void PatternView::showChosenPatternKind(std::uint8_t kind)
 
 QImage PatternView::makePatternImage()
 {
-    PatternRaster raster(ListBox1->width(), ListBox1->height());
+    PatternRaster raster(patternAreaSize().width(), patternAreaSize().height());
     const BenchSettings &bench = m_model.extensions().bench;
     const ApertureShape *shape = m_model.apertureShape();
     // The lens-free picture and a shape's take up to a few tenths of a second: the pointer says the program is
@@ -336,7 +337,7 @@ void PatternView::BitBtn14Click()
     Label6->setText(state.PatternKind == kDot ? QStringLiteral("DOT type ") : QStringLiteral("PHOTO type"));
     Image4->hide();
     Image1->hide();
-    QImage black(ListBox1->size(), QImage::Format_RGB32);
+    QImage black(patternAreaSize(), QImage::Format_RGB32);
     black.fill(Qt::black);
     ListBox1->setImage(black);
     ListBox1->show();
@@ -354,7 +355,7 @@ void PatternView::BitBtn14Click()
 
 void PatternView::BitBtn4Click()
 {
-    const bool big = ListBox1->height() != m_sim.state.NormalPatternHeight;
+    const bool big = patternAreaSize().height() != m_sim.state.NormalPatternHeight;
     emit negativeStarting(big);
     emit wholeScreenWanted();
     PictureBox *picture = big ? Image4 : Image1;
@@ -369,8 +370,9 @@ void PatternView::image1MouseMove(int X, int Y)
 {
     if (m_sim.state.MouseMode != -1)
         return;
-    Label1->setText(QStringLiteral("x= %1").arg(X - Round(Image1->width() * 0.5)));
-    Label2->setText(QStringLiteral("y= %1").arg(Y - Round(Image1->height() * 0.5)));
+    const QSize picture = DesignedSize(Image1);
+    Label1->setText(QStringLiteral("x= %1").arg(X - Round(picture.width() * 0.5)));
+    Label2->setText(QStringLiteral("y= %1").arg(Y - Round(picture.height() * 0.5)));
 }
 
 void PatternView::image1MouseDown(Qt::MouseButton, int X, int Y)
@@ -387,12 +389,13 @@ void PatternView::toggleMouseMode(int X, int Y)
     if (state.MouseMode == 1) {
         SetTextColour(Label5, colours::kRed);
         Label5->setText(QStringLiteral("mouse OFF"));
-        state.SectionX = static_cast<std::int32_t>(X - Round(Image1->width() * 0.5));
-        state.SectionY = static_cast<std::int32_t>(Y - Round(Image1->height() * 0.5));
+        const QRect picture = DesignedGeometry(Image1);
+        state.SectionX = static_cast<std::int32_t>(X - Round(picture.width() * 0.5));
+        state.SectionY = static_cast<std::int32_t>(Y - Round(picture.height() * 0.5));
         Label11->setText(QStringLiteral("x=%1").arg(state.SectionX));
         Label12->setText(QStringLiteral("y=%1").arg(state.SectionY));
-        Shape1->move(Image1->x(), Image1->y() + Y);
-        Shape2->move(Image1->x() + X, Image1->y());
+        MoveDesigned(Shape1, picture.topLeft() + QPoint(0, Y));
+        MoveDesigned(Shape2, picture.topLeft() + QPoint(X, 0));
         Shape1->show();
         Shape2->show();
         Shape1->raise();

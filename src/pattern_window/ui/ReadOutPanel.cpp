@@ -1,11 +1,13 @@
 #include "pattern_window/ui/ReadOutPanel.h"
 
 #include "shared_ui/WindowStyle.h"
+#include "shared_ui/WindowZoom.h"
 
 #include <QBoxLayout>
 #include <QEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ondix {
 
@@ -77,18 +79,23 @@ void ReadOutPanel::followReadOuts()
 
 int ReadOutPanel::heightAtWidth(int width) const
 {
-    return m_layout->hasHeightForWidth() ? m_layout->totalHeightForWidth(width) : m_layout->totalSizeHint().height();
+    // The layout works in the pixels shown, the panel is placed in the window's designed ones.
+    const double zoom = ZoomOf(this);
+    const int shownWidth = static_cast<int>(std::lround(width * zoom));
+    const int shown = m_layout->hasHeightForWidth() ? m_layout->totalHeightForWidth(shownWidth)
+                                                    : m_layout->totalSizeHint().height();
+    return static_cast<int>(std::ceil(shown / zoom));
 }
 
 bool ReadOutPanel::place()
 {
-    const QSize client = parentWidget()->size();
+    const QSize client = DesignedSize(parentWidget());
     const int besideWidth = client.width() - m_laidOut.width() - kGap - kEdge;
     if (besideWidth >= kLeastWidth) {
         m_layout->setDirection(QBoxLayout::TopToBottom);
         const int width = std::min(besideWidth, kWidest);
         const int height = std::min(heightAtWidth(width), client.height() - kEdge);
-        setGeometry(m_laidOut.width() + kGap, 0, width, height);
+        SetDesignedGeometry(this, QRect(m_laidOut.width() + kGap, 0, width, height));
         return true;
     }
     // Below the controls the read-outs stand side by side, as wide as the window.
@@ -97,7 +104,7 @@ bool ReadOutPanel::place()
     const int width = std::max(client.width() - kEdge, kLeastWidth);
     const int needed = heightAtWidth(width);
     const int room = client.height() - top - kEdge;
-    setGeometry(0, top, width, std::max(std::min(needed, room), 0));
+    SetDesignedGeometry(this, QRect(0, top, width, std::max(std::min(needed, room), 0)));
     return room >= needed;
 }
 

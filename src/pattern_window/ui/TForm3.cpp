@@ -305,6 +305,9 @@ void TForm3::createMenus()
     Zvok1->setEnabled(false);
 
     m_aids->addViewMenu(MainMenu1);
+    m_zoom = new WindowZoom(m_model, this, MainMenu1, client, QSize(kClientWidth, kClientHeight));
+    m_aids->ViewMenu->addSeparator();
+    m_zoom->addItems(m_aids->ViewMenu);
 }
 
 void TForm3::connectControls()
@@ -428,7 +431,8 @@ void TForm3::placeFullScreen(int top)
     const QRect whole = screen->geometry();
     const QSize frame = frameGeometry().size() - geometry().size();
     move(whole.left() + 4, whole.top() + top);
-    resize(qMax(kClientWidth, whole.width() - frame.width()), qMax(kClientHeight, whole.height() - frame.height()));
+    const QSize least = QSize(kClientWidth, kClientHeight) * (m_zoom->percent() / 100.0);
+    resize(qMax(least.width(), whole.width() - frame.width()), qMax(least.height(), whole.height() - frame.height()));
 }
 
 void TForm3::CollapseFileGroup()

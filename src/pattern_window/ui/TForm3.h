@@ -14,6 +14,7 @@
 #include "pattern_window/ui/ReadOutPanel.h"
 #include "pattern_window/ui/TeachingAidsView.h"
 #include "shared_ui/Widgets.h"
+#include "shared_ui/WindowZoom.h"
 
 #include <QDialog>
 #include <QSize>
@@ -70,6 +71,8 @@ public:
 
     /// The picture of the current size: Image4 at big size, Image1 at normal size.
     ondix::PictureBox *currentPicture() const;
+    /// The zoom of this window's controls, with its items at the end of the "&View" menu.
+    ondix::WindowZoom *zoom() const { return m_zoom; }
 
     /// Moves the window to (4, top) and makes it, frame included, as wide and as high as the screen.
     void placeFullScreen(int top);
@@ -216,6 +219,7 @@ private:
     ondix::BenchReadOut *m_bench = nullptr; ///< screen distance, lens and Fresnel number, while the bench is on
     ondix::ReadOutPanel *m_readOuts = nullptr;
     ondix::PictureExport *m_export = nullptr;
+    ondix::WindowZoom *m_zoom = nullptr;
     bool m_livePattern = false; ///< the live pattern was on at the last change of the extensions
     bool m_leavingModal = false; ///< hidden to end a modal showing, to be shown again beside the main window
 };

@@ -4,6 +4,7 @@
 #include "plane_window/ui/PlaneControls.h"
 #include "shared_ui/Widgets.h"
 #include "shared_ui/WindowStyle.h"
+#include "shared_ui/WindowZoom.h"
 
 #include <QColorDialog>
 #include <QLabel>
@@ -149,7 +150,7 @@ void LightPanel::ScrollBar9Change()
     const SimulationState &state = m_model.state();
     m_model.setMagnification(ScrollBar9->value());
     Label4->setText(QStringLiteral("magnification = %1").arg(state.Magnification));
-    Shape4->resize(5 * state.Magnification, 5 * state.Magnification);
+    ResizeDesigned(Shape4, QSize(5 * state.Magnification, 5 * state.Magnification));
     m_model.outdatePictures(); // the picture of the apertures does not depend on it
 }
 
@@ -221,7 +222,7 @@ void LightPanel::showPatternRecord(int index)
     case 0:
         ScrollBar9->setValue(s.Magnification);
         Label4->setText(QStringLiteral("magnification = ") + QString::number(s.Magnification));
-        Shape4->resize(5 * s.Magnification, 5 * s.Magnification);
+        ResizeDesigned(Shape4, QSize(5 * s.Magnification, 5 * s.Magnification));
         break;
     case 1:
         ScrollBar11->setValue(s.ExposureTime);

@@ -27,6 +27,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <utility>
 
@@ -99,6 +100,7 @@ TForm1::TForm1(SimulationModel &model, QWidget *parent)
     setWindowTitle(QStringLiteral("ONDIX 0.99(eng) - plane of apertures"));
     createControls();
     createMenus();
+    createZoom();
     m_help->attachToControls();
     connectControls();
     prepareForKeyboardAndReaders();
@@ -298,6 +300,17 @@ void TForm1::prepareForKeyboardAndReaders()
             { "BitBtn10", "DOT pattern" }, { "BitBtn11", "PHOTO pattern" },
             { "BitBtn3", "Make the diffraction pattern, open its window" }, { "BitBtn4", "EXIT the program" },
             { "Memo1", "information about the program" } });
+}
+
+// The zoom for a projector, in a menu of its own before "&Help".
+void TForm1::createZoom()
+{
+    m_zoom = new WindowZoom(
+        m_model, this, menuBar(), client, QSize(kLayoutWidth, kLayoutHeight - menuBar()->sizeHint().height()));
+    ViewMenu = new QMenu(QStringLiteral("&View"), menuBar());
+    ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
+    menuBar()->insertMenu(Pomoc1->menuAction(), ViewMenu);
+    m_zoom->addItems(ViewMenu);
 }
 
 void TForm1::connectControls()
@@ -566,14 +579,16 @@ void TForm1::showPatternKindRecord()
 void TForm1::dragPanel(QWidget *panel, int &left, int &top, int X, int Y)
 {
     const SimulationState &state = m_sim.state;
-    left += X;
-    top += Y;
+    // The pointer moves over the panel as shown; the panel is placed as laid out.
+    const double zoom = ZoomOf(panel);
+    left += static_cast<int>(std::lround(X / zoom));
+    top += static_cast<int>(std::lround(Y / zoom));
     if (left >= 0 && left <= state.PanelMaxLeft)
-        panel->move(left, panel->y());
+        MoveDesigned(panel, QPoint(left, DesignedGeometry(panel).y()));
     else
         left = left < 0 ? 0 : state.PanelMaxLeft;
     if (top >= 0 && top <= state.PanelMaxTop)
-        panel->move(panel->x(), top);
+        MoveDesigned(panel, QPoint(DesignedGeometry(panel).x(), top));
     else
         top = top < 0 ? 0 : state.PanelMaxTop;
 }
@@ -694,8 +709,11 @@ void TForm1::placeBesidePatternWindow()
     if (isMaximized() || isFullScreen())
         showNormal();
     const QRect available = screen->availableGeometry();
-    const int ownWidth = std::min(kLayoutWidth + FrameSize(*this).width(), available.width());
-    const int patternLeast = std::min(TForm3::kClientWidth + FrameSize(*m_form3).width(), available.width());
+    const int ownWidth
+        = std::min(m_zoom->windowSizeAt(m_zoom->percent()).width() + FrameSize(*this).width(), available.width());
+    const int patternLeast
+        = std::min(m_form3->zoom()->windowSizeAt(m_form3->zoom()->percent()).width() + FrameSize(*m_form3).width(),
+            available.width());
     const int patternWidth = std::max(patternLeast, available.width() - ownWidth);
     PlaceFrame(*this, QRect(available.topLeft(), QSize(ownWidth, available.height())));
     PlaceFrame(*m_form3,

@@ -15,6 +15,7 @@
 #include "plane_window/ui/LightPanel.h"
 #include "plane_window/ui/MediaPlayer.h"
 #include "shared_ui/Widgets.h"
+#include "shared_ui/WindowZoom.h"
 
 #include <QMainWindow>
 #include <QSize>
@@ -57,6 +58,8 @@ public:
     ondix::HelpController *help() const { return m_help; }
     /// The items of the "&Light" menu that choose the light beyond the designed three.
     ondix::LightChoiceMenu *lightChoice() const { return m_lightChoice; }
+    /// The zoom of this window's controls, with its items in the "&View" menu.
+    ondix::WindowZoom *zoom() const { return m_zoom; }
     /// The picture of the aperture plane with its warnings.
     ondix::AperturePlaneView *view() const { return m_view; }
     /// Closes the two pop-out groups of the button column.
@@ -147,6 +150,7 @@ public:
     QAction *Zvok1 = nullptr; ///< "Sound help" (hidden)
     QAction *Vsebina1 = nullptr; ///< "Contents"
     QAction *Avtor1 = nullptr; ///< "Author"
+    QMenu *ViewMenu = nullptr; ///< "&View": the zoom and full screen, before "&Help"
 
     // State of the movable panels: 2 / −2 the Light panel held / released, 1 / −1 the Dimensions panel.
     int PanelDragState = 0;
@@ -196,6 +200,7 @@ protected:
 private:
     void createControls();
     void createMenus();
+    void createZoom();
     void connectControls();
     void prepareForKeyboardAndReaders();
     /// The common start of most commands: the pop-out groups close, the player and the information text go.
@@ -214,6 +219,7 @@ private:
     ondix::AperturePlaneView *m_view = nullptr;
     ondix::HelpController *m_help = nullptr;
     ondix::LightChoiceMenu *m_lightChoice = nullptr; ///< the chosen-light items at the end of "&Light"
+    ondix::WindowZoom *m_zoom = nullptr;
     TForm3 *m_form3 = nullptr;
     TAboutBox *m_aboutBox = nullptr;
 };
