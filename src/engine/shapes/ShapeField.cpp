@@ -247,6 +247,28 @@ ONDIX_ROW_KERNEL void ShapeField::circleRow(const Group &group, const double *ra
     }
 }
 
+/// Replaces each of the `count` rows of values (none near 0) by its inverse, two rows with one division:
+/// 1/a = b/(ab) and 1/b = a/(ab); the division is the slowest step of a polygon's row.
+ONDIX_ROW_KERNEL static void invertInPairs(double *values, std::size_t count, std::size_t columns)
+{
+    std::size_t k = 0;
+    for (; k + 2 <= count; k += 2) {
+        double *__restrict a = values + k * columns;
+        double *__restrict b = a + columns;
+        for (std::size_t i = 0; i < columns; ++i) {
+            const double both = 1.0 / (a[i] * b[i]);
+            const double first = a[i];
+            a[i] = b[i] * both;
+            b[i] = first * both;
+        }
+    }
+    if (k < count) {
+        double *__restrict a = values + k * columns;
+        for (std::size_t i = 0; i < columns; ++i)
+            a[i] = 1.0 / a[i];
+    }
+}
+
 ONDIX_ROW_KERNEL void ShapeField::polygonRow(
     const Group &group, int j, double *__restrict re, double *__restrict im, Scratch &scratch) const
 {
@@ -277,9 +299,10 @@ ONDIX_ROW_KERNEL void ShapeField::polygonRow(
             const double along = qx[i] * ex + qy * ey;
             const double size = std::abs(along);
             closest[i] = size < closest[i] ? size : closest[i];
-            out[i] = 1.0 / (size < kVertexFormEdge ? 1.0 : along);
+            out[i] = size < kVertexFormEdge ? 1.0 : along;
         }
     }
+    invertInPairs(inverse.data(), used + 1, columns);
     std::fill(re, re + columns, 0.0);
     std::fill(im, im + columns, 0.0);
     const double orientation = (PolygonArea(group.vertices) < 0.0 ? -1.0 : 1.0) * (group.centred ? 2.0 : 1.0);
