@@ -297,12 +297,19 @@ QString ScaleLabelText(GraphAxis axis, int centre, double pixelsPerMetre)
 GraphPictures RenderGraphPictures(
     SimulationState &state, const J1Tables &j1, std::int32_t kind, const LightOptions &light)
 {
+    state.GraphKind = kind;
+    const SectionCurves curves = ComputeShownSectionCurves(
+        state, j1, state.NormalPatternWidth, state.NormalPatternHeight, light, light.fullRange);
+    return RenderGraphPictures(state, curves, kind, light);
+}
+
+GraphPictures RenderGraphPictures(
+    SimulationState &state, const SectionCurves &curves, std::int32_t kind, const LightOptions &light)
+{
     GraphPlotter plotter;
     plotter.setBold(GraphAxis::X, state.BoldXGraph == -1);
     plotter.setBold(GraphAxis::Y, state.BoldYGraph == -1);
     state.GraphKind = kind;
-    const SectionCurves curves = ComputeShownSectionCurves(
-        state, j1, state.NormalPatternWidth, state.NormalPatternHeight, light, light.fullRange);
     if (curves.computed) {
         state.PatternCentreX = curves.centreX;
         state.PatternCentreY = curves.centreY;

@@ -146,5 +146,8 @@ struct GraphPictures {
 /// The curves are those of what a picture in that light shows (ComputeShownSectionCurves).
 GraphPictures RenderGraphPictures(
     SimulationState &state, const J1Tables &j1, std::int32_t kind, const LightOptions &light = {});
+/// The same graphs of curves worked out by the caller (a shape's section).
+GraphPictures RenderGraphPictures(
+    SimulationState &state, const SectionCurves &curves, std::int32_t kind, const LightOptions &light);
 
 } // namespace ondix
