@@ -4,7 +4,11 @@
 //                     and big (470 × 416), on 1 and on 2 threads
 //   BM_MaskPhoto      a 1024 × 1024 bitmap mask (a ring of random greys, 1 mm wide) as a PHOTO picture, the same
 //                     sizes and threads; the transform of its rows, made once per picture, is timed with it
-//   BM_DesignedPhoto  the designed single 100 µm rectangle beside them, the yardstick of the shapes
+//   BM_DesignedPhoto  the designed single slit, rectangle and circle (100 µm) beside them; the rectangle is the
+//                     yardstick of the shapes
+//
+// The machine's other work stretches the wall clock of a long picture more than that of a short one; the CPU
+// time of one thread is the steadier comparison.
 //
 // Settings as in ondix_bench: light 100/100/100 %, exposure 10, magnification 3. Each picture is handed a black
 // raster made outside the timing.
@@ -25,6 +29,7 @@ using namespace ondix;
 using namespace ondix::benchmarks;
 
 constexpr int kSizes[2][2] = { { 336, 297 }, { 470, 416 } };
+constexpr int kDesignedKinds[] = { kSlit, kRectangle, kCircle };
 
 std::string SizeLabel(int big, int threads)
 {
@@ -93,7 +98,8 @@ void BM_DesignedPhoto(benchmark::State &bench)
 {
     const int big = static_cast<int>(bench.range(1));
     const int threads = static_cast<int>(bench.range(2));
-    SimulationState state = Settings(kRectangle, 1);
+    const int kind = kDesignedKinds[bench.range(0)];
+    SimulationState state = Settings(kind, 1);
     RandomSource random;
     const PatternRaster black(kSizes[big][0], kSizes[big][1]);
     PatternRaster raster = black;
@@ -104,7 +110,7 @@ void BM_DesignedPhoto(benchmark::State &bench)
         MakePattern(state, raster, random, Tables(), LightOptions {}, threads);
         benchmark::DoNotOptimize(raster.bytes().data());
     }
-    bench.SetLabel("designed rectangle, " + SizeLabel(big, threads));
+    bench.SetLabel("designed " + CaseName(kind, 1) + ", " + SizeLabel(big, threads));
 }
 
 void SizesAndThreads(benchmark::internal::Benchmark *b, int cases)
@@ -118,7 +124,7 @@ void SizesAndThreads(benchmark::internal::Benchmark *b, int cases)
 
 } // namespace
 
-BENCHMARK(BM_DesignedPhoto)->Apply([](benchmark::internal::Benchmark *b) { SizesAndThreads(b, 1); });
+BENCHMARK(BM_DesignedPhoto)->Apply([](benchmark::internal::Benchmark *b) { SizesAndThreads(b, 3); });
 BENCHMARK(BM_ShapePhoto)->Apply([](benchmark::internal::Benchmark *b) {
     SizesAndThreads(b, static_cast<int>(LibraryTexts().size()));
 });

@@ -1,6 +1,7 @@
 #include "graphs/SectionCsv.h"
 
 #include <charconv>
+#include <utility>
 
 namespace ondix {
 namespace {
@@ -48,10 +49,10 @@ bool DrawsSlitYLine(std::int32_t kind)
 void WriteSectionCsv(std::ostream &out, const SimulationState &state, const SectionCurves &curves, std::int32_t kind)
 {
     out << "axis,distance,red,green,blue,average\n";
-    for (const SectionSample &sample : curves.XSamples)
-        WriteRow(out, state, sample, kind, 'x');
-    for (const SectionSample &sample : curves.YSamples)
-        WriteRow(out, state, sample, kind, 'y');
+    for (const auto &[line, axis] : { std::pair { &curves.XSamples, 'x' }, std::pair { &curves.XSamplesLeft, 'x' },
+             std::pair { &curves.YSamples, 'y' }, std::pair { &curves.YSamplesUp, 'y' } })
+        for (const SectionSample &sample : *line)
+            WriteRow(out, state, sample, kind, axis);
     if (curves.SlitSample && DrawsSlitYLine(kind))
         WriteRow(out, state, *curves.SlitSample, kind, 'y');
 }

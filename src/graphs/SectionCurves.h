@@ -55,6 +55,11 @@ struct SectionCurves {
     std::int32_t centreY = 0; ///< pattern centre row
     std::vector<SectionSample> XSamples; ///< distances i = 1, 2, … along the row SectionY
     std::vector<SectionSample> YSamples; ///< distances j = 1, 2, … along the column SectionX (rectangle, circle)
+    /// A pattern that is not its own mirror image (a shape such as a triangle): the row left of the centre and
+    /// the column above it, distances −1, −2, … and as many as XSamples and YSamples. Empty, the lines are
+    /// drawn as mirror images of XSamples and YSamples, as for every designed aperture.
+    std::vector<SectionSample> XSamplesLeft;
+    std::vector<SectionSample> YSamplesUp;
     std::optional<SectionSample> SlitSample; ///< the slit's one sample at i = SectionX (its Y graph is straight)
     bool EndedAtTableLimit = false; ///< the circle's Y line stopped where a J1 argument passed 16.1
 };

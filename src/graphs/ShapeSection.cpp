@@ -33,6 +33,14 @@ SectionCurves ComputeShapeSectionCurves(
         curves.XSamples.push_back(sample(n, n, state.SectionY));
     for (int n = 1; n < curves.centreY; ++n)
         curves.YSamples.push_back(sample(n, state.SectionX, n));
+    if (shape.mirrorSymmetric)
+        return curves;
+    // The intensity is only symmetric through the centre: off the centre row and column the two halves of a
+    // section differ, and each is worked out.
+    for (int n = 1; n < curves.centreX; ++n)
+        curves.XSamplesLeft.push_back(sample(-n, -n, state.SectionY));
+    for (int n = 1; n < curves.centreY; ++n)
+        curves.YSamplesUp.push_back(sample(-n, state.SectionX, -n));
     return curves;
 }
 

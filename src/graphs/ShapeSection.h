@@ -12,8 +12,8 @@ bool IsGraphDefinedForShape(std::int32_t kind);
 /// The section curves of an aperture of any shape through (SectionX, SectionY) of a width × height pattern
 /// area, as ComputeSectionCurves gives them for a rectangle: each colour's intensity relative to the centre's
 /// (ShapeRelativeIntensity at the colour's wavenumber), the centre intensity 1, along the row from the centre
-/// to the right and along the column downwards. The graphs draw each line on both sides of the centre, which
-/// is the pattern itself for a shape that is its own mirror image.
+/// to the right and along the column downwards; for a shape that is not its own mirror image also to the left
+/// and upwards (XSamplesLeft, YSamplesUp), where the pattern differs from the mirror image of the other half.
 SectionCurves ComputeShapeSectionCurves(
     const SimulationState &state, const ApertureShape &shape, int areaWidth, int areaHeight);
 

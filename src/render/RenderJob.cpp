@@ -15,6 +15,7 @@
 #include "frame/startup/Startup.h"
 #include "graphs/MixtureCurves.h"
 #include "graphs/SectionCsv.h"
+#include "graphs/ShapeSection.h"
 #include "graphs/ui/GraphPlotter.h"
 #include "pattern_window/Caption.h"
 #include "pattern_window/PatternFile.h"
@@ -240,12 +241,21 @@ Output picture(const QImage &image, const std::string &fileName, const char *for
     return { fileName, bytes };
 }
 
-Output sectionCsv(
-    const std::string &fileName, const Simulation &simulation, std::int32_t kind, const LightOptions &light)
+/// The section curves of what the picture shows: a shape's section, or the designed apertures' curves in the
+/// light the picture was made with.
+SectionCurves shownCurves(
+    const Simulation &simulation, const LightOptions &light, const std::optional<ApertureShape> &aperture)
 {
     const SimulationState &state = simulation.state;
-    const SectionCurves curves = ComputeShownSectionCurves(
+    if (aperture)
+        return ComputeShapeSectionCurves(state, *aperture, state.NormalPatternWidth, state.NormalPatternHeight);
+    return ComputeShownSectionCurves(
         state, simulation.j1, state.NormalPatternWidth, state.NormalPatternHeight, light, light.fullRange);
+}
+
+Output sectionCsv(const std::string &fileName, const SimulationState &state, const SectionCurves &curves,
+    std::int32_t kind, const LightOptions &light)
+{
     std::ostringstream table;
     WriteSectionCsv(table, GraphStateOf(state, light), curves, kind);
     return { fileName, QByteArray::fromStdString(table.str()) };
@@ -253,7 +263,8 @@ Output sectionCsv(
 
 // The graphs as the pattern window shows them after one graph command on blank pictures, through the
 // section point of the options, over the pattern just made at normal size.
-void addGraphs(const RenderOptions &options, Simulation &simulation, std::vector<Output> &outputs)
+void addGraphs(const RenderOptions &options, Simulation &simulation, const std::optional<ApertureShape> &aperture,
+    std::vector<Output> &outputs)
 {
     if (!options.graphKind)
         return;
@@ -262,10 +273,12 @@ void addGraphs(const RenderOptions &options, Simulation &simulation, std::vector
     // white light's are the channels of its mixture.
     const ExtensionSettings extensions = extensionsOf(options);
     const LightOptions light = AppliedLight(simulation.state, extensions.light, extensions.bench);
+    const SectionCurves curves = shownCurves(simulation, light, aperture);
     if (options.csvFile)
-        outputs.push_back(sectionCsv(*options.csvFile, simulation, kind, light));
+        outputs.push_back(sectionCsv(*options.csvFile, simulation.state, curves, kind, light));
     if (options.graphsPrefix) {
-        const GraphPictures pictures = RenderGraphPictures(simulation.state, simulation.j1, kind, light);
+        const GraphPictures pictures = aperture ? RenderGraphPictures(simulation.state, curves, kind, light)
+                                                : RenderGraphPictures(simulation.state, simulation.j1, kind, light);
         outputs.push_back(picture(pictures.x, *options.graphsPrefix + "-x.png", "PNG"));
         outputs.push_back(picture(pictures.y, *options.graphsPrefix + "-y.png", "PNG"));
     }
@@ -322,14 +335,16 @@ std::vector<Output> makeOutputs(const RenderOptions &options, Simulation &simula
     }
     if (options.imageFile)
         outputs.push_back(imageOutput(options, simulation, aperture, raster.width(), raster.height()));
-    addGraphs(options, simulation, outputs);
+    addGraphs(options, simulation, aperture, outputs);
     if (options.marksCsvFile)
         outputs.push_back(marksCsv(*options.marksCsvFile, simulation.state, options.resolution, raster));
     if (options.pdfFile) {
         // The page "Print" gives for the normal-size picture, with its caption.
         const ExtensionSettings extensions = extensionsOf(options);
-        const double exposure = ExposureFactor(StateAtResolution(simulation.state, options.resolution), raster.width(),
-            raster.height(), simulation.j1, AppliedLight(simulation.state, extensions.light, extensions.bench));
+        const LightOptions light = AppliedLight(simulation.state, extensions.light, extensions.bench);
+        const double exposure = aperture ? ShapeExposureFactor(simulation.state, *aperture, light)
+                                         : ExposureFactor(StateAtResolution(simulation.state, options.resolution),
+                                             raster.width(), raster.height(), simulation.j1, light);
         const QByteArray pdf = PatternPagePdf(
             imageOfRaster(), PrintedCaption(simulation.state, extensions, exposure), options.printSize);
         if (pdf.isEmpty())

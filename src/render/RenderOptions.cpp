@@ -1,4 +1,5 @@
 #include "render/RenderOptions.h"
+#include "graphs/ShapeSection.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -92,16 +93,12 @@ void checkShape(const RenderOptions &options)
         return;
     if (options.noLens)
         throw UsageError(shape + " is drawn in the far field, with the lens: leave out --no-lens");
-    if (options.graphKind)
-        throw UsageError(
-            "--curves draws the section curves of the designed apertures, not of " + shape + ": leave out --curves");
+    if (options.graphKind && !IsGraphDefinedForShape(*options.graphKind))
+        throw UsageError("--curves form and grating are the factors of an array of equal apertures, which " + shape
+            + " is not: give --curves intensity or average");
     if (options.marks || options.marksCsvFile)
         throw UsageError(
             "--marks and --marks-csv are the theory of the designed apertures, not of " + shape + ": leave them out");
-    if (options.pdfFile && options.autoExposure)
-        throw UsageError("--pdf names the automatic exposure's factor, which is worked out for the designed apertures "
-                         "only: leave out --auto-exposure with "
-            + shape);
 }
 
 void checkConsistency(const RenderOptions &options)
@@ -266,7 +263,7 @@ Theory
                          (the marks' labels make way for its labels); the printed page names
                          the marks and the ruler in extra caption lines
 
-Any shape (in place of the designed apertures; far field only, no graphs or marks)
+Any shape (in place of the designed apertures; far field only; graphs of the intensity and the average, no marks)
   --shape SHAPE          a shape of the library, sizes in micrometres: circle:D, rectangle:W,H, hexagon:W
                          (across the corners), triangle:W, annulus:OUTER,INNER, cross:W,L, wire:W (an
                          opaque wire across a 2 mm laser beam), disc-obstacle:D, double-slit:W1,W2,D, the

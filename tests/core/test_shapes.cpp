@@ -6,6 +6,7 @@
 #include "engine/ColourRendering.h"
 #include "engine/shapes/ShapeLibrary.h"
 #include "engine/shapes/ShapeTheoryMarks.h"
+#include "graphs/ShapeSection.h"
 
 #include <gtest/gtest.h>
 
@@ -748,6 +749,48 @@ TEST(ShapeTheoryMarks, ShapesOfTheDesignedKindsHaveTheirMarksAndOthersNone)
         EXPECT_FALSE(expected.empty()) << c.text;
         EXPECT_TRUE(SameMarks(got, expected)) << c.text;
     }
+}
+
+// ---- Section curves -------------------------------------------------------------------------------------------
+
+TEST(ShapeSection, BothHalvesOfAnAsymmetricSectionAreThePatternItself)
+{
+    // A right triangle has no mirror symmetry: off the centre row and column its pattern on the left differs
+    // from that on the right (and above from below), so each half of a section is its own.
+    const std::vector<std::array<double, 2>> corners = { { { -40e-6, -30e-6 }, { 60e-6, -30e-6 }, { -40e-6, 50e-6 } } };
+    ApertureShape triangle;
+    triangle.pieces.push_back(ShapePiece { .kind = ShapePiece::Kind::Polygon, .vertices = corners });
+    SimulationState state = StartState(0, 100, 0, 1, 5);
+    state.SectionX = 11;
+    state.SectionY = -14;
+    const SectionCurves curves = ComputeShapeSectionCurves(state, triangle, test::kNormalWidth, test::kNormalHeight);
+    ASSERT_EQ(curves.XSamplesLeft.size(), curves.XSamples.size());
+    ASSERT_EQ(curves.YSamplesUp.size(), curves.YSamples.size());
+    const Chords chords = PolygonChords(corners);
+    const double area = std::abs(NumericAmplitude(chords, -30e-6, 50e-6, 0.0, 0.0));
+    const double scale = state.ScreenDistance * state.PixelsPerMetre;
+    const double lambda = 2 * kPi / state.WavenumberGreen;
+    const auto relative = [&](int dx, int dy) {
+        const double fx = std::sin(std::atan(dx / scale)) / lambda;
+        const double fy = std::sin(std::atan(-dy / scale)) / lambda;
+        return std::norm(NumericAmplitude(chords, -30e-6, 50e-6, fx, fy)) / (area * area);
+    };
+    double largestDifference = 0.0;
+    for (int n : { 3, 9, 17, 30 }) {
+        const std::size_t at = static_cast<std::size_t>(n - 1);
+        const std::array<std::array<double, 2>, 4> sides
+            = { { { curves.XSamples[at].Intensity[kGreen], relative(n, state.SectionY) },
+                { curves.XSamplesLeft[at].Intensity[kGreen], relative(-n, state.SectionY) },
+                { curves.YSamples[at].Intensity[kGreen], relative(state.SectionX, n) },
+                { curves.YSamplesUp[at].Intensity[kGreen], relative(state.SectionX, -n) } } };
+        for (const auto &[got, expected] : sides)
+            EXPECT_NEAR(got, expected, 1e-4) << "at distance " << n;
+        EXPECT_EQ(curves.XSamplesLeft[at].distance, -n);
+        largestDifference = std::max(largestDifference, std::abs(sides[0][1] - sides[1][1]));
+    }
+    EXPECT_GT(largestDifference, 0.01) << "the two halves of the row must differ for this test to show anything";
+    EXPECT_TRUE(ComputeShapeSectionCurves(state, Shape("hexagon:100"), test::kNormalWidth, test::kNormalHeight)
+                    .XSamplesLeft.empty());
 }
 
 } // namespace

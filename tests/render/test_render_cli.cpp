@@ -21,6 +21,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -1292,6 +1293,37 @@ TEST(RenderCli, AShapeOrAMaskIsDrawnInPlaceOfTheDesignedApertures)
     EXPECT_NE(refused.errors.find("not-a-picture.png: it is no PNG or BMP picture"), std::string::npos)
         << refused.errors;
     EXPECT_FALSE(std::filesystem::exists(dir / "x.ppm"));
+}
+
+// A shape's intensity section is written as the designed kinds' is, both halves of each line where the pattern
+// is not its own mirror image (random holes, through a point off the centre); its automatic exposure is named
+// on the printed page.
+TEST(RenderCli, AShapesSectionAndItsAutomaticExposureAreWritten)
+{
+    TempDir dir;
+    const RenderRun run = render(dir,
+        { "--shape", "disorder:20,60,3", "--green", "100", "--section", "5,-7", "--curves", "intensity", "--csv",
+            (dir / "c.csv").string(), "--graphs", (dir / "g").string(), "--auto-exposure", "--pdf",
+            (dir / "p.pdf").string() });
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
+    std::ifstream csv(dir / "c.csv");
+    std::map<std::string, std::string> rows; // "x,-3" → the row's values
+    int count[2][2] = {}; // [axis y][left or upper side]
+    for (std::string line; std::getline(csv, line);) {
+        if (line.rfind("axis", 0) == 0)
+            continue;
+        const std::size_t comma = line.find(',', 2);
+        rows[line.substr(0, comma)] = line.substr(comma);
+        ++count[line[0] == 'y'][line[2] == '-'];
+    }
+    EXPECT_GT(count[0][1], 100);
+    EXPECT_EQ(count[0][0], count[0][1]);
+    EXPECT_GT(count[1][1], 100);
+    EXPECT_EQ(count[1][0], count[1][1]);
+    EXPECT_NE(rows["x,4"], rows["x,-4"]);
+    EXPECT_NE(rows["y,6"], rows["y,-6"]);
+    for (const char *file : { "g-x.png", "g-y.png", "p.pdf" })
+        EXPECT_TRUE(std::filesystem::exists(dir / file)) << file;
 }
 
 // --save-bpe writes the shape into the settings file (a mask by its name beside it and its CRC-32), and the saved

@@ -241,13 +241,11 @@ TEST(RenderOptions, ShapesAreReadAndTheirRefusalsNameTheOptionAndTheRule)
             "--mask-width needs the mask's width on the aperture plane in micrometres, such as 250, not \"50um\"" },
         { { "--shape", "circle:50", "--no-lens", "-o", "a.png" },
             "--shape is drawn in the far field, with the lens: leave out --no-lens" },
-        { { "--mask", "m.png", "--mask-width", "50", "--curves", "intensity", "--csv", "c.csv" },
-            "--curves draws the section curves of the designed apertures, not of --mask: leave out --curves" },
+        { { "--mask", "m.png", "--mask-width", "50", "--curves", "form", "--csv", "c.csv" },
+            "--curves form and grating are the factors of an array of equal apertures, which --mask is not: give "
+            "--curves intensity or average" },
         { { "--shape", "circle:50", "--marks", "-o", "a.png" },
             "--marks and --marks-csv are the theory of the designed apertures, not of --shape: leave them out" },
-        { { "--shape", "circle:50", "--auto-exposure", "--pdf", "p.pdf" },
-            "--pdf names the automatic exposure's factor, which is worked out for the designed apertures only: leave "
-            "out --auto-exposure with --shape" },
     };
     for (const auto &testCase : cases) {
         try {

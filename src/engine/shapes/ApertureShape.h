@@ -105,6 +105,13 @@ std::complex<double> FarFieldAmplitude(const ApertureShape &shape, double fx, do
 void MakeShapePattern(SimulationState &state, PatternRaster &raster, RandomSource &random, const ApertureShape &shape,
     const LightOptions &options, int threads = AllCores());
 
+/// The factor by which the picture of a shape is exposed beyond its brightness rule, as ExposureFactor gives
+/// it for the designed kinds: 2^exposureStops, and with the automatic exposure also 255 over the brightest
+/// channel the picture reaches without it. A transmission between 0 and 1 is brightest at the pattern centre
+/// in every light (|F(q)| ≤ ∫ t dA = F(0)), so that channel is the centre's, which the open area gives: the
+/// lights' centre intensities by the shape's brightness rule, summed with their colours.
+double ShapeExposureFactor(const SimulationState &state, const ApertureShape &shape, const LightOptions &options);
+
 /// Relative intensity I / I(centre) of light of wavenumber k (per metre) at dx pixels right of and dy pixels
 /// below the pattern centre, with the picture's pixel geometry (graphs, read-out, tests).
 double ShapeRelativeIntensity(

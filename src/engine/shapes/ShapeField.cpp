@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <optional>
 
@@ -55,6 +56,28 @@ constexpr double kVertexFormEdge = 1e-3;
 constexpr double kAiryStep = 0.005;
 constexpr double kAiryPoints = 40000;
 
+/// Pieces of one form from this many on have their sums worked out for a block of rows at once, which reads
+/// their column tables once for the block.
+constexpr std::size_t kBlockedPieces = 8;
+constexpr std::size_t kBlockRows = 8;
+
+/// 2 J1(u) / u at u = n × step for n = 0 .. points + 2.
+std::vector<double> airyTable(double step, std::size_t points)
+{
+    std::vector<double> table(points + 3);
+    for (std::size_t n = 0; n < table.size(); ++n)
+        table[n] = Airy(static_cast<double>(n) * step);
+    return table;
+}
+
+/// The table at the finest step is the same for every circle, light and picture: made once, on first use.
+std::shared_ptr<const std::vector<double>> finestAiryTable()
+{
+    static const auto table
+        = std::make_shared<const std::vector<double>>(airyTable(kAiryStep, static_cast<std::size_t>(kAiryPoints)));
+    return table;
+}
+
 } // namespace
 
 ShapeField::ShapeField(const ApertureShape &shape, double wavenumber, const std::vector<double> &columnSines,
@@ -64,6 +87,10 @@ ShapeField::ShapeField(const ApertureShape &shape, double wavenumber, const std:
         m_qx.push_back(wavenumber * s);
     for (double s : rowSines)
         m_qy.push_back(wavenumber * s);
+    m_mirroredColumns = true;
+    for (std::size_t i = 0; i < m_qx.size(); ++i)
+        m_mirroredColumns = m_mirroredColumns && m_qx[i] == -m_qx[m_qx.size() - 1 - i];
+    m_pieceCount = shape.pieces.size();
     for (const ShapePiece &piece : shape.pieces)
         addPiece(piece);
     if (shape.field)
@@ -85,6 +112,10 @@ ShapeField::Group &ShapeField::groupOf(const ShapePiece &piece)
     }
     Group group;
     group.form = form;
+    // Room for every piece of the shape, which a random set's hundred circles fill, grown once.
+    group.columnRe.reserve(m_pieceCount * m_qx.size());
+    group.columnIm.reserve(m_pieceCount * m_qx.size());
+    group.rows.reserve(m_pieceCount * m_qy.size());
     group.diameter = piece.diameter;
     if (form == Form::Circle) {
         double largest = 0.0;
@@ -96,9 +127,9 @@ ShapeField::Group &ShapeField::groupOf(const ShapePiece &piece)
         double reach = std::hypot(largest, highest) * 0.5 * piece.diameter;
         reach = std::isfinite(reach) ? reach : 0.0;
         group.airyStep = std::max(kAiryStep, reach / kAiryPoints);
-        const std::size_t steps = static_cast<std::size_t>(std::ceil(reach / group.airyStep)) + 2;
-        for (std::size_t n = 0; n <= steps; ++n)
-            group.airy.push_back(Airy(static_cast<double>(n) * group.airyStep));
+        group.airy = group.airyStep == kAiryStep ? finestAiryTable()
+                                                 : std::make_shared<const std::vector<double>>(
+                                                     airyTable(group.airyStep, static_cast<std::size_t>(kAiryPoints)));
     }
     if (form == Form::Polygon) {
         group.vertices = piece.vertices;
@@ -145,18 +176,33 @@ void ShapeField::addPiece(const ShapePiece &piece)
         centreX += 0.5 * (piece.vertices[0][0] + piece.vertices[2][0]);
         centreY += 0.5 * (piece.vertices[0][1] + piece.vertices[2][1]);
     }
-    Table columns, rows;
-    for (double qx : m_qx) {
+    // A column's factor is real and even in qx times the phase of the centre, so at −qx it is the conjugate of
+    // that at qx: the columns of a picture running from −n to n pixels need only their half.
+    const std::size_t columnCount = m_qx.size();
+    group.columnRe.resize(group.columnRe.size() + columnCount);
+    group.columnIm.resize(group.columnIm.size() + columnCount);
+    double *columnRe = group.columnRe.data() + group.pieces * columnCount;
+    double *columnIm = group.columnIm.data() + group.pieces * columnCount;
+    for (std::size_t i = 0; i < columnCount; ++i) {
+        const std::size_t mirror = columnCount - 1 - i;
+        if (m_mirroredColumns && mirror < i) {
+            columnRe[i] = columnRe[mirror];
+            columnIm[i] = -columnIm[mirror];
+            continue;
+        }
+        const double qx = m_qx[i];
         const double form = width != 0.0 ? width * Sinc(0.5 * qx * width) : 1.0;
-        columns.push_back((sign * form * GratingFactor(piece.copiesX, piece.stepX, qx)) * phase(qx * centreX));
+        const Complex c = (sign * form * GratingFactor(piece.copiesX, piece.stepX, qx)) * phase(qx * centreX);
+        columnRe[i] = c.real();
+        columnIm[i] = c.imag();
     }
     const bool strip = piece.kind == ShapePiece::Kind::Strip; // infinitely long: the same in every row
     for (double qy : m_qy) {
         const double form = height != 0.0 ? height * Sinc(0.5 * qy * height) : 1.0;
-        rows.push_back(
+        group.rows.push_back(
             strip ? Complex(1.0) : (form * GratingFactor(piece.copiesY, piece.stepY, qy)) * phase(qy * centreY));
     }
-    addTables(group, columns, rows);
+    ++group.pieces;
 }
 
 void ShapeField::addField(const LitField &field)
@@ -174,19 +220,26 @@ void ShapeField::addField(const LitField &field)
     addTables(m_groups.back(), columns, rows);
 }
 
-ONDIX_ROW_KERNEL void ShapeField::circleRow(const Group &group, int j, double *form) const
+ONDIX_ROW_KERNEL void ShapeField::radialRow(int j, double *__restrict radial) const
 {
     const std::size_t columns = m_qx.size();
     const double qy = m_qy[static_cast<std::size_t>(j)];
+    for (std::size_t i = 0; i < columns; ++i)
+        radial[i] = std::sqrt(m_qx[i] * m_qx[i] + qy * qy);
+}
+
+ONDIX_ROW_KERNEL void ShapeField::circleRow(const Group &group, const double *radial, double *__restrict form) const
+{
+    const std::size_t columns = m_qx.size();
     const double radius = 0.5 * group.diameter;
     const double area = std::numbers::pi * radius * radius;
     const double perStep = radius / group.airyStep;
-    const double *table = group.airy.data();
+    const double *table = group.airy->data();
     // The last point the table is sure to hold beyond (a direction that is not a number, which only damaged
     // settings give, reads there too).
-    const double last = static_cast<double>(group.airy.size() - 2);
+    const double last = static_cast<double>(group.airy->size() - 2);
     for (std::size_t i = 0; i < columns; ++i) {
-        const double raw = std::sqrt(m_qx[i] * m_qx[i] + qy * qy) * perStep;
+        const double raw = radial[i] * perStep;
         const double x = raw < last ? raw : last;
         const std::size_t n = static_cast<std::size_t>(x);
         const double t = x - static_cast<double>(n);
@@ -194,7 +247,30 @@ ONDIX_ROW_KERNEL void ShapeField::circleRow(const Group &group, int j, double *f
     }
 }
 
-ONDIX_ROW_KERNEL void ShapeField::polygonRow(const Group &group, int j, double *re, double *im, Scratch &scratch) const
+/// Replaces each of the `count` rows of values (none near 0) by its inverse, two rows with one division:
+/// 1/a = b/(ab) and 1/b = a/(ab); the division is the slowest step of a polygon's row.
+ONDIX_ROW_KERNEL static void invertInPairs(double *values, std::size_t count, std::size_t columns)
+{
+    std::size_t k = 0;
+    for (; k + 2 <= count; k += 2) {
+        double *__restrict a = values + k * columns;
+        double *__restrict b = a + columns;
+        for (std::size_t i = 0; i < columns; ++i) {
+            const double both = 1.0 / (a[i] * b[i]);
+            const double first = a[i];
+            a[i] = b[i] * both;
+            b[i] = first * both;
+        }
+    }
+    if (k < count) {
+        double *__restrict a = values + k * columns;
+        for (std::size_t i = 0; i < columns; ++i)
+            a[i] = 1.0 / a[i];
+    }
+}
+
+ONDIX_ROW_KERNEL void ShapeField::polygonRow(
+    const Group &group, int j, double *__restrict re, double *__restrict im, Scratch &scratch) const
 {
     // Σ over the vertices v of e^{−i q·v} (e_{v−1} × e_v) / ((q · e_{v−1}) (q · e_v)), e_v the edge from v: the edge
     // form summed by parts, where the edges' factors (q × e) / |q|² combine into the corner's cross product.
@@ -223,9 +299,10 @@ ONDIX_ROW_KERNEL void ShapeField::polygonRow(const Group &group, int j, double *
             const double along = qx[i] * ex + qy * ey;
             const double size = std::abs(along);
             closest[i] = size < closest[i] ? size : closest[i];
-            out[i] = 1.0 / (size < kVertexFormEdge ? 1.0 : along);
+            out[i] = size < kVertexFormEdge ? 1.0 : along;
         }
     }
+    invertInPairs(inverse.data(), used + 1, columns);
     std::fill(re, re + columns, 0.0);
     std::fill(im, im + columns, 0.0);
     const double orientation = (PolygonArea(group.vertices) < 0.0 ? -1.0 : 1.0) * (group.centred ? 2.0 : 1.0);
@@ -262,31 +339,87 @@ ONDIX_ROW_KERNEL void ShapeField::polygonRow(const Group &group, int j, double *
     }
 }
 
-ONDIX_ROW_KERNEL void ShapeField::row(int j, double *re, double *im, Scratch &scratch) const
+ONDIX_ROW_KERNEL void ShapeField::addPieceSums(
+    const Group &group, std::size_t first, std::size_t count, double *__restrict sumRe, double *__restrict sumIm) const
+{
+    // Σ_p column[p][i] × row[p][j] for the rows j = first .. first + count − 1, four pieces at a time: the sums
+    // are loaded and stored once for four pieces, and the four pieces' columns, read once from memory, serve
+    // every row of the block (a random set of a hundred holes is a hundred terms at every pixel).
+    const std::size_t columns = m_qx.size();
+    const std::size_t rowCount = m_qy.size();
+    std::size_t p = 0;
+    for (; p + 4 <= group.pieces; p += 4) {
+        const double *re0 = group.columnRe.data() + p * columns, *im0 = group.columnIm.data() + p * columns;
+        const double *re1 = re0 + columns, *im1 = im0 + columns;
+        const double *re2 = re1 + columns, *im2 = im1 + columns;
+        const double *re3 = re2 + columns, *im3 = im2 + columns;
+        for (std::size_t r = 0; r < count; ++r) {
+            const std::size_t j = first + r;
+            const Complex r0 = group.rows[p * rowCount + j], r1 = group.rows[(p + 1) * rowCount + j];
+            const Complex r2 = group.rows[(p + 2) * rowCount + j], r3 = group.rows[(p + 3) * rowCount + j];
+            double *__restrict outRe = sumRe + r * columns;
+            double *__restrict outIm = sumIm + r * columns;
+            for (std::size_t i = 0; i < columns; ++i) {
+                outRe[i] += re0[i] * r0.real() - im0[i] * r0.imag() + re1[i] * r1.real() - im1[i] * r1.imag()
+                    + re2[i] * r2.real() - im2[i] * r2.imag() + re3[i] * r3.real() - im3[i] * r3.imag();
+                outIm[i] += re0[i] * r0.imag() + im0[i] * r0.real() + re1[i] * r1.imag() + im1[i] * r1.real()
+                    + re2[i] * r2.imag() + im2[i] * r2.real() + re3[i] * r3.imag() + im3[i] * r3.real();
+            }
+        }
+    }
+    for (; p < group.pieces; ++p) {
+        const double *cRe = group.columnRe.data() + p * columns;
+        const double *cIm = group.columnIm.data() + p * columns;
+        for (std::size_t r = 0; r < count; ++r) {
+            const Complex c = group.rows[p * rowCount + first + r];
+            double *__restrict outRe = sumRe + r * columns;
+            double *__restrict outIm = sumIm + r * columns;
+            for (std::size_t i = 0; i < columns; ++i) {
+                outRe[i] += cRe[i] * c.real() - cIm[i] * c.imag();
+                outIm[i] += cRe[i] * c.imag() + cIm[i] * c.real();
+            }
+        }
+    }
+}
+
+std::array<const double *, 2> ShapeField::pieceSums(const Group &group, std::size_t j, Scratch &scratch) const
+{
+    const std::size_t columns = m_qx.size();
+    if (group.pieces < kBlockedPieces) {
+        scratch.sumRe.assign(columns, 0.0);
+        scratch.sumIm.assign(columns, 0.0);
+        addPieceSums(group, j, 1, scratch.sumRe.data(), scratch.sumIm.data());
+        return { scratch.sumRe.data(), scratch.sumIm.data() };
+    }
+    auto block = std::find_if(scratch.blocks.begin(), scratch.blocks.end(),
+        [&](const Scratch::RowBlock &candidate) { return candidate.group == &group; });
+    if (block == scratch.blocks.end())
+        block = scratch.blocks.insert(scratch.blocks.end(), Scratch::RowBlock { &group, 0, 0, {}, {} });
+    if (j < block->first || j >= block->first + block->count) {
+        block->first = j;
+        block->count = std::min(kBlockRows, m_qy.size() - j);
+        block->sumRe.assign(block->count * columns, 0.0);
+        block->sumIm.assign(block->count * columns, 0.0);
+        addPieceSums(group, j, block->count, block->sumRe.data(), block->sumIm.data());
+    }
+    const std::size_t offset = (j - block->first) * columns;
+    return { block->sumRe.data() + offset, block->sumIm.data() + offset };
+}
+
+ONDIX_ROW_KERNEL void ShapeField::row(int j, double *__restrict re, double *__restrict im, Scratch &scratch) const
 {
     const std::size_t columns = m_qx.size();
     const std::size_t jj = static_cast<std::size_t>(j);
-    const std::size_t rowCount = m_qy.size();
-    for (std::vector<double> *buffer : { &scratch.sumRe, &scratch.sumIm, &scratch.formRe, &scratch.formIm })
+    for (std::vector<double> *buffer : { &scratch.formRe, &scratch.formIm, &scratch.radial })
         buffer->resize(columns);
-    double *sumRe = scratch.sumRe.data();
-    double *sumIm = scratch.sumIm.data();
+    double *radial = scratch.radial.data(); // |q|, shared by the circles of every diameter
+    bool radialDone = false;
     double *formRe = scratch.formRe.data();
     double *formIm = scratch.formIm.data();
     std::fill(re, re + columns, 0.0);
     std::fill(im, im + columns, 0.0);
     for (const Group &group : m_groups) {
-        std::fill(sumRe, sumRe + columns, 0.0);
-        std::fill(sumIm, sumIm + columns, 0.0);
-        for (std::size_t p = 0; p < group.pieces; ++p) {
-            const Complex r = group.rows[p * rowCount + jj];
-            const double *cRe = group.columnRe.data() + p * columns;
-            const double *cIm = group.columnIm.data() + p * columns;
-            for (std::size_t i = 0; i < columns; ++i) {
-                sumRe[i] += cRe[i] * r.real() - cIm[i] * r.imag();
-                sumIm[i] += cRe[i] * r.imag() + cIm[i] * r.real();
-            }
-        }
+        const auto [sumRe, sumIm] = pieceSums(group, jj, scratch);
         switch (group.form) {
         case Form::Separable:
             for (std::size_t i = 0; i < columns; ++i) {
@@ -295,7 +428,10 @@ ONDIX_ROW_KERNEL void ShapeField::row(int j, double *re, double *im, Scratch &sc
             }
             break;
         case Form::Circle:
-            circleRow(group, j, formRe);
+            if (!radialDone)
+                radialRow(j, radial);
+            radialDone = true;
+            circleRow(group, radial, formRe);
             for (std::size_t i = 0; i < columns; ++i) {
                 re[i] += sumRe[i] * formRe[i];
                 im[i] += sumIm[i] * formRe[i];

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <complex>
+#include <memory>
 #include <vector>
 
 namespace ondix {
@@ -25,12 +26,20 @@ public:
 
     /// Working memory of one thread's rows.
     struct Scratch {
-        std::vector<double> sumRe, sumIm, formRe, formIm, phaseRe, closest;
+        std::vector<double> sumRe, sumIm, formRe, formIm, phaseRe, closest, radial;
+        /// The piece sums of a group of many pieces for a block of rows, [row − first][column].
+        struct RowBlock {
+            const void *group = nullptr;
+            std::size_t first = 0;
+            std::size_t count = 0;
+            std::vector<double> sumRe, sumIm;
+        };
+        std::vector<RowBlock> blocks;
     };
 
     /// The amplitudes of row j over all columns, real and imaginary parts. Rows may be asked for from several
     /// threads at once, each with its own scratch.
-    void row(int j, double *re, double *im, Scratch &scratch) const;
+    void row(int j, double *__restrict re, double *__restrict im, Scratch &scratch) const;
 
 private:
     using Table = std::vector<std::complex<double>>;
@@ -47,20 +56,26 @@ private:
         Table rows; ///< [p × rows + j]
         std::vector<double> vertexRe, vertexIm; ///< e^{−i qx vx} of each vertex, [v × columns + i]
         Table vertexRows; ///< e^{−i qy vy}, [v × rows + j]
-        std::vector<double> airy; ///< 2 J1(u) / u at u = n × airyStep (circles)
+        std::shared_ptr<const std::vector<double>> airy; ///< 2 J1(u) / u at u = n × airyStep (circles)
         double airyStep = 0.0;
     };
 
     std::vector<double> m_qx;
     std::vector<double> m_qy;
     std::vector<Group> m_groups;
+    std::size_t m_pieceCount = 0;
+    bool m_mirroredColumns = false; ///< the columns' frequencies run from −q to q, each with its opposite
 
     Group &groupOf(const ShapePiece &piece);
     void addPiece(const ShapePiece &piece);
     void addField(const LitField &field);
     void addTables(Group &group, const Table &columns, const Table &rows);
-    void polygonRow(const Group &group, int j, double *re, double *im, Scratch &scratch) const;
-    void circleRow(const Group &group, int j, double *form) const;
+    void polygonRow(const Group &group, int j, double *__restrict re, double *__restrict im, Scratch &scratch) const;
+    void addPieceSums(const Group &group, std::size_t first, std::size_t count, double *__restrict sumRe,
+        double *__restrict sumIm) const;
+    std::array<const double *, 2> pieceSums(const Group &group, std::size_t j, Scratch &scratch) const;
+    void radialRow(int j, double *__restrict radial) const;
+    void circleRow(const Group &group, const double *radial, double *__restrict form) const;
 };
 
 } // namespace ondix

@@ -225,29 +225,20 @@ private:
     std::vector<double> m_grid[3];
 };
 
-/// 2^stops, and with the automatic exposure 255 over the brightest channel the picture reaches without it.
-double exposureFactor(const RowSums &sums, const ChannelMixer &mixer, bool trueLight, const LightOptions &options)
+/// The channel sums of the pattern centre before the further exposure factor: every light at its centre
+/// intensity, for |F(0)|² / |F(0)|² = 1 there.
+ColourShares centreChannels(const SimulationState &state, const ApertureShape &shape, const LightOptions &options)
 {
-    const double stops = std::exp2(options.exposureStops);
-    if (!options.autoExposure)
-        return stops;
-    std::mutex lock;
-    double brightest = 0.0;
-    sums.forEachRow(sums.threads(), [&](int, const double *const(&channel)[3]) {
-        double own = 0.0;
-        for (std::size_t i = 0; i < sums.columns(); ++i) {
-            const double values[3] = { channel[0][i], channel[1][i], channel[2][i] };
-            const ColourShares shares
-                = trueLight ? mixer.inGamut(values) : ColourShares { values[0], values[1], values[2] };
-            for (double value : shares)
-                own = value > own ? value : own;
-        }
-        const std::lock_guard<std::mutex> guard(lock);
-        brightest = own > brightest ? own : brightest;
-    });
-    if (!(brightest > 0.0) || !std::isfinite(brightest))
-        return stops;
-    return 255.0 / brightest * stops;
+    const double area = OpenArea(shape);
+    const bool stripes = IsOneDimensional(shape);
+    ColourShares channels { 0.0, 0.0, 0.0 };
+    for (const PictureLight &light : PictureLights(state, options)) {
+        const double centre
+            = centreIntensity(area, stripes, options, light.wavenumber) * light.weight * state.ExposureTime;
+        for (std::size_t c = 0; c < channels.size(); ++c)
+            channels[c] += centre * light.colour[c];
+    }
+    return channels;
 }
 
 /// The colours of a row of channel sums.
@@ -335,12 +326,12 @@ private:
 };
 
 /// Each row's colours from its channel sums, handed to paint(j, values) on the sums' threads (one for DOT).
-void paintRows(
-    const RowSums &sums, const LightOptions &options, bool dots, const std::function<void(int, const Rgb *)> &paint)
+void paintRows(const SimulationState &state, const ApertureShape &shape, const RowSums &sums,
+    const LightOptions &options, bool dots, const std::function<void(int, const Rgb *)> &paint)
 {
     const bool trueLight = options.trueColour || options.whiteLight;
     const ChannelMixer mixer(trueLight);
-    const double factor = exposureFactor(sums, mixer, trueLight, options);
+    const double factor = ShapeExposureFactor(state, shape, options);
     sums.forEachRow(dots ? 1 : sums.threads(), [&](int j, const double *const(&channel)[3]) {
         std::vector<Rgb> values(sums.columns());
         rowColours(channel, sums.columns(), mixer, trueLight, factor, values.data());
@@ -355,7 +346,7 @@ void paintStripes(SimulationState &state, PatternRaster &raster, RandomSource &r
     const RowSums sums(
         state, shape, options, pixelSines(state, WalkLength(state, state.PatternCentreX + 1), true), { 0.0 }, 1);
     std::vector<Rgb> columns(sums.columns());
-    paintRows(sums, options, true,
+    paintRows(state, shape, sums, options, true,
         [&](int, const Rgb *values) { std::copy(values, values + columns.size(), columns.begin()); });
     PaintSlitColumns(state, raster, random, columns, state.PatternKind == kPhoto ? threads : 1);
 }
@@ -380,12 +371,29 @@ void MakeShapePattern(SimulationState &state, PatternRaster &raster, RandomSourc
     const int columns = static_cast<int>(sums.columns());
     if (!quadrant) {
         HalfPainter painter(state, raster, random);
-        paintRows(sums, options, dots, [&](int j, const Rgb *values) { painter.row(j, columns, values); });
+        paintRows(
+            state, shape, sums, options, dots, [&](int j, const Rgb *values) { painter.row(j, columns, values); });
         return;
     }
     QuadrantPainter painter(state, raster, random);
     const std::vector<std::uint8_t> drawn(sums.columns(), 1);
-    paintRows(sums, options, dots, [&](int j, const Rgb *values) { painter.row(j, columns, values, drawn.data()); });
+    paintRows(state, shape, sums, options, dots,
+        [&](int j, const Rgb *values) { painter.row(j, columns, values, drawn.data()); });
+}
+
+double ShapeExposureFactor(const SimulationState &state, const ApertureShape &shape, const LightOptions &options)
+{
+    const double stops = std::exp2(options.exposureStops);
+    if (!options.autoExposure)
+        return stops;
+    const ColourShares channels = centreChannels(state, shape, options);
+    const ColourShares shares = options.trueColour || options.whiteLight
+        ? ChannelMixer(true).inGamut({ channels[0], channels[1], channels[2] })
+        : channels;
+    const double brightest = std::max({ shares[0], shares[1], shares[2] });
+    if (!(brightest > 0.0) || !std::isfinite(brightest))
+        return stops;
+    return 255.0 / brightest * stops;
 }
 
 double ShapeRelativeIntensity(

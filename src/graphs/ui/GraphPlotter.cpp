@@ -164,27 +164,29 @@ PenStyle CurveStyle(std::int32_t kind)
     }
 }
 
-void GraphPlotter::plotStep(GraphCanvas &canvas, GraphAxis axis, GraphCurve curve, double value, int distance)
+void GraphPlotter::plotStep(
+    GraphCanvas &canvas, GraphAxis axis, GraphCurve curve, std::array<double, 2> values, int distance)
 {
     canvas.pen().colour = CurveColour(curve);
     // A value of 1 lies on the edge next to the pattern, 0 one pixel beyond the far edge.
     const double extent = axis == GraphAxis::X ? canvas.height() : canvas.width();
-    const long long next = Round((1 - value) * extent);
-    auto &position = m_patternPosition[static_cast<std::size_t>(curve)];
-    long long &previous = m_previous[static_cast<std::size_t>(curve)];
-    if (distance == 1) {
+    const std::size_t index = static_cast<std::size_t>(curve);
+    auto &position = m_patternPosition[index];
+    // values[0] on the left of (or above) the centre, values[1] on the right of (below) it.
+    for (std::size_t side = 0; side < 2; ++side) {
+        const long long next = Round((1 - values[side]) * extent);
+        long long &previous = m_previous[side][index];
+        if (distance == 1) {
+            previous = next;
+            position[side] = 0;
+        }
+        const int sign = side == 0 ? -1 : 1;
+        if (axis == GraphAxis::X)
+            canvas.line(m_centreX + sign * (distance - 1), previous, m_centreX + sign * distance, next, position[side]);
+        else
+            canvas.line(previous, m_centreY + sign * (distance - 1), next, m_centreY + sign * distance, position[side]);
         previous = next;
-        position = { 0, 0 };
     }
-    // Both halves of the symmetric pattern, stepping outwards from the centre.
-    if (axis == GraphAxis::X) {
-        canvas.line(m_centreX - distance + 1, previous, m_centreX - distance, next, position[0]);
-        canvas.line(m_centreX + distance - 1, previous, m_centreX + distance, next, position[1]);
-    } else {
-        canvas.line(previous, m_centreY - distance + 1, next, m_centreY - distance, position[0]);
-        canvas.line(previous, m_centreY + distance - 1, next, m_centreY + distance, position[1]);
-    }
-    previous = next;
 }
 
 void GraphPlotter::drawCurves(const SimulationState &state, const SectionCurves &curves, std::int32_t kind)
@@ -194,18 +196,25 @@ void GraphPlotter::drawCurves(const SimulationState &state, const SectionCurves 
     m_centreX = curves.centreX;
     m_centreY = curves.centreY;
 
-    auto drawLine = [&](GraphCanvas &canvas, GraphAxis axis, const std::vector<SectionSample> &samples) {
-        for (const SectionSample &sample : samples) {
+    // Each line on both sides of the centre: the other side's samples where the pattern is not its own mirror
+    // image, else the same samples mirrored.
+    auto drawLine = [&](GraphCanvas &canvas, GraphAxis axis, const std::vector<SectionSample> &samples,
+                        const std::vector<SectionSample> &otherSide) {
+        const bool mirrored = otherSide.size() != samples.size();
+        for (std::size_t n = 0; n < samples.size(); ++n) {
+            const SectionSample &sample = samples[n];
+            const SectionSample &other = mirrored ? sample : otherSide[n];
             canvas.pen().style = CurveStyle(kind);
             for (GraphCurve curve : CurvesOf(kind)) {
                 const int c = ColourIndexOf(curve);
                 if (IsCurveDrawn(state, sample, kind, c))
-                    plotStep(canvas, axis, curve, PlottedValue(state, sample, kind, c), sample.distance);
+                    plotStep(canvas, axis, curve,
+                        { PlottedValue(state, other, kind, c), PlottedValue(state, sample, kind, c) }, sample.distance);
             }
         }
     };
-    drawLine(m_x, GraphAxis::X, curves.XSamples);
-    drawLine(m_y, GraphAxis::Y, curves.YSamples);
+    drawLine(m_x, GraphAxis::X, curves.XSamples, curves.XSamplesLeft);
+    drawLine(m_y, GraphAxis::Y, curves.YSamples, curves.YSamplesUp);
 
     if (curves.SlitSample && DrawsSlitYLine(kind)) {
         // The slit's pattern is the same on every row: its Y graph is one vertical line per curve, drawn in
@@ -288,12 +297,19 @@ QString ScaleLabelText(GraphAxis axis, int centre, double pixelsPerMetre)
 GraphPictures RenderGraphPictures(
     SimulationState &state, const J1Tables &j1, std::int32_t kind, const LightOptions &light)
 {
+    state.GraphKind = kind;
+    const SectionCurves curves = ComputeShownSectionCurves(
+        state, j1, state.NormalPatternWidth, state.NormalPatternHeight, light, light.fullRange);
+    return RenderGraphPictures(state, curves, kind, light);
+}
+
+GraphPictures RenderGraphPictures(
+    SimulationState &state, const SectionCurves &curves, std::int32_t kind, const LightOptions &light)
+{
     GraphPlotter plotter;
     plotter.setBold(GraphAxis::X, state.BoldXGraph == -1);
     plotter.setBold(GraphAxis::Y, state.BoldYGraph == -1);
     state.GraphKind = kind;
-    const SectionCurves curves = ComputeShownSectionCurves(
-        state, j1, state.NormalPatternWidth, state.NormalPatternHeight, light, light.fullRange);
     if (curves.computed) {
         state.PatternCentreX = curves.centreX;
         state.PatternCentreY = curves.centreY;

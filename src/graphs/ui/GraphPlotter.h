@@ -6,8 +6,8 @@
 // with it so that several graphs overlay.
 
 #include "engine/J1.h"
-#include "frame/SimulationState.h"
 #include "frame/LightOptions.h"
+#include "frame/SimulationState.h"
 #include "graphs/SectionCurves.h"
 
 #include <QImage>
@@ -113,7 +113,7 @@ public:
     void copyInto(GraphAxis axis, QImage &picture, bool add, QSize pictureSize) const;
 
 private:
-    void plotStep(GraphCanvas &canvas, GraphAxis axis, GraphCurve curve, double value, int distance);
+    void plotStep(GraphCanvas &canvas, GraphAxis axis, GraphCurve curve, std::array<double, 2> values, int distance);
 
     int m_scale = 1;
     GraphCanvas m_x;
@@ -122,7 +122,7 @@ private:
     int m_centreY = 148;
     /// The previous value coordinate of each curve (red, green, blue, average) and how far along its style
     /// pattern each half of it has got; every curve starts its own at distance 1.
-    std::array<long long, 4> m_previous {};
+    std::array<std::array<long long, 4>, 2> m_previous {}; ///< [side][curve], left or upper side first
     std::array<std::array<long long, 2>, 4> m_patternPosition {};
 };
 
@@ -146,5 +146,8 @@ struct GraphPictures {
 /// The curves are those of what a picture in that light shows (ComputeShownSectionCurves).
 GraphPictures RenderGraphPictures(
     SimulationState &state, const J1Tables &j1, std::int32_t kind, const LightOptions &light = {});
+/// The same graphs of curves worked out by the caller (a shape's section).
+GraphPictures RenderGraphPictures(
+    SimulationState &state, const SectionCurves &curves, std::int32_t kind, const LightOptions &light);
 
 } // namespace ondix

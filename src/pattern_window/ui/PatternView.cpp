@@ -236,11 +236,11 @@ void PatternView::showExposure(int width, int height)
     // The factor of this picture's exposure, named over both pictures while the exposure options are applied,
     // so that two pictures can still be compared.
     const LightOptions applied = AppliedLight(m_sim.state, m_model.lightOptions(), m_model.extensions().bench);
-    m_exposureFactor = ExposureFactor(m_sim.state, width, height, m_sim.j1, applied);
-    // The automatic exposure's factor is worked out for the designed apertures; a shape's is not named.
-    const bool factorKnown = !(applied.autoExposure && m_model.apertureShape());
+    const ApertureShape *shape = m_model.apertureShape();
+    m_exposureFactor = shape ? ShapeExposureFactor(m_sim.state, *shape, applied)
+                             : ExposureFactor(m_sim.state, width, height, m_sim.j1, applied);
     QString named;
-    if (factorKnown && (applied.autoExposure || applied.exposureStops != 0.0))
+    if (applied.autoExposure || applied.exposureStops != 0.0)
         named = QString::fromStdString(LightCaptionLines(applied, 0, m_exposureFactor).back().text);
     QString note = named.isEmpty() ? QString() : QStringLiteral("\n") + named;
     if (m_model.apertureShape() && !m_model.extensions().bench.lens)
