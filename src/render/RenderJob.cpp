@@ -303,7 +303,14 @@ Output encoded(const PatternRaster &raster, const std::string &fileName)
 Output imageOutput(const RenderOptions &options, const Simulation &simulation,
     const std::optional<ApertureShape> &aperture, int width, int height)
 {
-    const ImageFilter filter = options.filterText ? *ParseFilterText(*options.filterText).filter : ImageFilter {};
+    ImageFilter filter = options.filterText ? *ParseFilterText(*options.filterText).filter : ImageFilter {};
+    if (filter.kind == ImageFilter::Kind::Mask) {
+        FilterMaskRead read = ReadFilterMaskFile(
+            QFile::decodeName(QByteArray::fromStdString(filter.maskFile)), simulation.state.PixelsPerMetre);
+        if (!read.mask)
+            throw RenderError("--filter " + *options.filterText + ": " + read.error.toStdString());
+        filter.mask = std::move(read.mask);
+    }
     const ApertureShape shape = imagedAperture(simulation.state, aperture);
     const ImagingPath path(shape, ImageGridFor(shape, width, height));
     PatternRaster image(width, height);

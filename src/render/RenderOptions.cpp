@@ -238,7 +238,9 @@ Image (a second lens behind the pattern, with a filter in the focal plane betwee
   --filter FILTER        what stands in the focal plane, sizes in mm of the pattern's plane (as the ruler):
                          iris:R passes within R mm of the centre, stop:R blocks within R mm, slit:W,ANGLE
                          passes a slit W mm wide through the centre at ANGLE degrees, orders:LIST passes
-                         the listed orders of a grating of slits (orders:-1,0,1); none by default
+                         the listed orders of a grating of slits (orders:-1,0,1), mask:FILE passes as a
+                         PNG picture of the pattern's size (white passes, black blocks, grey partly); none
+                         by default
 
 Cross-section graphs (normal size only)
   --curves KIND          intensity, form, grating or average

@@ -109,18 +109,18 @@ TEST(ImageFilterText, ReadsEveryKindAndNamesTheRuleBroken)
 TEST(ImageFilterText, PassesWhatEachFilterLetsThrough)
 {
     const double mm = 1e-3;
-    EXPECT_TRUE(FilterPasses(Filter("iris:1"), 0.6 * mm, 0.7 * mm, 0.0));
-    EXPECT_FALSE(FilterPasses(Filter("iris:1"), 0.8 * mm, 0.7 * mm, 0.0));
-    EXPECT_FALSE(FilterPasses(Filter("stop:1"), 0.6 * mm, 0.7 * mm, 0.0));
-    EXPECT_TRUE(FilterPasses(Filter("stop:1"), 0.8 * mm, 0.7 * mm, 0.0));
+    EXPECT_GT(FocalFilter(Filter("iris:1")).transmission(0.6 * mm, 0.7 * mm, 0.0), 0.0);
+    EXPECT_EQ(FocalFilter(Filter("iris:1")).transmission(0.8 * mm, 0.7 * mm, 0.0), 0.0);
+    EXPECT_EQ(FocalFilter(Filter("stop:1")).transmission(0.6 * mm, 0.7 * mm, 0.0), 0.0);
+    EXPECT_GT(FocalFilter(Filter("stop:1")).transmission(0.8 * mm, 0.7 * mm, 0.0), 0.0);
     // A slit upright (90°) passes the vertical line through the axis, a slit at 45° the diagonal.
-    EXPECT_TRUE(FilterPasses(Filter("slit:0.2,90"), 0.05 * mm, 9 * mm, 0.0));
-    EXPECT_FALSE(FilterPasses(Filter("slit:0.2,90"), 0.15 * mm, 0.0, 0.0));
-    EXPECT_TRUE(FilterPasses(Filter("slit:0.2,45"), 5 * mm, 5.05 * mm, 0.0));
-    EXPECT_FALSE(FilterPasses(Filter("slit:0.2,45"), 5 * mm, -5 * mm, 0.0));
-    EXPECT_TRUE(FilterPasses(Filter("orders:-1,0,1"), 0.0, 0.0, -1.3));
-    EXPECT_FALSE(FilterPasses(Filter("orders:-1,0,1"), 0.0, 0.0, 1.7));
-    EXPECT_FALSE(FilterPasses(Filter("orders:0"), 0.0, 0.0, std::nan("")));
+    EXPECT_GT(FocalFilter(Filter("slit:0.2,90")).transmission(0.05 * mm, 9 * mm, 0.0), 0.0);
+    EXPECT_EQ(FocalFilter(Filter("slit:0.2,90")).transmission(0.15 * mm, 0.0, 0.0), 0.0);
+    EXPECT_GT(FocalFilter(Filter("slit:0.2,45")).transmission(5 * mm, 5.05 * mm, 0.0), 0.0);
+    EXPECT_EQ(FocalFilter(Filter("slit:0.2,45")).transmission(5 * mm, -5 * mm, 0.0), 0.0);
+    EXPECT_GT(FocalFilter(Filter("orders:-1,0,1")).transmission(0.0, 0.0, -1.3), 0.0);
+    EXPECT_EQ(FocalFilter(Filter("orders:-1,0,1")).transmission(0.0, 0.0, 1.7), 0.0);
+    EXPECT_EQ(FocalFilter(Filter("orders:0")).transmission(0.0, 0.0, std::nan("")), 0.0);
 }
 
 /// An open aperture's transmission at the point (x, y).

@@ -56,8 +56,8 @@ RenderRun render(const TempDir &dir, const std::vector<std::string> &arguments, 
     command += " > /dev/null 2> " + quoted(errorFile.string());
     const int status = std::system(command.c_str());
     std::ifstream in(errorFile);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-            std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>())};
+    return { WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()) };
 }
 
 std::string contents(const std::filesystem::path &file)
@@ -92,8 +92,8 @@ Picture readPpm(const std::filesystem::path &file)
 }
 
 /// Renders the setting with the extra options into the picture dir / name; the run must succeed.
-void renderPicture(
-    const TempDir &dir, const std::vector<std::string> &setting, const std::vector<std::string> &extra, const std::string &name)
+void renderPicture(const TempDir &dir, const std::vector<std::string> &setting, const std::vector<std::string> &extra,
+    const std::string &name)
 {
     std::vector<std::string> arguments = setting;
     arguments.insert(arguments.end(), extra.begin(), extra.end());
@@ -111,16 +111,16 @@ TEST(RenderCli, CentreShowsTheWorkedValues)
         bool big;
         int centreX, centreY, red;
     } cases[] = {
-        {"slit", false, 168, 0, 150},
-        {"slit", false, 168, 296, 150},
-        {"slit", true, 235, 208, 150},
-        {"rectangle", false, 168, 148, 75},
-        {"rectangle", true, 235, 208, 75},
+        { "slit", false, 168, 0, 150 },
+        { "slit", false, 168, 296, 150 },
+        { "slit", true, 235, 208, 150 },
+        { "rectangle", false, 168, 148, 75 },
+        { "rectangle", true, 235, 208, 75 },
     };
     TempDir dir;
     for (const auto &testCase : cases) {
-        std::vector<std::string> arguments = {"--aperture", testCase.aperture, "--red", "100", "-o",
-                                              (dir / "centre.ppm").string()};
+        std::vector<std::string> arguments
+            = { "--aperture", testCase.aperture, "--red", "100", "-o", (dir / "centre.ppm").string() };
         if (testCase.big)
             arguments.push_back("--big");
         ASSERT_EQ(render(dir, arguments).exitStatus, 0);
@@ -136,8 +136,8 @@ TEST(RenderCli, CentreShowsTheWorkedValues)
 TEST(RenderCli, FormatFollowsTheExtension)
 {
     TempDir dir;
-    ASSERT_EQ(render(dir, {"--green", "60", "-o", (dir / "a.BMP").string()}).exitStatus, 0);
-    ASSERT_EQ(render(dir, {"--green", "60", "-o", (dir / "a.png").string()}).exitStatus, 0);
+    ASSERT_EQ(render(dir, { "--green", "60", "-o", (dir / "a.BMP").string() }).exitStatus, 0);
+    ASSERT_EQ(render(dir, { "--green", "60", "-o", (dir / "a.png").string() }).exitStatus, 0);
     EXPECT_EQ(contents(dir / "a.BMP").substr(0, 2), "BM");
     EXPECT_EQ(contents(dir / "a.png").substr(1, 3), "PNG");
 }
@@ -159,15 +159,14 @@ void expectWindowPicture(const std::filesystem::path &bitmap, const std::filesys
 TEST(RenderCli, SavedPatternFileRendersTheSamePicture)
 {
     TempDir dir;
-    const std::vector<std::string> settings = {"--aperture", "circle", "--nhor", "2",   "--nver",  "3",
-                                               "--dhor",     "60",     "--Dhor", "180", "--Dver",  "240",
-                                               "--red",      "80",     "--blue", "40",  "--exposure", "5"};
+    const std::vector<std::string> settings = { "--aperture", "circle", "--nhor", "2", "--nver", "3", "--dhor", "60",
+        "--Dhor", "180", "--Dver", "240", "--red", "80", "--blue", "40", "--exposure", "5" };
     std::vector<std::string> direct = settings;
-    direct.insert(direct.end(), {"-o", (dir / "direct.ppm").string(), "--save-bpe", (dir / "CIRC.BPE").string()});
+    direct.insert(direct.end(), { "-o", (dir / "direct.ppm").string(), "--save-bpe", (dir / "CIRC.BPE").string() });
     ASSERT_EQ(render(dir, direct).exitStatus, 0);
     EXPECT_EQ(contents(dir / "CIRC.BPE").size(), 28u);
 
-    ASSERT_EQ(render(dir, {(dir / "CIRC.BPE").string(), "-o", (dir / "loaded.ppm").string()}).exitStatus, 0);
+    ASSERT_EQ(render(dir, { (dir / "CIRC.BPE").string(), "-o", (dir / "loaded.ppm").string() }).exitStatus, 0);
     EXPECT_EQ(contents(dir / "loaded.ppm"), contents(dir / "direct.ppm"));
 
     expectWindowPicture(dir / "CIRM.BMP", dir / "direct.ppm");
@@ -247,8 +246,8 @@ TEST(RenderCli, SavedSettingsThatCannotBeCombinedAreRefusedOrLeftOut)
 TEST(RenderCli, GammaShowsFaintLightBrighter)
 {
     TempDir dir;
-    const std::vector<std::string> grating = { "--nhor", "3", "--Dhor", "200", "--red", "100", "--green", "100",
-        "--exposure", "10" };
+    const std::vector<std::string> grating
+        = { "--nhor", "3", "--Dhor", "200", "--red", "100", "--green", "100", "--exposure", "10" };
     const auto run = [&](const std::string &name, const std::vector<std::string> &extra) {
         renderPicture(dir, grating, extra, name);
     };
@@ -373,13 +372,51 @@ TEST(RenderCli, ImageShowsTheAperturesThroughTheFilter)
         << filtered;
 }
 
+// A filter drawn as a picture of the focal plane: a white disc of 2.5 mm on the pattern's 336 × 297 pixels at
+// magnification 3 (19.998 pixels a mm) passes what iris:2.5 passes, the orders 0 and ±1 of five slits 500 µm apart
+// (1.6 mm apart in red light), so both images are the same but for the disc's pixel edge.
+TEST(RenderCli, FilterPictureImagesAsTheSameIrisGivenAsText)
+{
+    TempDir dir;
+    const double radius = 2.5 * 19.998;
+    QImage disc(336, 297, QImage::Format_Grayscale8);
+    for (int j = 0; j < disc.height(); ++j)
+        for (int i = 0; i < disc.width(); ++i)
+            disc.setPixel(i, j, std::hypot(i - 168, j - 148) <= radius ? 0xffffffff : 0xff000000);
+    ASSERT_TRUE(disc.save(QString::fromStdString((dir / "disc.png").string())));
+    const auto image = [&](const std::string &name, const std::string &filter) {
+        const RenderRun run = render(dir,
+            { "--nhor", "5", "--red", "100", "--exposure", "1", "--magnification", "3", "--image",
+                (dir / name).string(), "--filter", filter });
+        EXPECT_EQ(run.exitStatus, 0) << filter << ": " << run.errors;
+        return readPpm(dir / name);
+    };
+    const Picture text = image("text.ppm", "iris:2.5");
+    const Picture drawn = image("drawn.ppm", "mask:" + (dir / "disc.png").string());
+    ASSERT_EQ(drawn.pixels.size(), text.pixels.size());
+    int largest = 0;
+    for (std::size_t p = 0; p < text.pixels.size(); ++p)
+        largest = std::max(largest,
+            std::abs(static_cast<unsigned char>(text.pixels[p]) - static_cast<unsigned char>(drawn.pixels[p])));
+    EXPECT_LE(largest, 3);
+    // Light between the slits, where the unfiltered image is dark: the filter did take the higher orders away.
+    EXPECT_GT(drawn.red(168 + 27, 100), 0);
+
+    const RenderRun missing = render(dir, { "--image", (dir / "no.ppm").string(), "--filter", "mask:nothing.png" });
+    EXPECT_NE(missing.exitStatus, 0);
+    EXPECT_NE(missing.errors.find("--filter mask:nothing.png: there is no such file"), std::string::npos)
+        << missing.errors;
+    EXPECT_FALSE(std::filesystem::exists(dir / "no.ppm"));
+}
+
 TEST(RenderCli, SameSettingsGiveTheSameDotPictureEveryRun)
 {
     TempDir dir;
-    const std::vector<std::string> settings = {"--aperture", "rectangle", "--type", "dot", "--red", "100", "--green", "50"};
-    for (const char *name : {"one.ppm", "two.ppm"}) {
+    const std::vector<std::string> settings
+        = { "--aperture", "rectangle", "--type", "dot", "--red", "100", "--green", "50" };
+    for (const char *name : { "one.ppm", "two.ppm" }) {
         std::vector<std::string> arguments = settings;
-        arguments.insert(arguments.end(), {"-o", (dir / name).string()});
+        arguments.insert(arguments.end(), { "-o", (dir / name).string() });
         ASSERT_EQ(render(dir, arguments).exitStatus, 0);
     }
     EXPECT_EQ(contents(dir / "one.ppm"), contents(dir / "two.ppm"));
@@ -438,7 +475,7 @@ TEST(RenderCli, UnwritableOutputKeepsTheOldFile)
     {
         std::ofstream(dir / "blocker") << "a regular file, so nothing can be created below it";
     }
-    const RenderRun run = render(dir, {"--red", "50", "-o", (dir / "blocker" / "out.png").string()});
+    const RenderRun run = render(dir, { "--red", "50", "-o", (dir / "blocker" / "out.png").string() });
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_NE(run.errors.find("out.png"), std::string::npos) << run.errors;
     EXPECT_EQ(contents(dir / "blocker"), "a regular file, so nothing can be created below it");
@@ -448,7 +485,8 @@ TEST(RenderCli, PdfHoldsThePrintedPage)
 {
     TempDir dir;
     const std::string pdf = (dir / "page.pdf").string();
-    ASSERT_EQ(render(dir, {"--aperture", "rectangle", "--dver", "60", "--print-size", "4", "--pdf", pdf}).exitStatus, 0);
+    ASSERT_EQ(
+        render(dir, { "--aperture", "rectangle", "--dver", "60", "--print-size", "4", "--pdf", pdf }).exitStatus, 0);
     EXPECT_EQ(contents(dir / "page.pdf").substr(0, 5), "%PDF-");
     if (std::system("command -v pdftotext > /dev/null 2>&1") != 0)
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
@@ -462,7 +500,7 @@ TEST(RenderCli, PdfHoldsThePrintedPage)
     EXPECT_EQ(page.find("display gamma"), std::string::npos) << page;
 
     // A display gamma adds its own line after the designed ones, which stay as they were.
-    ASSERT_EQ(render(dir, {"--aperture", "rectangle", "--dver", "60", "--gamma", "0.5", "--pdf", pdf}).exitStatus, 0);
+    ASSERT_EQ(render(dir, { "--aperture", "rectangle", "--dver", "60", "--gamma", "0.5", "--pdf", pdf }).exitStatus, 0);
     ASSERT_EQ(std::system(("pdftotext -layout " + quoted(pdf) + " " + quoted(text)).c_str()), 0);
     const std::string lifted = contents(dir / "page.txt");
     const std::size_t gammaLine = lifted.find("display gamma = 0.5");
@@ -472,7 +510,8 @@ TEST(RenderCli, PdfHoldsThePrintedPage)
         EXPECT_LT(lifted.find(designed), gammaLine) << designed;
 
     // Marks and ruler are named too, each in a line of its own below the gamma's.
-    ASSERT_EQ(render(dir, {"--aperture", "rectangle", "--gamma", "0.5", "--marks", "--ruler", "--pdf", pdf}).exitStatus, 0);
+    ASSERT_EQ(
+        render(dir, { "--aperture", "rectangle", "--gamma", "0.5", "--marks", "--ruler", "--pdf", pdf }).exitStatus, 0);
     ASSERT_EQ(std::system(("pdftotext -layout " + quoted(pdf) + " " + quoted(text)).c_str()), 0);
     const std::string aided = contents(dir / "page.txt");
     const std::size_t marksLine = aided.find("theory marks:");
@@ -482,7 +521,7 @@ TEST(RenderCli, PdfHoldsThePrintedPage)
     EXPECT_LT(aided.find("display gamma = 0.5"), marksLine);
     EXPECT_LT(marksLine, rulerLine);
 
-    const RenderRun blocked = render(dir, {"--pdf", (dir / "page.pdf" / "x.pdf").string()});
+    const RenderRun blocked = render(dir, { "--pdf", (dir / "page.pdf" / "x.pdf").string() });
     EXPECT_EQ(blocked.exitStatus, 2);
     EXPECT_NE(blocked.errors.find("x.pdf"), std::string::npos) << blocked.errors;
 }
@@ -636,8 +675,9 @@ SavedSet savedSet(const std::filesystem::path &folder)
 }
 
 /// Checks that the files in the folder load as one of the saved sets: the pattern file is one of them; its settings
-/// come back (a settings file that says it belongs to it holds that set's settings); a picture it would show (its own, or one nothing
-/// tells about) is that set's picture. A file that does not belong is reported at loading, which is allowed.
+/// come back (a settings file that says it belongs to it holds that set's settings); a picture it would show (its own,
+/// or one nothing tells about) is that set's picture. A file that does not belong is reported at loading, which is
+/// allowed.
 void expectOneSavedSet(const std::filesystem::path &folder, const std::vector<SavedSet> &sets)
 {
     const std::string pattern = contents(folder / "KILL.BPE");
@@ -922,8 +962,8 @@ TEST(RenderCli, ABenchPictureAtAFinerResolutionIsComputedOnTheFinerPixels)
 TEST(RenderCli, FullRangeCurvesGoOnBeyondTheTableLimit)
 {
     TempDir dir;
-    const std::vector<std::string> circle = { "--aperture", "circle", "--dhor", "160", "--magnification", "1",
-        "--red", "100", "--blue", "100", "--curves", "intensity", "--csv" };
+    const std::vector<std::string> circle = { "--aperture", "circle", "--dhor", "160", "--magnification", "1", "--red",
+        "100", "--blue", "100", "--curves", "intensity", "--csv" };
     const auto rowsOf = [&](const std::string &name, const std::vector<std::string> &extra) {
         std::vector<std::string> arguments = circle;
         arguments.push_back((dir / name).string());
@@ -1015,7 +1055,8 @@ TEST(RenderCli, DesignedLightGivesTheDesignedFilesByteForByte)
         run("absent", {});
         run("designed", { "--wavelengths", "800,500,400" });
         for (const char *suffix : { ".ppm", ".csv", "-marks.csv" })
-            EXPECT_EQ(contents(dir / ("absent" + std::string(suffix))), contents(dir / ("designed" + std::string(suffix))))
+            EXPECT_EQ(
+                contents(dir / ("absent" + std::string(suffix))), contents(dir / ("designed" + std::string(suffix))))
                 << suffix;
     }
 }
@@ -1122,12 +1163,12 @@ TEST(RenderCli, APpmIsTheSamePictureAsThePngByteForByte)
     TempDir dir;
     for (const char *resolution : { "1", "5" }) {
         SCOPED_TRACE(resolution);
-        const std::vector<std::string> setting
-            = { "--aperture", "circle", "--nhor", "3", "--red", "100", "--blue", "70", "--exposure", "10", "--resolution",
-                  resolution };
+        const std::vector<std::string> setting = { "--aperture", "circle", "--nhor", "3", "--red", "100", "--blue",
+            "70", "--exposure", "10", "--resolution", resolution };
         for (const char *name : { "p.ppm", "p.png" })
             renderPicture(dir, setting, {}, name);
-        const QImage png = QImage(QString::fromStdString((dir / "p.png").string())).convertToFormat(QImage::Format_RGB888);
+        const QImage png
+            = QImage(QString::fromStdString((dir / "p.png").string())).convertToFormat(QImage::Format_RGB888);
         ASSERT_FALSE(png.isNull());
         QByteArray encoded;
         QBuffer buffer(&encoded);
@@ -1225,8 +1266,8 @@ TEST(RenderCli, InvisibleLightIsPaintedBlackWithANote)
 TEST(RenderCli, WhiteLightPaintsSpectraInTheOrders)
 {
     TempDir dir;
-    const RenderRun run = render(dir, { "--nhor", "5", "--dhor", "20", "--Dhor", "100", "--white-light", "100",
-                                          "-o", (dir / "white.ppm").string() });
+    const RenderRun run = render(dir,
+        { "--nhor", "5", "--dhor", "20", "--Dhor", "100", "--white-light", "100", "-o", (dir / "white.ppm").string() });
     ASSERT_EQ(run.exitStatus, 0) << run.errors;
     const Picture white = readPpm(dir / "white.ppm");
     const int cx = 168;
@@ -1236,13 +1277,13 @@ TEST(RenderCli, WhiteLightPaintsSpectraInTheOrders)
     EXPECT_GT(white.red(cx + 132, 0), white.blue(cx + 132, 0));
 
     // Its graphs are those of the picture's channels: blue ahead of red inside the first order, as in the picture.
-    const RenderRun curves = render(dir, { "--nhor", "5", "--dhor", "20", "--Dhor", "100", "--white-light", "100",
-                                             "--curves", "intensity", "--csv", (dir / "white.csv").string() });
+    const RenderRun curves = render(dir,
+        { "--nhor", "5", "--dhor", "20", "--Dhor", "100", "--white-light", "100", "--curves", "intensity", "--csv",
+            (dir / "white.csv").string() });
     ASSERT_EQ(curves.exitStatus, 0) << curves.errors;
     const auto rows = csvRows(contents(dir / "white.csv"));
-    const auto at84 = std::find_if(rows.begin(), rows.end(), [](const auto &row) {
-        return row.size() > 4 && row.at(0) == "x" && row.at(1) == "84";
-    });
+    const auto at84 = std::find_if(rows.begin(), rows.end(),
+        [](const auto &row) { return row.size() > 4 && row.at(0) == "x" && row.at(1) == "84"; });
     ASSERT_NE(at84, rows.end());
     EXPECT_GT(std::stod(at84->at(4)), std::stod(at84->at(2))) << "blue column against red";
 }
@@ -1366,7 +1407,7 @@ TEST(RenderCli, ASavedShapeComesBackWithThePatternFileAndAChangedMaskIsNotUsed)
 TEST(RenderCli, HelpSucceeds)
 {
     TempDir dir;
-    EXPECT_EQ(render(dir, {"--help"}).exitStatus, 0);
+    EXPECT_EQ(render(dir, { "--help" }).exitStatus, 0);
 }
 
 } // namespace

@@ -114,7 +114,7 @@ TEST(RenderOptions, RefusalsNameTheOptionAndTheRange)
             "--filter iris:0: iris: R must be a number of mm above 0 and at most 1000, not \"0\"" },
         { { "--image", "i.png", "--filter", "ring:1" },
             "--filter ring:1: unknown filter \"ring:1\": a filter is none, iris:R, stop:R, slit:W,ANGLE (R and W in "
-            "mm) or orders:LIST (e.g. orders:-1,0,1)" },
+            "mm), orders:LIST (e.g. orders:-1,0,1) or mask:FILE (a PNG picture of the focal plane)" },
         { { "--colour", "red", "-o", "a.png" }, "unknown option \"--colour\"" },
         { { "-o", "a.png", "--red" }, "--red needs a value" },
         { { "-o", "a.png", "a.BPE", "--", "b.BPE" }, "only one pattern file can be given, not also \"b.BPE\"" },
@@ -298,7 +298,7 @@ TEST(RenderOptions, UsageExplainsEveryOption)
              "--section", "--scale", "--csv", "--graphs", "--pdf", "--print-size", "--save-bpe", "--gamma", "--marks",
              "--ruler", "--wavelengths", "--true-colour", "--white-light", "--physical-brightness", "--full-range",
              "--auto-exposure", "--exposure-stops", "--distance", "--no-lens", "--resolution", "--no-settings", "--image",
-             "--filter", "iris:R", "stop:R", "slit:W,ANGLE", "orders:LIST",
+             "--filter", "iris:R", "stop:R", "slit:W,ANGLE", "orders:LIST", "mask:FILE",
              "--help" })
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

@@ -1,5 +1,6 @@
 #include "engine/imaging/ImageFilter.h"
 
+#include "engine/ColourRendering.h"
 #include "engine/TrimmedText.h"
 
 #include <algorithm>
@@ -36,8 +37,8 @@ template <typename Number> std::optional<Number> number(std::string_view text)
 constexpr double kLargestMillimetres = 1000.0;
 constexpr int kLargestOrder = 1000;
 
-const char *const kRules = "a filter is none, iris:R, stop:R, slit:W,ANGLE (R and W in mm) or orders:LIST (e.g. "
-                           "orders:-1,0,1)";
+const char *const kRules = "a filter is none, iris:R, stop:R, slit:W,ANGLE (R and W in mm), orders:LIST (e.g. "
+                           "orders:-1,0,1) or mask:FILE (a PNG picture of the focal plane)";
 
 FilterParse failed(std::string text)
 {
@@ -102,6 +103,39 @@ FilterParse orders(const std::vector<std::string_view> &list)
     return { filter, {} };
 }
 
+FilterParse maskFile(std::string_view name)
+{
+    if (name.empty())
+        return failed("mask: give the picture's file name (mask:filter.png)");
+    ImageFilter filter;
+    filter.kind = ImageFilter::Kind::Mask;
+    filter.maskFile = std::string(name);
+    return { filter, {} };
+}
+
+bool symmetricOrders(const std::vector<int> &orders)
+{
+    return std::all_of(orders.begin(), orders.end(),
+        [&](int order) { return std::binary_search(orders.begin(), orders.end(), -order); });
+}
+
+/// Whether the mask's pixel mirrored through the centre passes the same; a pixel whose mirror lies beyond the
+/// picture must pass nothing.
+bool symmetricMask(const FilterMask &mask)
+{
+    const int centreX = CentreOf(mask.width);
+    const int centreY = CentreOf(mask.height);
+    const auto at = [&](int i, int j) {
+        const bool inside = i >= 0 && j >= 0 && i < mask.width && j < mask.height;
+        return inside ? mask.transmission[static_cast<std::size_t>(j) * mask.width + i] : 0.0;
+    };
+    for (int j = 0; j < mask.height; ++j)
+        for (int i = 0; i < mask.width; ++i)
+            if (at(i, j) != at(2 * centreX - i, 2 * centreY - j))
+                return false;
+    return true;
+}
+
 } // namespace
 
 FilterParse ParseFilterText(std::string_view text)
@@ -111,8 +145,11 @@ FilterParse ParseFilterText(std::string_view text)
     const std::string name(TrimmedText(text.substr(0, colon)));
     if (name == "none" && colon == std::string_view::npos)
         return { ImageFilter {}, {} };
-    if (colon == std::string_view::npos || (name != "iris" && name != "stop" && name != "slit" && name != "orders"))
+    if (colon == std::string_view::npos
+        || (name != "iris" && name != "stop" && name != "slit" && name != "orders" && name != "mask"))
         return failed("unknown filter \"" + std::string(text) + "\": " + kRules);
+    if (name == "mask")
+        return maskFile(TrimmedText(text.substr(colon + 1)));
     const std::vector<std::string_view> sizes = parts(text.substr(colon + 1));
     if (name == "iris")
         return round(ImageFilter::Kind::Iris, sizes, name);
@@ -123,25 +160,53 @@ FilterParse ParseFilterText(std::string_view text)
     return orders(sizes);
 }
 
-bool FilterPasses(const ImageFilter &filter, double u, double v, double gratingOrder)
+FocalFilter::FocalFilter(const ImageFilter &filter)
+    : m_filter(filter)
 {
-    switch (filter.kind) {
+    const double angle = filter.angleDegrees * std::numbers::pi / 180.0;
+    m_cosine = std::cos(angle);
+    m_sine = std::sin(angle);
+    if (filter.kind == ImageFilter::Kind::Orders)
+        m_pointSymmetric = symmetricOrders(filter.orders);
+    if (filter.kind == ImageFilter::Kind::Mask)
+        m_pointSymmetric = !filter.mask || symmetricMask(*filter.mask);
+}
+
+double FocalFilter::transmission(double u, double v, double gratingOrder) const
+{
+    switch (m_filter.kind) {
     case ImageFilter::Kind::None:
-        return true;
+        return 1.0;
     case ImageFilter::Kind::Iris:
-        return u * u + v * v <= filter.radius * filter.radius;
+        return u * u + v * v <= m_filter.radius * m_filter.radius ? 1.0 : 0.0;
     case ImageFilter::Kind::Stop:
-        return u * u + v * v > filter.radius * filter.radius;
-    case ImageFilter::Kind::Slit: {
-        const double angle = filter.angleDegrees * std::numbers::pi / 180.0;
-        return std::abs(v * std::cos(angle) - u * std::sin(angle)) <= 0.5 * filter.width;
-    }
+        return u * u + v * v > m_filter.radius * m_filter.radius ? 1.0 : 0.0;
+    case ImageFilter::Kind::Slit:
+        return std::abs(v * m_cosine - u * m_sine) <= 0.5 * m_filter.width ? 1.0 : 0.0;
+    case ImageFilter::Kind::Mask:
+        return maskTransmission(u, v);
     case ImageFilter::Kind::Orders:
         break;
     }
     if (!std::isfinite(gratingOrder))
-        return false;
-    return std::binary_search(filter.orders.begin(), filter.orders.end(), static_cast<int>(std::lround(gratingOrder)));
+        return 0.0;
+    const int order = static_cast<int>(std::lround(gratingOrder));
+    return std::binary_search(m_filter.orders.begin(), m_filter.orders.end(), order) ? 1.0 : 0.0;
+}
+
+/// The mask's pixel nearest the point: its centre lies Round(u × pixels per metre) columns right of the
+/// picture's centre, as the pattern's pixel there does.
+double FocalFilter::maskTransmission(double u, double v) const
+{
+    const FilterMask *mask = m_filter.mask.get();
+    if (!mask || !std::isfinite(u) || !std::isfinite(v))
+        return 0.0;
+    const double column = std::round(u * mask->pixelsPerMetre) + CentreOf(mask->width);
+    const double row = CentreOf(mask->height) - std::round(v * mask->pixelsPerMetre);
+    if (!(column >= 0.0 && row >= 0.0 && column < mask->width && row < mask->height))
+        return 0.0;
+    return mask->transmission[static_cast<std::size_t>(row) * static_cast<std::size_t>(mask->width)
+        + static_cast<std::size_t>(column)];
 }
 
 } // namespace ondix

@@ -132,6 +132,17 @@ std::size_t wrapped(int offset, int count)
 
 } // namespace
 
+/// The half field and the real image of one real transform.
+struct ImagingPath::RealScratch {
+    RealScratch(std::size_t halfCount, std::size_t count)
+        : half(halfCount)
+        , image(count)
+    {
+    }
+    std::vector<Complex> half;
+    std::vector<double> image;
+};
+
 ApertureShape DesignedApertureShape(const SimulationState &state)
 {
     const double width = state.dhor;
@@ -185,6 +196,24 @@ ImageGrid ImageGridFor(const ApertureShape &shape, int columns, int rows)
     return { columns, rows, pitch > 0.0 && std::isfinite(pitch) ? pitch : 1.0e-6 };
 }
 
+/// The transforms from the filtered focal-plane field to the image. The general one is the forward transform,
+/// whose sign e^{−2πi f x} is the second lens's, so the image comes out inverted. A real transmission has a
+/// focal-plane field F with F(−f) = F(f)*, and through a filter that passes at −f what it passes at f the
+/// filtered field G keeps that symmetry and its image is real: then half the field gives it, by the
+/// half-complex-to-real transform. That one has the sign e^{+2πi f x}; fed with G* it gives the conjugate of
+/// the forward transform of G, which is the same real image.
+struct ImagingPath::Transform {
+    Transform(int columns, int rows)
+        : complex(rows, columns, FourierTransform::Exponent::Negative, FourierTransform::Placement::AnyArray)
+        , real(rows, columns)
+        , halfColumns(static_cast<std::size_t>(real.halfColumns()))
+    {
+    }
+    FourierTransform complex;
+    HalfComplexToReal real;
+    std::size_t halfColumns; ///< the complex columns of the real transform's input: columns / 2 + 1
+};
+
 ImagingPath::ImagingPath(const ApertureShape &shape, const ImageGrid &grid, int threads)
     : m_grid(grid)
     , m_oneDimensional(IsOneDimensional(shape))
@@ -196,6 +225,19 @@ ImagingPath::ImagingPath(const ApertureShape &shape, const ImageGrid &grid, int 
     m_frequencyX = transformFrequencies(transformColumns, m_grid.pitch);
     m_frequencyY = m_oneDimensional ? std::vector<double> { 0.0 }
                                     : transformFrequencies(FastTransformSize(m_grid.rows), m_grid.pitch);
+    computeFocalField(shape, threads);
+    const int transformRows = static_cast<int>(m_frequencyY.size());
+    // The image's pixel (i, j) lies i − cx samples right of and cy − j above the axis; the transform repeats
+    // with the field of view, so these offsets wrap round.
+    for (int i = 0; i < m_grid.columns; ++i)
+        m_sampleColumn.push_back(wrapped(i - CentreOf(m_grid.columns), transformColumns));
+    for (int j = 0; j < m_grid.rows; ++j)
+        m_sampleRow.push_back(transformRows == 1 ? 0 : wrapped(CentreOf(m_grid.rows) - j, transformRows));
+    planTransforms(transformColumns, transformRows);
+}
+
+void ImagingPath::computeFocalField(const ApertureShape &shape, int threads)
+{
     // With the wavenumber 2π the far field's "sines" are the spatial frequencies themselves.
     const double wavenumber = 2.0 * std::numbers::pi;
     const ShapeField shapeField(shape, wavenumber, m_frequencyX, m_frequencyY);
@@ -214,22 +256,17 @@ ImagingPath::ImagingPath(const ApertureShape &shape, const ImageGrid &grid, int 
                 row[i] = (row[i] + Complex(re[i], im[i])) * band * samplingBand(m_frequencyX[i], m_grid.pitch);
         }
     });
-    const int transformRows = static_cast<int>(m_frequencyY.size());
-    // The image's pixel (i, j) lies i − cx samples right of and cy − j above the axis; the transform repeats
-    // with the field of view, so these offsets wrap round.
-    for (int i = 0; i < m_grid.columns; ++i)
-        m_sampleColumn.push_back(wrapped(i - CentreOf(m_grid.columns), transformColumns));
-    for (int j = 0; j < m_grid.rows; ++j)
-        m_sampleRow.push_back(transformRows == 1 ? 0 : wrapped(CentreOf(m_grid.rows) - j, transformRows));
-    // The transform from the filtered focal-plane field to the image has the sign e^{−2πi f x} of the second
-    // lens's, so the image comes out inverted. Each image is transformed in place in a vector of its own.
-    m_transform = std::make_unique<FourierTransform>(
-        transformRows, transformColumns, FourierTransform::Exponent::Negative, FourierTransform::Placement::AnyArray);
+}
+
+void ImagingPath::planTransforms(int columns, int rows)
+{
+    m_transform = std::make_unique<Transform>(columns, rows);
 }
 
 ImagingPath::~ImagingPath() = default;
 
-std::vector<Complex> ImagingPath::samples(const ImageFilter &filter, double wavenumber, double focalLength) const
+void ImagingPath::filterInto(const ImageFilter &filter, double wavenumber, double focalLength, std::size_t columnsKept,
+    bool conjugate, Complex *values) const
 {
     const double wavelength = 2.0 * std::numbers::pi / wavenumber;
     const std::size_t columns = m_frequencyX.size();
@@ -239,50 +276,84 @@ std::vector<Complex> ImagingPath::samples(const ImageFilter &filter, double wave
         * (rows == 1 ? 1.0 : 1.0 / (static_cast<double>(rows) * m_grid.pitch));
     // Where each column's and each row's frequency lands in the focal plane (not a number where the light
     // would leave at sin θ ≥ 1), and which order of the grating it belongs to.
-    const auto points = [&](const std::vector<double> &frequencies) {
+    const auto points = [&](const std::vector<double> &frequencies, std::size_t count) {
         std::vector<double> found;
-        for (double frequency : frequencies) {
-            const double sine = wavelength * frequency;
+        for (std::size_t n = 0; n < count; ++n) {
+            const double sine = wavelength * frequencies[n];
             found.push_back(std::abs(sine) < 1.0 ? focalPoint(sine, focalLength) : std::nan(""));
         }
         return found;
     };
-    const std::vector<double> u = points(m_frequencyX);
-    const std::vector<double> v = points(m_frequencyY);
-    std::vector<double> orders(columns, std::nan(""));
+    const std::vector<double> u = points(m_frequencyX, columnsKept);
+    const std::vector<double> v = points(m_frequencyY, rows);
+    std::vector<double> orders(columnsKept, std::nan(""));
     if (m_gratingPeriod)
-        for (std::size_t i = 0; i < columns; ++i)
+        for (std::size_t i = 0; i < columnsKept; ++i)
             orders[i] = m_frequencyX[i] * *m_gratingPeriod;
-    std::vector<Complex> values(m_focalField.size());
+    const FocalFilter focalFilter(filter);
     for (std::size_t j = 0; j < rows; ++j) {
         const double sineY = wavelength * m_frequencyY[j];
-        for (std::size_t i = 0; i < columns; ++i) {
+        const Complex *field = m_focalField.data() + j * columns;
+        Complex *row = values + j * columnsKept;
+        for (std::size_t i = 0; i < columnsKept; ++i) {
             const double sineX = wavelength * m_frequencyX[i];
-            if (sineX * sineX + sineY * sineY < 1.0 && FilterPasses(filter, u[i], v[j], orders[i]))
-                values[j * columns + i] = m_focalField[j * columns + i] * step;
+            const double passed
+                = sineX * sineX + sineY * sineY < 1.0 ? focalFilter.transmission(u[i], v[j], orders[i]) : 0.0;
+            const Complex value = passed == 0.0 ? Complex() : field[i] * (passed * step);
+            row[i] = conjugate ? std::conj(value) : value;
         }
     }
-    m_transform->run(values.data());
+}
+
+std::vector<Complex> ImagingPath::samples(const ImageFilter &filter, double wavenumber, double focalLength) const
+{
+    std::vector<Complex> values(m_focalField.size());
+    filterInto(filter, wavenumber, focalLength, m_frequencyX.size(), false, values.data());
+    m_transform->complex.run(values.data());
     return values;
+}
+
+void ImagingPath::intensitySamples(
+    const ImageFilter &filter, double wavenumber, double focalLength, std::vector<double> &values) const
+{
+    values.resize(m_focalField.size());
+    if (!FocalFilter(filter).pointSymmetric()) {
+        const std::vector<Complex> image = samples(filter, wavenumber, focalLength);
+        std::ranges::transform(image, values.begin(), [](Complex value) { return std::norm(value); });
+        return;
+    }
+    std::unique_ptr<RealScratch> scratch = takeScratch();
+    filterInto(filter, wavenumber, focalLength, m_transform->halfColumns, true, scratch->half.data());
+    m_transform->real.run(scratch->half.data(), scratch->image.data());
+    std::transform(scratch->image.begin(), scratch->image.end(), values.begin(),
+        [](double value) { return value * value; });
+    const std::lock_guard<std::mutex> guard(m_scratchLock);
+    m_scratch.push_back(std::move(scratch));
+}
+
+std::unique_ptr<ImagingPath::RealScratch> ImagingPath::takeScratch() const
+{
+    {
+        const std::lock_guard<std::mutex> guard(m_scratchLock);
+        if (!m_scratch.empty()) {
+            std::unique_ptr<RealScratch> scratch = std::move(m_scratch.back());
+            m_scratch.pop_back();
+            return scratch;
+        }
+    }
+    return std::make_unique<RealScratch>(m_transform->halfColumns * m_frequencyY.size(), m_focalField.size());
 }
 
 std::vector<Complex> ImagingPath::field(const ImageFilter &filter, double wavenumber, double focalLength) const
 {
-    const std::vector<Complex> values = samples(filter, wavenumber, focalLength);
-    std::vector<Complex> image;
-    image.reserve(static_cast<std::size_t>(m_grid.columns) * static_cast<std::size_t>(m_grid.rows));
-    for (int j = 0; j < m_grid.rows; ++j)
-        for (int i = 0; i < m_grid.columns; ++i)
-            image.push_back(values[sampleOf(i, j)]);
-    return image;
+    return inPictureOrder(samples(filter, wavenumber, focalLength));
 }
 
 std::vector<double> ImagingPath::intensity(const ImageFilter &filter, double wavenumber, double focalLength) const
 {
-    const std::vector<Complex> image = field(filter, wavenumber, focalLength);
-    std::vector<double> values(image.size());
-    std::transform(image.begin(), image.end(), values.begin(), [](Complex value) { return std::norm(value); });
-    return values;
+    std::vector<double> values;
+    intensitySamples(filter, wavenumber, focalLength, values);
+    return inPictureOrder(values);
 }
 
 namespace {
@@ -293,45 +364,50 @@ constexpr double kFullPerPercent = 2.55;
 /// Σ over the lights of intensity × percentage × exposure time × 2.55 × colour, channel by channel, one value per
 /// sample of the path (ImagingPath::sampleOf). The lights' images are worked out `threads` at a time, each on
 /// its own thread, and added in the lights' order, so that the sums are the same for any number of threads.
-std::array<std::vector<double>, 3> channelSums(const SimulationState &state, const ImagingPath &path,
-    const ImageFilter &filter, const LightOptions &options, int threads)
+void channelSums(const SimulationState &state, const ImagingPath &path, const ImageFilter &filter,
+    const LightOptions &options, int threads, ImageWorkspace &work)
 {
     // A light at 0 % adds nothing: its image is not worked out.
     std::vector<PictureLight> lights = PictureLights(state, options);
     std::erase_if(lights, [&](const PictureLight &light) { return light.weight * state.ExposureTime == 0.0; });
-    std::array<std::vector<double>, 3> sums;
+    std::array<std::vector<double>, 3> &sums = work.sums;
+    for (std::vector<double> &sum : sums)
+        sum.clear();
     const int count = static_cast<int>(lights.size());
     const int batch = std::max(threads, 1);
-    std::vector<std::vector<Complex>> images(static_cast<std::size_t>(batch));
+    std::vector<std::vector<double>> &images = work.images;
+    images.resize(std::max(images.size(), static_cast<std::size_t>(batch)));
     for (int first = 0; first < count; first += batch) {
         const int size = std::min(batch, count - first);
         ForRowBlocks(size, threads, [&](int begin, int end) {
             for (int n = begin; n < end; ++n)
-                images[static_cast<std::size_t>(n)] = path.samples(
-                    filter, lights[static_cast<std::size_t>(first + n)].wavenumber, state.ScreenDistance);
+                path.intensitySamples(filter, lights[static_cast<std::size_t>(first + n)].wavenumber,
+                    state.ScreenDistance, images[static_cast<std::size_t>(n)]);
         });
         for (int n = 0; n < size; ++n) {
             const PictureLight &light = lights[static_cast<std::size_t>(first + n)];
-            const std::vector<Complex> &image = images[static_cast<std::size_t>(n)];
+            const std::vector<double> &image = images[static_cast<std::size_t>(n)];
             const double scale = kFullPerPercent * light.weight * state.ExposureTime;
             for (std::size_t c = 0; c < 3; ++c) {
                 if (light.colour[c] == 0.0)
                     continue;
                 sums[c].resize(image.size(), 0.0);
                 for (std::size_t p = 0; p < image.size(); ++p)
-                    sums[c][p] += std::norm(image[p]) * scale * light.colour[c];
+                    sums[c][p] += image[p] * scale * light.colour[c];
             }
         }
     }
-    return sums;
 }
 
 } // namespace
 
 void PaintImage(const SimulationState &state, const ImagingPath &path, const ImageFilter &filter,
-    const LightOptions &options, PatternRaster &raster, int threads)
+    const LightOptions &options, PatternRaster &raster, int threads, ImageWorkspace *workspace)
 {
-    const std::array<std::vector<double>, 3> sums = channelSums(state, path, filter, options, threads);
+    ImageWorkspace ownWorkspace;
+    ImageWorkspace &work = workspace ? *workspace : ownWorkspace;
+    channelSums(state, path, filter, options, threads, work);
+    const std::array<std::vector<double>, 3> &sums = work.sums;
     const bool trueLight = options.trueColour || options.whiteLight;
     ChannelMixer mixer(trueLight);
     const int columns = std::min(raster.width(), path.grid().columns);

@@ -9,12 +9,13 @@
 #include "engine/RowBlocks.h"
 #include "engine/imaging/ImageFilter.h"
 #include "engine/shapes/ApertureShape.h"
-#include "engine/transform/FourierTransform.h"
 #include "frame/LightOptions.h"
 #include "frame/SimulationState.h"
 
+#include <array>
 #include <complex>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -61,6 +62,11 @@ public:
     /// The image field in the transform's own order, pixel (i, j) at sampleOf(i, j): one sample per pixel, or
     /// for a shape of strips, whose image is the same all the way down, one row of them.
     std::vector<std::complex<double>> samples(const ImageFilter &filter, double wavenumber, double focalLength) const;
+
+    /// |samples|² into `values`, by the real transform where the filter lets the image be real
+    /// (FocalFilter::pointSymmetric). Images of several lights may be worked out at once on several threads.
+    void intensitySamples(
+        const ImageFilter &filter, double wavenumber, double focalLength, std::vector<double> &values) const;
     std::size_t sampleOf(int i, int j) const
     {
         return m_sampleRow[static_cast<std::size_t>(j)] * m_frequencyX.size()
@@ -68,13 +74,44 @@ public:
     }
 
 private:
+    struct Transform;
+    struct RealScratch;
+    std::unique_ptr<RealScratch> takeScratch() const;
+    void computeFocalField(const ApertureShape &shape, int threads);
+    void planTransforms(int columns, int rows);
+    /// The focal-plane field through the filter, times the frequency step, into rows × columnsKept values (the
+    /// first columnsKept columns of the transform's order), conjugated if asked.
+    void filterInto(const ImageFilter &filter, double wavenumber, double focalLength, std::size_t columnsKept,
+        bool conjugate, std::complex<double> *values) const;
+    /// The samples of the picture's pixels, row-major with row 0 on top.
+    template <typename Value> std::vector<Value> inPictureOrder(const std::vector<Value> &values) const
+    {
+        std::vector<Value> picture;
+        picture.reserve(static_cast<std::size_t>(m_grid.columns) * static_cast<std::size_t>(m_grid.rows));
+        for (int j = 0; j < m_grid.rows; ++j)
+            for (int i = 0; i < m_grid.columns; ++i)
+                picture.push_back(values[sampleOf(i, j)]);
+        return picture;
+    }
+
     ImageGrid m_grid;
     bool m_oneDimensional = false;
     std::optional<double> m_gratingPeriod;
     std::vector<double> m_frequencyX, m_frequencyY; ///< per metre, in the Fourier transform's order
     std::vector<std::complex<double>> m_focalField;
     std::vector<std::size_t> m_sampleColumn, m_sampleRow; ///< ∫ t e^{−2πi f·r} dA at the grid's frequencies
-    std::unique_ptr<FourierTransform> m_transform;
+    std::unique_ptr<Transform> m_transform;
+    /// Room for the real transforms, kept from image to image: a change of the filter then works in memory
+    /// that is there already. One for each thread that has made an image at once.
+    mutable std::vector<std::unique_ptr<RealScratch>> m_scratch;
+    mutable std::mutex m_scratchLock;
+};
+
+/// Memory for painting images, kept by a caller that paints one image after another (as a filter is dragged), so
+/// that each painting works in memory that is there already.
+struct ImageWorkspace {
+    std::vector<std::vector<double>> images; ///< the lights' intensities being worked out at once
+    std::array<std::vector<double>, 3> sums; ///< per channel; empty where no light has that colour
 };
 
 /// The image as a picture on the raster: each light of PictureLights forms its image, its intensity times the
@@ -83,6 +120,6 @@ private:
 /// brightest channel; the channel sums become colours by the pattern's mixer. Always a PHOTO picture: an image
 /// has no grain of its own. The lights' images are shared between `threads` threads.
 void PaintImage(const SimulationState &state, const ImagingPath &path, const ImageFilter &filter,
-    const LightOptions &options, PatternRaster &raster, int threads = AllCores());
+    const LightOptions &options, PatternRaster &raster, int threads = AllCores(), ImageWorkspace *workspace = nullptr);
 
 } // namespace ondix

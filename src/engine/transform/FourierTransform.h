@@ -33,4 +33,26 @@ private:
     std::unique_ptr<Plan> m_plan;
 };
 
+/// The real values x[n] = Σ X[k] e^{+2πi k·n / N} of rows × columns samples whose transform X is Hermitian
+/// (X[−k] = X[k]*, as the transform of anything real is), given only X's first columns / 2 + 1 columns of every
+/// row: half the work and memory of the complex transform. Made once for a size; run from any thread at once.
+class HalfComplexToReal {
+public:
+    HalfComplexToReal(int rows, int columns);
+    ~HalfComplexToReal();
+    HalfComplexToReal(const HalfComplexToReal &) = delete;
+    HalfComplexToReal &operator=(const HalfComplexToReal &) = delete;
+
+    /// The complex values each row of the input holds.
+    int halfColumns() const { return m_columns / 2 + 1; }
+    /// Transforms rows × halfColumns() values of `half` (overwritten) into rows × columns values of `real`.
+    void run(std::complex<double> *half, double *real) const;
+
+private:
+    struct Plan;
+    std::unique_ptr<Plan> m_plan;
+    int m_rows;
+    int m_columns;
+};
+
 } // namespace ondix

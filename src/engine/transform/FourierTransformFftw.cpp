@@ -58,4 +58,39 @@ void FourierTransform::run(std::complex<double> *values) const
     fftw_execute_dft(m_plan->plan, data, data);
 }
 
+struct HalfComplexToReal::Plan {
+    fftw_plan plan = nullptr;
+};
+
+HalfComplexToReal::HalfComplexToReal(int rows, int columns)
+    : m_plan(std::make_unique<Plan>())
+    , m_rows(rows)
+    , m_columns(columns)
+{
+    const std::size_t size = static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns);
+    fftw_complex *half = fftw_alloc_complex(static_cast<std::size_t>(rows) * static_cast<std::size_t>(halfColumns()));
+    double *real = fftw_alloc_real(size);
+    // Planned by measuring, once for each size (FFTW keeps what it learnt for the next plan of that size): this
+    // transform is run again at every change of an image's filter.
+    const unsigned flags = FFTW_MEASURE | FFTW_UNALIGNED;
+    {
+        const std::lock_guard<std::mutex> lock(FftwPlannerLock());
+        m_plan->plan = rows == 1 ? fftw_plan_dft_c2r_1d(columns, half, real, flags)
+                                 : fftw_plan_dft_c2r_2d(rows, columns, half, real, flags);
+    }
+    fftw_free(half);
+    fftw_free(real);
+}
+
+HalfComplexToReal::~HalfComplexToReal()
+{
+    const std::lock_guard<std::mutex> lock(FftwPlannerLock());
+    fftw_destroy_plan(m_plan->plan);
+}
+
+void HalfComplexToReal::run(std::complex<double> *half, double *real) const
+{
+    fftw_execute_dft_c2r(m_plan->plan, reinterpret_cast<fftw_complex *>(half), real);
+}
+
 } // namespace ondix

@@ -86,4 +86,38 @@ void FourierTransform::run(std::complex<double> *values) const
     }
 }
 
+// KissFFT's real transforms want an even length; the page's pictures are small, so the whole Hermitian array is
+// rebuilt from its half and given to the complex transform instead.
+struct HalfComplexToReal::Plan {
+    FourierTransform complex;
+    Plan(int rows, int columns)
+        : complex(rows, columns, FourierTransform::Exponent::Positive, FourierTransform::Placement::AnyArray)
+    {
+    }
+};
+
+HalfComplexToReal::HalfComplexToReal(int rows, int columns)
+    : m_plan(std::make_unique<Plan>(rows, columns))
+    , m_rows(rows)
+    , m_columns(columns)
+{
+}
+
+HalfComplexToReal::~HalfComplexToReal() = default;
+
+void HalfComplexToReal::run(std::complex<double> *half, double *real) const
+{
+    const std::size_t columns = static_cast<std::size_t>(m_columns);
+    const std::size_t rows = static_cast<std::size_t>(m_rows);
+    const std::size_t kept = static_cast<std::size_t>(halfColumns());
+    std::vector<std::complex<double>> whole(rows * columns);
+    for (std::size_t j = 0; j < rows; ++j)
+        for (std::size_t i = 0; i < columns; ++i)
+            whole[j * columns + i] = i < kept ? half[j * kept + i]
+                                              : std::conj(half[((rows - j) % rows) * kept + (columns - i)]);
+    m_plan->complex.run(whole.data());
+    for (std::size_t n = 0; n < whole.size(); ++n)
+        real[n] = whole[n].real();
+}
+
 } // namespace ondix

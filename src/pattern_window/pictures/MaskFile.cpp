@@ -65,4 +65,17 @@ MaskRead ReadMaskFile(const QString &fileName, double widthMicrons)
     return result;
 }
 
+FilterMaskRead ReadFilterMaskFile(const QString &fileName, double pixelsPerMetre)
+{
+    MaskRead read = ReadMaskFile(fileName, 0.0);
+    if (!read.mask)
+        return { nullptr, 0, read.error };
+    auto mask = std::make_shared<FilterMask>();
+    mask->width = read.mask->width;
+    mask->height = read.mask->height;
+    mask->transmission = std::move(read.mask->transmission);
+    mask->pixelsPerMetre = pixelsPerMetre;
+    return { std::move(mask), read.crc32, {} };
+}
+
 } // namespace ondix

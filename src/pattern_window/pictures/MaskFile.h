@@ -3,6 +3,7 @@
 // A bitmap mask for an aperture of any shape: a PNG or BMP picture in which white is open, black opaque and grey
 // lets through that share of the light, laid over a chosen width of the aperture plane.
 
+#include "engine/imaging/ImageFilter.h"
 #include "engine/shapes/ApertureShape.h"
 
 #include <QImage>
@@ -29,5 +30,15 @@ struct MaskRead {
 
 /// Reads a PNG or BMP mask from a plain file.
 MaskRead ReadMaskFile(const QString &fileName, double widthMicrons);
+
+struct FilterMaskRead {
+    std::shared_ptr<const FilterMask> mask;
+    std::uint32_t crc32 = 0; ///< of the file's bytes, by which a settings file names the filter's picture
+    QString error; ///< why there is no mask, in words
+};
+
+/// Reads a filter for the focal plane from a PNG or BMP picture, pixel for pixel over a pattern of this scale:
+/// white passes, black blocks, grey passes its share of the amplitude, as in an aperture's mask.
+FilterMaskRead ReadFilterMaskFile(const QString &fileName, double pixelsPerMetre);
 
 } // namespace ondix

@@ -31,6 +31,7 @@ TForm3::TForm3(SimulationModel &model, QWidget *parent)
           model, [this] { return m_view->patternAreaSize(); }, this))
     , m_files(new PatternFileActions(model, *m_view, this))
     , m_aids(new TeachingAidsView(model, *m_view, *m_graphs, this))
+    , m_imaging(new ImagingView(model, *m_view, this))
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("ONDIX 0.99(eng) - diffraction pattern plane "));
@@ -308,6 +309,7 @@ void TForm3::createMenus()
     m_zoom = new WindowZoom(m_model, this, MainMenu1, client, QSize(kClientWidth, kClientHeight));
     m_aids->ViewMenu->addSeparator();
     m_zoom->addItems(m_aids->ViewMenu);
+    m_imaging->addMenuItem(m_aids->ViewMenu);
 }
 
 void TForm3::connectControls()

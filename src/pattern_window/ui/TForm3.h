@@ -7,6 +7,7 @@
 #include "frame/ui/SimulationModel.h"
 #include "pattern_window/ui/BenchReadOut.h"
 #include "pattern_window/ui/GraphPanel.h"
+#include "pattern_window/ui/ImagingView.h"
 #include "pattern_window/ui/PatternFileActions.h"
 #include "pattern_window/ui/PatternView.h"
 #include "pattern_window/ui/PictureExport.h"
@@ -124,6 +125,8 @@ public:
     ondix::PatternFileActions &files() { return *m_files; }
     ondix::PrintActions &print() { return *m_print; }
     ondix::TeachingAidsView &aids() { return *m_aids; }
+    /// The image behind a second lens: its menu item, window and filter over the pattern.
+    ondix::ImagingView &imaging() { return *m_imaging; }
     ondix::BenchReadOut &bench() { return *m_bench; }
     /// The read-outs of the ruler and the bench, in the room beside or below the window's controls.
     ondix::ReadOutPanel &readOuts() { return *m_readOuts; }
@@ -216,6 +219,7 @@ private:
     ondix::PatternFileActions *m_files = nullptr;
     ondix::PrintActions *m_print = nullptr;
     ondix::TeachingAidsView *m_aids = nullptr;
+    ondix::ImagingView *m_imaging = nullptr;
     ondix::BenchReadOut *m_bench = nullptr; ///< screen distance, lens and Fresnel number, while the bench is on
     ondix::ReadOutPanel *m_readOuts = nullptr;
     ondix::PictureExport *m_export = nullptr;
