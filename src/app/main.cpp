@@ -6,12 +6,31 @@
 #include "pattern_window/ui/TForm3.h"
 #include "plane_window/ui/TForm1.h"
 #include "shared_ui/DataFolder.h"
+#include "shared_ui/Language.h"
 #include "shared_ui/TAboutBox.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cstdio>
 #include <filesystem>
+#include <optional>
+
+namespace {
+
+// The language of "--lang CODE" or "--lang=CODE"; none when the option is not given.
+std::optional<QString> LanguageOption(const QStringList &arguments)
+{
+    for (int at = 1; at < arguments.size(); ++at) {
+        if (arguments[at] == QLatin1String("--lang"))
+            return at + 1 < arguments.size() ? arguments[at + 1] : QString();
+        if (arguments[at].startsWith(QLatin1String("--lang=")))
+            return arguments[at].mid(7);
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -20,6 +39,15 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     // The title names the application only: a display name would be appended to every window's caption.
     QApplication::setApplicationName(QStringLiteral("ONDIX099"));
+
+    // The texts: the language of the command line, else the one chosen in an earlier run, else the designed.
+    const std::optional<QString> language = LanguageOption(QApplication::arguments());
+    if (language && !ondix::IsLanguageCode(*language)) {
+        std::fprintf(stderr, "ondix: unknown language \"%s\": give one of %s\n", qUtf8Printable(*language),
+            qUtf8Printable(ondix::LanguageCodesText()));
+        return 2;
+    }
+    ondix::UseLanguage(language.value_or(ondix::RememberedLanguage()));
 
     ondix::Simulation simulation;
     ondix::SimulationModel model(simulation);
