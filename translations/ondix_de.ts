@@ -129,28 +129,6 @@
     </message>
 </context>
 <context>
-    <name>GraphPanel</name>
-    <message>
-        <source>..to 100%</source>
-        <translation>..auf 100%</translation>
-    </message>
-    <message>
-        <source>..to 10%</source>
-        <translation>..auf 10%</translation>
-    </message>
-</context>
-<context>
-    <name>HelpController</name>
-    <message>
-        <source>(sound) help </source>
-        <translation>(Ton-)Hilfe </translation>
-    </message>
-    <message>
-        <source>(sound) help  </source>
-        <translation>(Ton-)Hilfe  </translation>
-    </message>
-</context>
-<context>
     <name>Language</name>
     <message>
         <source>La&amp;nguage</source>
@@ -159,69 +137,6 @@
     <message>
         <source>Designed texts (ONDIX 0.99)</source>
         <translation>Ursprüngliche Texte (ONDIX 0.99)</translation>
-    </message>
-</context>
-<context>
-    <name>MediaPlayer</name>
-    <message>
-        <source>Play the recording</source>
-        <translation>Aufnahme abspielen</translation>
-    </message>
-    <message>
-        <source>Pause the recording</source>
-        <translation>Aufnahme anhalten</translation>
-    </message>
-    <message>
-        <source>Stop the recording and hide the player</source>
-        <translation>Aufnahme beenden und Abspieler ausblenden</translation>
-    </message>
-</context>
-<context>
-    <name>PatternFileActions</name>
-    <message>
-        <source>v redu</source>
-        <translation>in Ordnung</translation>
-    </message>
-    <message>
-        <source>pisanje-napaka</source>
-        <translation>Schreib-Fehler</translation>
-    </message>
-    <message>
-        <source>pisanje napaka</source>
-        <translation>Schreibfehler</translation>
-    </message>
-    <message>
-        <source>napaka!</source>
-        <translation>Fehler!</translation>
-    </message>
-    <message>
-        <source>operacija OK</source>
-        <translation>Vorgang OK</translation>
-    </message>
-</context>
-<context>
-    <name>PatternView</name>
-    <message>
-        <source>diffraction pattern-click to switch mouse mode ON/OFF</source>
-        <translation>Beugungsbild – Klick schaltet den Mausmodus EIN/AUS</translation>
-    </message>
-    <message>
-        <source>diffraction pattern</source>
-        <translation>Beugungsbild</translation>
-    </message>
-</context>
-<context>
-    <name>PictureExport</name>
-    <message>
-        <source>Save picture as</source>
-        <translation>Bild speichern unter</translation>
-    </message>
-</context>
-<context>
-    <name>SimulationModel</name>
-    <message>
-        <source>the mask %1 cannot be used: %2</source>
-        <translation>die Maske %1 ist nicht verwendbar: %2</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +943,14 @@ Die Felder lassen sich durch Klicken, Halten und Ziehen verschieben und schließ
         <source>"%1" is not defined for an aperture of any shape: it belongs to arrays of equal apertures. "Intens.." and "avg. RGB int. " show the shape's section.</source>
         <translation>„%1“ ist für eine Öffnung beliebiger Form nicht definiert: es gehört zu Reihen gleicher Öffnungen. „Intens..“ und „mittl. RGB-Int.“ zeigen den Schnitt der Form.</translation>
     </message>
+    <message>
+        <source>..to 100%</source>
+        <translation>..auf 100%</translation>
+    </message>
+    <message>
+        <source>..to 10%</source>
+        <translation>..auf 10%</translation>
+    </message>
 </context>
 <context>
     <name>ondix::HelpController</name>
@@ -1054,6 +977,14 @@ Die Felder lassen sich durch Klicken, Halten und Ziehen verschieben und schließ
     <message>
         <source>(text) help</source>
         <translation>(Text-)Hilfe</translation>
+    </message>
+    <message>
+        <source>(sound) help </source>
+        <translation>(Ton-)Hilfe </translation>
+    </message>
+    <message>
+        <source>(sound) help  </source>
+        <translation>(Ton-)Hilfe  </translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1206,18 @@ Die Felder lassen sich durch Klicken, Halten und Ziehen verschieben und schließ
         <source>the sound system is not available.</source>
         <translation>das Tonsystem ist nicht verfügbar.</translation>
     </message>
+    <message>
+        <source>Play the recording</source>
+        <translation>Aufnahme abspielen</translation>
+    </message>
+    <message>
+        <source>Pause the recording</source>
+        <translation>Aufnahme anhalten</translation>
+    </message>
+    <message>
+        <source>Stop the recording and hide the player</source>
+        <translation>Aufnahme beenden und Abspieler ausblenden</translation>
+    </message>
 </context>
 <context>
     <name>ondix::PatternFileActions</name>
@@ -1378,6 +1321,26 @@ Nein speichert nichts: wählen Sie einen Namen, der sich vor dem letzten Zeichen
         <source>The settings file %1 was saved with another pattern file, not with %2 (a save was interrupted, or the files were mixed): it is not used, and every extension is off.</source>
         <translation>Die Einstellungsdatei %1 wurde mit einer anderen Bilddatei gespeichert, nicht mit %2 (ein Speichern wurde unterbrochen, oder die Dateien wurden vermischt): sie wird nicht verwendet, und jede Erweiterung ist aus.</translation>
     </message>
+    <message>
+        <source>v redu</source>
+        <translation>in Ordnung</translation>
+    </message>
+    <message>
+        <source>pisanje-napaka</source>
+        <translation>Schreib-Fehler</translation>
+    </message>
+    <message>
+        <source>pisanje napaka</source>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
+        <source>napaka!</source>
+        <translation>Fehler!</translation>
+    </message>
+    <message>
+        <source>operacija OK</source>
+        <translation>Vorgang OK</translation>
+    </message>
 </context>
 <context>
     <name>ondix::PatternView</name>
@@ -1447,6 +1410,14 @@ The shape is drawn in the far field: the bench without a lens is computed for th
         <translation>
 Die Form wird im Fernfeld gezeichnet: die optische Bank ohne Linse wird nur für die ursprünglichen Öffnungen berechnet.</translation>
     </message>
+    <message>
+        <source>diffraction pattern-click to switch mouse mode ON/OFF</source>
+        <translation>Beugungsbild – Klick schaltet den Mausmodus EIN/AUS</translation>
+    </message>
+    <message>
+        <source>diffraction pattern</source>
+        <translation>Beugungsbild</translation>
+    </message>
 </context>
 <context>
     <name>ondix::PictureExport</name>
@@ -1473,6 +1444,10 @@ Die Form wird im Fernfeld gezeichnet: die optische Bank ohne Linse wird nur für
     <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Save picture as</source>
+        <translation>Bild speichern unter</translation>
     </message>
 </context>
 <context>
@@ -1546,6 +1521,13 @@ Die Form wird im Fernfeld gezeichnet: die optische Bank ohne Linse wird nur für
     <message>
         <source>%1   (grid %2)</source>
         <translation>%1   (Raster %2)</translation>
+    </message>
+</context>
+<context>
+    <name>ondix::SimulationModel</name>
+    <message>
+        <source>the mask %1 cannot be used: %2</source>
+        <translation>die Maske %1 ist nicht verwendbar: %2</translation>
     </message>
 </context>
 <context>

@@ -129,28 +129,6 @@
     </message>
 </context>
 <context>
-    <name>GraphPanel</name>
-    <message>
-        <source>..to 100%</source>
-        <translation>..to 100%</translation>
-    </message>
-    <message>
-        <source>..to 10%</source>
-        <translation>..to 10%</translation>
-    </message>
-</context>
-<context>
-    <name>HelpController</name>
-    <message>
-        <source>(sound) help </source>
-        <translation>(sound) help </translation>
-    </message>
-    <message>
-        <source>(sound) help  </source>
-        <translation>(sound) help  </translation>
-    </message>
-</context>
-<context>
     <name>Language</name>
     <message>
         <source>La&amp;nguage</source>
@@ -159,69 +137,6 @@
     <message>
         <source>Designed texts (ONDIX 0.99)</source>
         <translation>Designed texts (ONDIX 0.99)</translation>
-    </message>
-</context>
-<context>
-    <name>MediaPlayer</name>
-    <message>
-        <source>Play the recording</source>
-        <translation>Play the recording</translation>
-    </message>
-    <message>
-        <source>Pause the recording</source>
-        <translation>Pause the recording</translation>
-    </message>
-    <message>
-        <source>Stop the recording and hide the player</source>
-        <translation>Stop the recording and hide the player</translation>
-    </message>
-</context>
-<context>
-    <name>PatternFileActions</name>
-    <message>
-        <source>v redu</source>
-        <translation>all right</translation>
-    </message>
-    <message>
-        <source>pisanje-napaka</source>
-        <translation>write-error</translation>
-    </message>
-    <message>
-        <source>pisanje napaka</source>
-        <translation>write error</translation>
-    </message>
-    <message>
-        <source>napaka!</source>
-        <translation>error!</translation>
-    </message>
-    <message>
-        <source>operacija OK</source>
-        <translation>operation OK</translation>
-    </message>
-</context>
-<context>
-    <name>PatternView</name>
-    <message>
-        <source>diffraction pattern-click to switch mouse mode ON/OFF</source>
-        <translation>diffraction pattern-click to switch mouse mode ON/OFF</translation>
-    </message>
-    <message>
-        <source>diffraction pattern</source>
-        <translation>diffraction pattern</translation>
-    </message>
-</context>
-<context>
-    <name>PictureExport</name>
-    <message>
-        <source>Save picture as</source>
-        <translation>Save picture as</translation>
-    </message>
-</context>
-<context>
-    <name>SimulationModel</name>
-    <message>
-        <source>the mask %1 cannot be used: %2</source>
-        <translation>the mask %1 cannot be used: %2</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +943,14 @@ The panels move when you click, hold and move them, and close on a double-click;
         <source>"%1" is not defined for an aperture of any shape: it belongs to arrays of equal apertures. "Intens.." and "avg. RGB int. " show the shape's section.</source>
         <translation>"%1" is not defined for an aperture of any shape: it belongs to arrays of equal apertures. "Intens.." and "avg. RGB int. " show the shape's section.</translation>
     </message>
+    <message>
+        <source>..to 100%</source>
+        <translation>..to 100%</translation>
+    </message>
+    <message>
+        <source>..to 10%</source>
+        <translation>..to 10%</translation>
+    </message>
 </context>
 <context>
     <name>ondix::HelpController</name>
@@ -1054,6 +977,14 @@ The panels move when you click, hold and move them, and close on a double-click;
     <message>
         <source>(text) help</source>
         <translation>(text) help</translation>
+    </message>
+    <message>
+        <source>(sound) help </source>
+        <translation>(sound) help </translation>
+    </message>
+    <message>
+        <source>(sound) help  </source>
+        <translation>(sound) help  </translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1206,18 @@ The panels move when you click, hold and move them, and close on a double-click;
         <source>the sound system is not available.</source>
         <translation>the sound system is not available.</translation>
     </message>
+    <message>
+        <source>Play the recording</source>
+        <translation>Play the recording</translation>
+    </message>
+    <message>
+        <source>Pause the recording</source>
+        <translation>Pause the recording</translation>
+    </message>
+    <message>
+        <source>Stop the recording and hide the player</source>
+        <translation>Stop the recording and hide the player</translation>
+    </message>
 </context>
 <context>
     <name>ondix::PatternFileActions</name>
@@ -1378,6 +1321,26 @@ No saves nothing: choose a name that differs before its last character to keep b
         <source>The settings file %1 was saved with another pattern file, not with %2 (a save was interrupted, or the files were mixed): it is not used, and every extension is off.</source>
         <translation>The settings file %1 was saved with another pattern file, not with %2 (a save was interrupted, or the files were mixed): it is not used, and every extension is off.</translation>
     </message>
+    <message>
+        <source>v redu</source>
+        <translation>all right</translation>
+    </message>
+    <message>
+        <source>pisanje-napaka</source>
+        <translation>write-error</translation>
+    </message>
+    <message>
+        <source>pisanje napaka</source>
+        <translation>write error</translation>
+    </message>
+    <message>
+        <source>napaka!</source>
+        <translation>error!</translation>
+    </message>
+    <message>
+        <source>operacija OK</source>
+        <translation>operation OK</translation>
+    </message>
 </context>
 <context>
     <name>ondix::PatternView</name>
@@ -1447,6 +1410,14 @@ The shape is drawn in the far field: the bench without a lens is computed for th
         <translation>
 The shape is drawn in the far field: the bench without a lens is computed for the designed apertures only.</translation>
     </message>
+    <message>
+        <source>diffraction pattern-click to switch mouse mode ON/OFF</source>
+        <translation>diffraction pattern-click to switch mouse mode ON/OFF</translation>
+    </message>
+    <message>
+        <source>diffraction pattern</source>
+        <translation>diffraction pattern</translation>
+    </message>
 </context>
 <context>
     <name>ondix::PictureExport</name>
@@ -1473,6 +1444,10 @@ The shape is drawn in the far field: the bench without a lens is computed for th
     <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Save picture as</source>
+        <translation>Save picture as</translation>
     </message>
 </context>
 <context>
@@ -1546,6 +1521,13 @@ The shape is drawn in the far field: the bench without a lens is computed for th
     <message>
         <source>%1   (grid %2)</source>
         <translation>%1   (grid %2)</translation>
+    </message>
+</context>
+<context>
+    <name>ondix::SimulationModel</name>
+    <message>
+        <source>the mask %1 cannot be used: %2</source>
+        <translation>the mask %1 cannot be used: %2</translation>
     </message>
 </context>
 <context>

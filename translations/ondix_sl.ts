@@ -129,28 +129,6 @@
     </message>
 </context>
 <context>
-    <name>GraphPanel</name>
-    <message>
-        <source>..to 100%</source>
-        <translation>..na 100%</translation>
-    </message>
-    <message>
-        <source>..to 10%</source>
-        <translation>..na 10%</translation>
-    </message>
-</context>
-<context>
-    <name>HelpController</name>
-    <message>
-        <source>(sound) help </source>
-        <translation>(zvočna) pomoč </translation>
-    </message>
-    <message>
-        <source>(sound) help  </source>
-        <translation>(zvočna) pomoč  </translation>
-    </message>
-</context>
-<context>
     <name>Language</name>
     <message>
         <source>La&amp;nguage</source>
@@ -159,69 +137,6 @@
     <message>
         <source>Designed texts (ONDIX 0.99)</source>
         <translation>Izvirna besedila (ONDIX 0.99)</translation>
-    </message>
-</context>
-<context>
-    <name>MediaPlayer</name>
-    <message>
-        <source>Play the recording</source>
-        <translation>Predvajaj posnetek</translation>
-    </message>
-    <message>
-        <source>Pause the recording</source>
-        <translation>Ustavi posnetek za trenutek</translation>
-    </message>
-    <message>
-        <source>Stop the recording and hide the player</source>
-        <translation>Ustavi posnetek in skrij predvajalnik</translation>
-    </message>
-</context>
-<context>
-    <name>PatternFileActions</name>
-    <message>
-        <source>v redu</source>
-        <translation>v redu</translation>
-    </message>
-    <message>
-        <source>pisanje-napaka</source>
-        <translation>pisanje-napaka</translation>
-    </message>
-    <message>
-        <source>pisanje napaka</source>
-        <translation>pisanje napaka</translation>
-    </message>
-    <message>
-        <source>napaka!</source>
-        <translation>napaka!</translation>
-    </message>
-    <message>
-        <source>operacija OK</source>
-        <translation>operacija OK</translation>
-    </message>
-</context>
-<context>
-    <name>PatternView</name>
-    <message>
-        <source>diffraction pattern-click to switch mouse mode ON/OFF</source>
-        <translation>uklonska slika – klik vklopi/izklopi način miške</translation>
-    </message>
-    <message>
-        <source>diffraction pattern</source>
-        <translation>uklonska slika</translation>
-    </message>
-</context>
-<context>
-    <name>PictureExport</name>
-    <message>
-        <source>Save picture as</source>
-        <translation>Shrani sliko kot</translation>
-    </message>
-</context>
-<context>
-    <name>SimulationModel</name>
-    <message>
-        <source>the mask %1 cannot be used: %2</source>
-        <translation>maske %1 ni mogoče uporabiti: %2</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +943,14 @@ Okna premaknete s klikom, držanjem in vlečenjem, zaprete pa z dvoklikom; "Razs
         <source>"%1" is not defined for an aperture of any shape: it belongs to arrays of equal apertures. "Intens.." and "avg. RGB int. " show the shape's section.</source>
         <translation>"%1" ni določen za odprtino poljubne oblike: velja za nize enakih odprtin. "Jakost.." in "povpr. RGB jak." pokažeta prerez oblike.</translation>
     </message>
+    <message>
+        <source>..to 100%</source>
+        <translation>..na 100%</translation>
+    </message>
+    <message>
+        <source>..to 10%</source>
+        <translation>..na 10%</translation>
+    </message>
 </context>
 <context>
     <name>ondix::HelpController</name>
@@ -1054,6 +977,14 @@ Okna premaknete s klikom, držanjem in vlečenjem, zaprete pa z dvoklikom; "Razs
     <message>
         <source>(text) help</source>
         <translation>(besedilna) pomoč</translation>
+    </message>
+    <message>
+        <source>(sound) help </source>
+        <translation>(zvočna) pomoč </translation>
+    </message>
+    <message>
+        <source>(sound) help  </source>
+        <translation>(zvočna) pomoč  </translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1206,18 @@ Okna premaknete s klikom, držanjem in vlečenjem, zaprete pa z dvoklikom; "Razs
         <source>the sound system is not available.</source>
         <translation>zvočni sistem ni na voljo.</translation>
     </message>
+    <message>
+        <source>Play the recording</source>
+        <translation>Predvajaj posnetek</translation>
+    </message>
+    <message>
+        <source>Pause the recording</source>
+        <translation>Ustavi posnetek za trenutek</translation>
+    </message>
+    <message>
+        <source>Stop the recording and hide the player</source>
+        <translation>Ustavi posnetek in skrij predvajalnik</translation>
+    </message>
 </context>
 <context>
     <name>ondix::PatternFileActions</name>
@@ -1378,6 +1321,26 @@ Ne ne shrani ničesar: izberite ime, ki se razlikuje pred zadnjim znakom, da obd
         <source>The settings file %1 was saved with another pattern file, not with %2 (a save was interrupted, or the files were mixed): it is not used, and every extension is off.</source>
         <translation>Datoteka nastavitev %1 je bila shranjena z drugo datoteko uklonske slike, ne z %2 (shranjevanje je bilo prekinjeno ali pa so se datoteke pomešale): ni uporabljena in vse razširitve so izklopljene.</translation>
     </message>
+    <message>
+        <source>v redu</source>
+        <translation>v redu</translation>
+    </message>
+    <message>
+        <source>pisanje-napaka</source>
+        <translation>pisanje-napaka</translation>
+    </message>
+    <message>
+        <source>pisanje napaka</source>
+        <translation>pisanje napaka</translation>
+    </message>
+    <message>
+        <source>napaka!</source>
+        <translation>napaka!</translation>
+    </message>
+    <message>
+        <source>operacija OK</source>
+        <translation>operacija OK</translation>
+    </message>
 </context>
 <context>
     <name>ondix::PatternView</name>
@@ -1447,6 +1410,14 @@ The shape is drawn in the far field: the bench without a lens is computed for th
         <translation>
 Oblika je narisana v daljnem polju: optična klop brez leče je izračunana le za izvirne odprtine.</translation>
     </message>
+    <message>
+        <source>diffraction pattern-click to switch mouse mode ON/OFF</source>
+        <translation>uklonska slika – klik vklopi/izklopi način miške</translation>
+    </message>
+    <message>
+        <source>diffraction pattern</source>
+        <translation>uklonska slika</translation>
+    </message>
 </context>
 <context>
     <name>ondix::PictureExport</name>
@@ -1473,6 +1444,10 @@ Oblika je narisana v daljnem polju: optična klop brez leče je izračunana le z
     <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 ni mogoče zapisati: %2</translation>
+    </message>
+    <message>
+        <source>Save picture as</source>
+        <translation>Shrani sliko kot</translation>
     </message>
 </context>
 <context>
@@ -1546,6 +1521,13 @@ Oblika je narisana v daljnem polju: optična klop brez leče je izračunana le z
     <message>
         <source>%1   (grid %2)</source>
         <translation>%1   (mreža %2)</translation>
+    </message>
+</context>
+<context>
+    <name>ondix::SimulationModel</name>
+    <message>
+        <source>the mask %1 cannot be used: %2</source>
+        <translation>maske %1 ni mogoče uporabiti: %2</translation>
     </message>
 </context>
 <context>

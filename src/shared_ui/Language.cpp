@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QMutex>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QTranslator>
 #include <QWidget>
@@ -172,21 +173,33 @@ bool PlacedByHand(const QWidget *widget)
     return parent && !widget->isWindow() && (!parent->layout() || parent->layout()->indexOf(widget) < 0);
 }
 
-/// The width a control's text needs beyond what its frame and indicator take.
-int NeededWidth(const QWidget *widget)
+/// The width of a control's widest line of text, without an accelerator's mark.
+int TextWidth(const QWidget *widget, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : QString(text).remove(QLatin1Char('&')).split(QLatin1Char('\n')))
+        widest = std::max(widest, widget->fontMetrics().horizontalAdvance(line));
+    return widest;
+}
+
+/// Whether a control shows less than its whole text: a line wider than the control, or wrapped lines higher.
+bool CutsItsText(const QWidget *widget)
 {
     if (auto *label = qobject_cast<const QLabel *>(widget)) {
-        if (label->wordWrap() || label->textFormat() == Qt::RichText || label->text().isEmpty())
-            return 0;
-        int widest = 0;
-        for (const QString &line : label->text().split(QLatin1Char('\n')))
-            widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
-        return widest + 2 * label->margin() + 2 * label->indent() * (label->indent() > 0)
-            + (label->width() - label->contentsRect().width());
+        if (label->text().isEmpty() || label->textFormat() == Qt::RichText)
+            return false;
+        if (label->wordWrap())
+            return label->heightForWidth(label->width()) > label->height();
+        return TextWidth(label, label->text()) > label->contentsRect().width();
     }
-    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
-        return button->text().isEmpty() ? 0 : button->sizeHint().width();
-    return 0;
+    if (auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+        if (button->text().isEmpty())
+            return false;
+        if (qobject_cast<const QPushButton *>(button))
+            return TextWidth(button, button->text()) > button->contentsRect().width();
+        return button->sizeHint().width() > button->width();
+    }
+    return false;
 }
 
 void RestoreDesigned(QWidget *widget)
@@ -211,26 +224,27 @@ void KeepDesigned(QWidget *widget)
 }
 
 // A control too narrow for its text grows to the right as far as its parent has room; a label then wraps its
-// text onto more lines, a button takes smaller type.
+// text onto more lines and grows downwards; what still does not fit takes smaller type.
 void FitText(QWidget *widget)
 {
-    const int needed = NeededWidth(widget);
-    if (needed <= widget->width())
+    if (!CutsItsText(widget))
         return;
     KeepDesigned(widget);
-    const int room = widget->parentWidget()->width() - widget->x();
-    widget->resize(std::max(widget->width(), std::min(needed, room)), widget->height());
-    if (NeededWidth(widget) <= widget->width())
-        return;
-    if (auto *label = qobject_cast<QLabel *>(widget)) {
+    const QSize room = widget->parentWidget()->size() - QSize(widget->x(), widget->y());
+    const bool checkable = !qobject_cast<QLabel *>(widget) && !qobject_cast<QPushButton *>(widget);
+    const int needed = checkable
+        ? widget->sizeHint().width()
+        : TextWidth(widget, qobject_cast<QLabel *>(widget) ? qobject_cast<QLabel *>(widget)->text()
+                                                           : qobject_cast<QAbstractButton *>(widget)->text())
+            + widget->width() - widget->contentsRect().width();
+    widget->resize(std::clamp(needed, widget->width(), std::max(widget->width(), room.width())), widget->height());
+    auto *label = qobject_cast<QLabel *>(widget);
+    if (label && CutsItsText(label)) {
         label->setWordWrap(true);
-        const int height = label->heightForWidth(label->width());
-        const int bottomRoom = label->parentWidget()->height() - label->y();
-        label->resize(label->width(), std::max(label->height(), std::min(height, bottomRoom)));
-        return;
+        label->resize(label->width(), std::max(label->height(), std::min(label->heightForWidth(label->width()), room.height())));
     }
     QFont font = widget->font();
-    while (NeededWidth(widget) > widget->width() && font.pointSizeF() > 5) {
+    while (CutsItsText(widget) && font.pointSizeF() > 4) {
         font.setPointSizeF(font.pointSizeF() - 0.5);
         widget->setFont(font);
     }
@@ -255,11 +269,7 @@ const QList<Language> &MenuLanguages()
         { QStringLiteral("en"), QStringLiteral("English") },
         { QStringLiteral("de"), QStringLiteral("Deutsch") },
         { QStringLiteral("fr"), QStringLiteral("Français") },
-        { QStringLiteral("es"), QStringLiteral("Español") },
-        { QStringLiteral("it"), QStringLiteral("Italiano") },
         { QStringLiteral("sl"), QStringLiteral("Slovenščina") },
-        { QStringLiteral("pt"), QStringLiteral("Português") },
-        { QStringLiteral("pl"), QStringLiteral("Polski") },
     };
     return languages;
 }

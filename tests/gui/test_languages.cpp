@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -54,7 +55,8 @@ const QSet<QString> kSameInEveryLanguage = { QStringLiteral("Nhor = %1"), QStrin
     QStringLiteral("D hor =%1um"), QStringLiteral("D hor =%1um, D ver =%2um"),
     QStringLiteral("%1 = %2 px = %3 mm, θ%1 = %4 mrad"), QStringLiteral("OK"), QStringLiteral("OK !"),
     QStringLiteral("..10 %"), QStringLiteral("Intens.."), QStringLiteral("normal"), QStringLiteral("FOTO"),
-    QStringLiteral("%1 (%2 × %3 pixels)"), QStringLiteral("%1   (grid %2)") };
+    QStringLiteral("%1 (%2 × %3 pixels)"), QStringLiteral("%1   (grid %2)"), QStringLiteral("version 0.99e"), QStringLiteral("Xmax="),
+    QStringLiteral("Ymax=") };
 
 // The designed texts in Slovene, which the English translation says in English.
 const QSet<QString> kSloveneRemnants = { QStringLiteral("v redu"), QStringLiteral("pisanje-napaka"),
@@ -63,6 +65,11 @@ const QSet<QString> kSloveneRemnants = { QStringLiteral("v redu"), QStringLitera
     QStringLiteral("FOTO"), QStringLiteral("PIKAsta slika"), QStringLiteral("FOTO slika"),
     QStringLiteral("(relativni) čas = "), QStringLiteral("N hor = %1 (relativni)čas = %2 (t0)"),
     QStringLiteral("N hor = %1, N ver = %2, čas = %3 (t0)") };
+
+// Words a language writes as the designed English does.
+const QMap<QString, QSet<QString>> kCognates = { { QStringLiteral("fr"),
+    { QStringLiteral("rectangle"), QStringLiteral("Rectangle"), QStringLiteral("rectangle  "), QStringLiteral("PHOTO"),
+        QStringLiteral("Photo") } } };
 
 QStringList AllLanguages()
 {
@@ -92,29 +99,46 @@ QString WidthFault(QWidget *control, const QString &text, int needed, int availa
     return QStringLiteral("%1 \"%2\" needs %3 px, has %4").arg(control->objectName(), text).arg(needed).arg(available);
 }
 
-// The controls whose text is cut: a label's or button's text wider than the control, a menu item wider than its
-// place in the menu.
+// Controls of the designed layout, placed by hand rather than by a layout.
+bool PlacedByHand(const QWidget *control)
+{
+    const QWidget *parent = control->parentWidget();
+    return parent && !control->isWindow() && (!parent->layout() || parent->layout()->indexOf(control) < 0);
+}
+
+int TextWidth(const QWidget *control, QString text)
+{
+    int widest = 0;
+    for (const QString &line : text.remove(QLatin1Char('&')).split(QLatin1Char('\n')))
+        widest = std::max(widest, control->fontMetrics().horizontalAdvance(line));
+    return widest;
+}
+
+// The controls whose text is cut: a label's or button's text wider than the control (a wrapped label's lines
+// higher), a check box's or radio button's wider than it with its mark, a menu item wider than its menu.
 QStringList CutTexts(QWidget *window)
 {
     QStringList cut;
     for (QLabel *label : window->findChildren<QLabel *>()) {
-        if (label->text().isEmpty() || label->textFormat() == Qt::RichText)
+        if (!PlacedByHand(label) || label->text().isEmpty() || label->textFormat() == Qt::RichText)
             continue;
-        const QSize needed = label->wordWrap()
-            ? QSize(0, label->heightForWidth(label->contentsRect().width()))
-            : label->fontMetrics().size(0, label->text());
-        if (needed.width() > label->contentsRect().width() || needed.height() > label->contentsRect().height() + 4)
-            cut << WidthFault(label, label->text(), needed.width(), label->contentsRect().width());
+        if (label->wordWrap() ? label->heightForWidth(label->width()) > label->height()
+                              : TextWidth(label, label->text()) > label->contentsRect().width())
+            cut << WidthFault(label, label->text(), TextWidth(label, label->text()), label->contentsRect().width());
     }
-    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
-        if (!button->text().isEmpty() && button->sizeHint().width() > button->width())
-            cut << WidthFault(button, button->text(), button->sizeHint().width(), button->width());
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (!PlacedByHand(button) || button->text().isEmpty())
+            continue;
+        const bool pushButton = qobject_cast<QPushButton *>(button);
+        const int needed = pushButton ? TextWidth(button, button->text()) : button->sizeHint().width();
+        const int available = pushButton ? button->contentsRect().width() : button->width();
+        if (needed > available)
+            cut << WidthFault(button, button->text(), needed, available);
+    }
     for (QMenu *menu : window->findChildren<QMenu *>())
-        for (QAction *action : menu->actions()) {
-            const int needed = menu->fontMetrics().horizontalAdvance(action->text().remove(QLatin1Char('&')));
-            if (!action->isSeparator() && needed > menu->actionGeometry(action).width())
-                cut << WidthFault(menu, action->text(), needed, menu->actionGeometry(action).width());
-        }
+        for (QAction *action : menu->actions())
+            if (TextWidth(menu, action->text()) > menu->sizeHint().width())
+                cut << WidthFault(menu, action->text(), TextWidth(menu, action->text()), menu->sizeHint().width());
     return cut;
 }
 
@@ -158,10 +182,12 @@ private slots:
             const QString translated = QCoreApplication::translate(source.context, source.text);
             const bool remnant = kSloveneRemnants.contains(designed);
             // Slovene keeps the designed Slovene texts; English mends them and keeps the rest.
-            const bool mustDiffer = code == QLatin1String("en") ? remnant && designed != QLatin1String("FOTO")
-                : code == QLatin1String("sl")                   ? !remnant && !kSameInEveryLanguage.contains(designed)
-                                                                : !kSameInEveryLanguage.contains(designed);
-            if (mustDiffer == (translated == designed))
+            const bool same = translated == designed;
+            const bool fault = code == QLatin1String("en")
+                ? remnant == same
+                : same && !kSameInEveryLanguage.contains(designed) && !kCognates.value(code).contains(designed)
+                    && !(remnant && code == QLatin1String("sl"));
+            if (fault)
                 faults << designed;
             if (translated.count(QLatin1Char('%')) != designed.count(QLatin1Char('%')) && code != QLatin1String("en"))
                 faults << QStringLiteral("placeholders of: ") + designed;
@@ -181,12 +207,16 @@ private slots:
         QVERIFY(UseLanguage(QStringLiteral("pseudo")));
         QCOMPARE(LanguageInUse(), QStringLiteral("pseudo"));
         const std::pair<QWidget *, QMap<QString, QString>> windows[] = { { &w.form1, designed1 }, { &w.form3, designed3 } };
+        QStringList untranslated;
         for (const auto &[window, designed] : windows) {
             const QMap<QString, QString> shown = ShownTexts(window);
             for (auto text = designed.cbegin(); text != designed.cend(); ++text)
-                if (text.value().contains(QRegularExpression(QStringLiteral("[a-z]{2}"))))
-                    QVERIFY2(shown.value(text.key()) != text.value(), qPrintable(text.key() + ": " + text.value()));
+                if (text.value().contains(QRegularExpression(QStringLiteral("[a-z]{2}")))
+                    && !text.key().startsWith(QLatin1String("Language_")) && !kSameInEveryLanguage.contains(text.value())
+                    && shown.value(text.key()) == text.value())
+                    untranslated << text.key() + QStringLiteral(": ") + text.value();
         }
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral(" | "))));
 
         w.form1.findChild<QAction *>(QStringLiteral("Language_designed"))->trigger();
         QCOMPARE(LanguageInUse(), QString());

@@ -26,8 +26,8 @@ namespace ondix {
 
 namespace {
 
-const char *const kScaleTo100 = QT_TRANSLATE_NOOP("GraphPanel", "..to 100%");
-const char *const kScaleTo10 = QT_TRANSLATE_NOOP("GraphPanel", "..to 10%");
+const char *const kScaleTo100 = QT_TRANSLATE_NOOP("ondix::GraphPanel", "..to 100%");
+const char *const kScaleTo10 = QT_TRANSLATE_NOOP("ondix::GraphPanel", "..to 10%");
 
 /// Copies a graph's working canvas into its picture, plain or ANDed over what the picture shows.
 void ShowGraph(const GraphPlotter &plotter, GraphAxis axis, PictureBox *picture, bool add)

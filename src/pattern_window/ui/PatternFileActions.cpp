@@ -29,11 +29,11 @@ namespace ondix {
 namespace {
 
 // Status texts of the file-status label.
-const char *const kWritten = QT_TRANSLATE_NOOP("PatternFileActions", "v redu");
-const char *const kCannotCreate = QT_TRANSLATE_NOOP("PatternFileActions", "pisanje-napaka");
-const char *const kWriteFailed = QT_TRANSLATE_NOOP("PatternFileActions", "pisanje napaka");
-const char *const kCannotOpen = QT_TRANSLATE_NOOP("PatternFileActions", "napaka!");
-const char *const kRead = QT_TRANSLATE_NOOP("PatternFileActions", "operacija OK");
+const char *const kWritten = QT_TRANSLATE_NOOP("ondix::PatternFileActions", "v redu");
+const char *const kCannotCreate = QT_TRANSLATE_NOOP("ondix::PatternFileActions", "pisanje-napaka");
+const char *const kWriteFailed = QT_TRANSLATE_NOOP("ondix::PatternFileActions", "pisanje napaka");
+const char *const kCannotOpen = QT_TRANSLATE_NOOP("ondix::PatternFileActions", "napaka!");
+const char *const kRead = QT_TRANSLATE_NOOP("ondix::PatternFileActions", "operacija OK");
 
 QFileDialog *makeDialog(QWidget *parent, const char *name, QFileDialog::AcceptMode mode)
 {

@@ -31,8 +31,8 @@ namespace ondix {
 namespace {
 
 const char *const kNormalAreaHint
-    = QT_TRANSLATE_NOOP("PatternView", "diffraction pattern-click to switch mouse mode ON/OFF");
-const char *const kBigAreaHint = QT_TRANSLATE_NOOP("PatternView", "diffraction pattern");
+    = QT_TRANSLATE_NOOP("ondix::PatternView", "diffraction pattern-click to switch mouse mode ON/OFF");
+const char *const kBigAreaHint = QT_TRANSLATE_NOOP("ondix::PatternView", "diffraction pattern");
 
 // The plain copy of MAKE: the pattern goes into the picture pixel for pixel from the top-left corner; the
 // picture keeps its own size, so what does not fit is cut off. What the pattern does not cover (the last

@@ -19,7 +19,7 @@ namespace ondix {
 
 namespace {
 
-const char *const kTitle = QT_TRANSLATE_NOOP("PictureExport", "Save picture as");
+const char *const kTitle = QT_TRANSLATE_NOOP("ondix::PictureExport", "Save picture as");
 
 } // namespace
 

@@ -23,12 +23,12 @@ MediaPlayer::MediaPlayer(QWidget *parent)
         const char *spokenName;
         QColor colour;
     };
-    const Key keys[] = { { Button::Play, "PlayButton", "\u25B6", QT_TRANSLATE_NOOP("MediaPlayer", "Play the recording"),
+    const Key keys[] = { { Button::Play, "PlayButton", "\u25B6", QT_TRANSLATE_NOOP("ondix::MediaPlayer", "Play the recording"),
                              QColor(0, 128, 0) },
-        { Button::Pause, "PauseButton", "\u2016", QT_TRANSLATE_NOOP("MediaPlayer", "Pause the recording"),
+        { Button::Pause, "PauseButton", "\u2016", QT_TRANSLATE_NOOP("ondix::MediaPlayer", "Pause the recording"),
             QColor(128, 128, 0) },
         { Button::Stop, "StopButton", "\u25A0",
-            QT_TRANSLATE_NOOP("MediaPlayer", "Stop the recording and hide the player"), QColor(128, 0, 0) } };
+            QT_TRANSLATE_NOOP("ondix::MediaPlayer", "Stop the recording and hide the player"), QColor(128, 0, 0) } };
     for (const Key &key : keys) {
         auto *tool = new QToolButton(this);
         tool->setObjectName(QString::fromLatin1(key.name));
