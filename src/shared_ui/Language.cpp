@@ -232,16 +232,17 @@ void FitText(QWidget *widget)
     KeepDesigned(widget);
     const QSize room = widget->parentWidget()->size() - QSize(widget->x(), widget->y());
     const bool checkable = !qobject_cast<QLabel *>(widget) && !qobject_cast<QPushButton *>(widget);
-    const int needed = checkable
-        ? widget->sizeHint().width()
-        : TextWidth(widget, qobject_cast<QLabel *>(widget) ? qobject_cast<QLabel *>(widget)->text()
-                                                           : qobject_cast<QAbstractButton *>(widget)->text())
+    const int needed = checkable ? widget->sizeHint().width()
+                                 : TextWidth(widget,
+                                       qobject_cast<QLabel *>(widget) ? qobject_cast<QLabel *>(widget)->text()
+                                                                      : qobject_cast<QAbstractButton *>(widget)->text())
             + widget->width() - widget->contentsRect().width();
     widget->resize(std::clamp(needed, widget->width(), std::max(widget->width(), room.width())), widget->height());
     auto *label = qobject_cast<QLabel *>(widget);
     if (label && CutsItsText(label)) {
         label->setWordWrap(true);
-        label->resize(label->width(), std::max(label->height(), std::min(label->heightForWidth(label->width()), room.height())));
+        label->resize(
+            label->width(), std::max(label->height(), std::min(label->heightForWidth(label->width()), room.height())));
     }
     QFont font = widget->font();
     while (CutsItsText(widget) && font.pointSizeF() > 4) {

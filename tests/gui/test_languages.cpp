@@ -55,8 +55,8 @@ const QSet<QString> kSameInEveryLanguage = { QStringLiteral("Nhor = %1"), QStrin
     QStringLiteral("D hor =%1um"), QStringLiteral("D hor =%1um, D ver =%2um"),
     QStringLiteral("%1 = %2 px = %3 mm, θ%1 = %4 mrad"), QStringLiteral("OK"), QStringLiteral("OK !"),
     QStringLiteral("..10 %"), QStringLiteral("Intens.."), QStringLiteral("normal"), QStringLiteral("FOTO"),
-    QStringLiteral("%1 (%2 × %3 pixels)"), QStringLiteral("%1   (grid %2)"), QStringLiteral("version 0.99e"), QStringLiteral("Xmax="),
-    QStringLiteral("Ymax=") };
+    QStringLiteral("%1 (%2 × %3 pixels)"), QStringLiteral("%1   (grid %2)"), QStringLiteral("version 0.99e"),
+    QStringLiteral("Xmax="), QStringLiteral("Ymax=") };
 
 // The designed texts in Slovene, which the English translation says in English.
 const QSet<QString> kSloveneRemnants = { QStringLiteral("v redu"), QStringLiteral("pisanje-napaka"),
@@ -183,10 +183,9 @@ private slots:
             const bool remnant = kSloveneRemnants.contains(designed);
             // Slovene keeps the designed Slovene texts; English mends them and keeps the rest.
             const bool same = translated == designed;
-            const bool fault = code == QLatin1String("en")
-                ? remnant == same
-                : same && !kSameInEveryLanguage.contains(designed) && !kCognates.value(code).contains(designed)
-                    && !(remnant && code == QLatin1String("sl"));
+            const bool fault = code == QLatin1String("en") ? remnant == same
+                                                           : same && !kSameInEveryLanguage.contains(designed)
+                    && !kCognates.value(code).contains(designed) && !(remnant && code == QLatin1String("sl"));
             if (fault)
                 faults << designed;
             if (translated.count(QLatin1Char('%')) != designed.count(QLatin1Char('%')) && code != QLatin1String("en"))
@@ -206,14 +205,15 @@ private slots:
 
         QVERIFY(UseLanguage(QStringLiteral("pseudo")));
         QCOMPARE(LanguageInUse(), QStringLiteral("pseudo"));
-        const std::pair<QWidget *, QMap<QString, QString>> windows[] = { { &w.form1, designed1 }, { &w.form3, designed3 } };
+        const std::pair<QWidget *, QMap<QString, QString>> windows[]
+            = { { &w.form1, designed1 }, { &w.form3, designed3 } };
         QStringList untranslated;
         for (const auto &[window, designed] : windows) {
             const QMap<QString, QString> shown = ShownTexts(window);
             for (auto text = designed.cbegin(); text != designed.cend(); ++text)
                 if (text.value().contains(QRegularExpression(QStringLiteral("[a-z]{2}")))
-                    && !text.key().startsWith(QLatin1String("Language_")) && !kSameInEveryLanguage.contains(text.value())
-                    && shown.value(text.key()) == text.value())
+                    && !text.key().startsWith(QLatin1String("Language_"))
+                    && !kSameInEveryLanguage.contains(text.value()) && shown.value(text.key()) == text.value())
                     untranslated << text.key() + QStringLiteral(": ") + text.value();
         }
         QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral(" | "))));
@@ -290,8 +290,9 @@ private slots:
     {
         QFETCH(QString, program);
         QByteArray errors;
-        QCOMPARE(RunProgram(program, { QStringLiteral("--lang"), QStringLiteral("xx"), QStringLiteral("-o"),
-                                         QStringLiteral("/nonexistent/never.png") },
+        QCOMPARE(RunProgram(program,
+                     { QStringLiteral("--lang"), QStringLiteral("xx"), QStringLiteral("-o"),
+                         QStringLiteral("/nonexistent/never.png") },
                      &errors),
             2);
         QVERIFY2(errors.contains("\"xx\"") && errors.contains(LanguageCodesText().toUtf8()), errors.constData());

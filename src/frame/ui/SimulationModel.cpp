@@ -97,7 +97,8 @@ ApertureOfShape apertureOf(ShapeSettings &shape)
     MaskRead read = ReadMaskFile(file, shape.maskWidthMicrons);
     if (!read.mask)
         return { std::nullopt,
-            QCoreApplication::translate("ondix::SimulationModel", "the mask %1 cannot be used: %2").arg(file, read.error) };
+            QCoreApplication::translate("ondix::SimulationModel", "the mask %1 cannot be used: %2")
+                .arg(file, read.error) };
     shape.maskCrc32 = read.crc32;
     return { ShapeOfMask(std::move(*read.mask)), {} };
 }

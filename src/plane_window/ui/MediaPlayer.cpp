@@ -23,8 +23,8 @@ MediaPlayer::MediaPlayer(QWidget *parent)
         const char *spokenName;
         QColor colour;
     };
-    const Key keys[] = { { Button::Play, "PlayButton", "\u25B6", QT_TRANSLATE_NOOP("ondix::MediaPlayer", "Play the recording"),
-                             QColor(0, 128, 0) },
+    const Key keys[] = { { Button::Play, "PlayButton", "\u25B6",
+                             QT_TRANSLATE_NOOP("ondix::MediaPlayer", "Play the recording"), QColor(0, 128, 0) },
         { Button::Pause, "PauseButton", "\u2016", QT_TRANSLATE_NOOP("ondix::MediaPlayer", "Pause the recording"),
             QColor(128, 128, 0) },
         { Button::Stop, "StopButton", "\u25A0",
