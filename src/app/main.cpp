@@ -6,6 +6,7 @@
 #include "pattern_window/ui/TForm3.h"
 #include "plane_window/ui/TForm1.h"
 #include "shared_ui/DataFolder.h"
+#include "shared_ui/Language.h"
 #include "shared_ui/TAboutBox.h"
 #include "shared_ui/WindowZoom.h"
 
@@ -57,6 +58,18 @@ ZoomArgument ZoomOfArguments(const QStringList &arguments)
     return asked;
 }
 
+// The language of "--lang CODE" or "--lang=CODE"; none when the option is not given.
+std::optional<QString> LanguageOption(const QStringList &arguments)
+{
+    for (int at = 1; at < arguments.size(); ++at) {
+        if (arguments[at] == QLatin1String("--lang"))
+            return at + 1 < arguments.size() ? arguments[at + 1] : QString();
+        if (arguments[at].startsWith(QLatin1String("--lang=")))
+            return arguments[at].mid(7);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -71,6 +84,15 @@ int main(int argc, char *argv[])
         std::fputs(zoomAsked.refusal.toLocal8Bit().constData(), stderr);
         return kBadArguments;
     }
+
+    // The texts: the language of the command line, else the one chosen in an earlier run, else the designed.
+    const std::optional<QString> language = LanguageOption(QApplication::arguments());
+    if (language && !ondix::IsLanguageCode(*language)) {
+        std::fprintf(stderr, "ondix: unknown language \"%s\": give one of %s\n", qUtf8Printable(*language),
+            qUtf8Printable(ondix::LanguageCodesText()));
+        return kBadArguments;
+    }
+    ondix::UseLanguage(language.value_or(ondix::RememberedLanguage()));
 
     ondix::Simulation simulation;
     ondix::SimulationModel model(simulation);

@@ -17,38 +17,47 @@ std::string micrometres(double metres, double perMetre)
     return std::to_string(Round(metres * perMetre));
 }
 
-const char *apertureName(std::int32_t kind)
+std::string apertureName(std::int32_t kind, const CaptionWords &words)
 {
     switch (kind) {
     case kSlit:
-        return "slit";
+        return words.slit;
     case kCircle:
-        return "circle";
+        return words.circle;
     case kRectangle:
-        return "rectangle";
+        return words.rectangle;
     default:
         return "";
     }
 }
 
+std::string shortest(double number)
+{
+    // to_chars writes the shortest text that reads back as the same number, with '.' in any locale.
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, number).ptr;
+    return std::string(text, end);
+}
+
 /// "on slit (aperture), illuminated with20 % red light, 50 % green light, 100 % blue light.", each light
 /// followed by its wavelength, " (633 nm)", when the picture was made with chosen wavelengths.
-std::string lightLine(const SimulationState &state, const LightOptions &applied)
+std::string lightLine(const SimulationState &state, const LightOptions &applied, const CaptionWords &words)
 {
     const bool named = applied.wavelengthNm != LightOptions::kDesignedWavelengthsNm;
-    const auto light = [&](int percent, const char *colour, int nanometres) {
-        std::string text = std::to_string(percent) + " % " + colour + " light";
+    const auto light = [&](int percent, const std::string &colour, int nanometres) {
+        std::string text = FillWords(words.light, { std::to_string(percent), colour });
         if (named)
             text += " (" + std::to_string(nanometres) + " nm)";
         return text;
     };
     const auto &nm = applied.wavelengthNm;
-    return "on " + std::string(apertureName(state.ApertureKind)) + " (aperture), illuminated with"
-        + light(state.RedPercent, "red", nm[0]) + ", " + light(state.GreenPercent, "green", nm[1]) + ", "
-        + light(state.BluePercent, "blue", nm[2]) + ".";
+    return FillWords(words.lightLine, { apertureName(state.ApertureKind, words) })
+        + light(state.RedPercent, words.red, nm[0]) + ", " + light(state.GreenPercent, words.green, nm[1]) + ", "
+        + light(state.BluePercent, words.blue, nm[2]) + ".";
 }
 
-std::vector<CaptionLine> captionLines(const SimulationState &state, const LightOptions &applied)
+std::vector<CaptionLine> captionLines(
+    const SimulationState &state, const LightOptions &applied, const CaptionWords &words)
 {
     using std::to_string;
     const std::int32_t kind = state.ApertureKind;
@@ -57,59 +66,64 @@ std::vector<CaptionLine> captionLines(const SimulationState &state, const LightO
     const std::string Dver = micrometres(state.Dver, 1000000);
 
     std::vector<CaptionLine> lines;
-    lines.push_back({ 20, "diffraction pattern..." });
-    lines.push_back({ 60, lightLine(state, applied) });
+    lines.push_back({ 20, words.title });
+    lines.push_back({ 60, lightLine(state, applied, words) });
     // A slit is one row of apertures, so its caption names neither a vertical count nor a vertical spacing.
     if (kind == kSlit)
-        lines.push_back({ 120,
-            "N hor = " + to_string(state.Nhor) + " (relativni)čas = " + to_string(state.ExposureTime) + " (t0)" });
+        lines.push_back({ 120, FillWords(words.slitCounts, { to_string(state.Nhor), to_string(state.ExposureTime) }) });
     else
         lines.push_back({ 120,
-            "N hor = " + to_string(state.Nhor) + ", N ver = " + to_string(state.Nver)
-                + ", čas = " + to_string(state.ExposureTime) + " (t0)" });
+            FillWords(words.counts, { to_string(state.Nhor), to_string(state.Nver), to_string(state.ExposureTime) }) });
     if (kind == kSlit)
-        lines.push_back({ 180, "d hor =" + dhor + "um" });
+        lines.push_back({ 180, FillWords(words.slitSize, { dhor }) });
     else if (kind == kCircle)
-        lines.push_back({ 180, "radius =" + micrometres(state.dhor, 500000) + "um" });
+        lines.push_back({ 180, FillWords(words.radius, { micrometres(state.dhor, 500000) }) });
     else if (kind == kRectangle)
-        lines.push_back({ 180, "d hor =" + dhor + "um, d ver =" + micrometres(state.dver, 1000000) + "um" });
+        lines.push_back({ 180, FillWords(words.rectangleSize, { dhor, micrometres(state.dver, 1000000) }) });
     if (kind == kSlit)
-        lines.push_back({ 240, "D hor =" + Dhor + "um" });
+        lines.push_back({ 240, FillWords(words.slitDistance, { Dhor }) });
     else
-        lines.push_back({ 240, "D hor =" + Dhor + "um, D ver =" + Dver + "um" });
+        lines.push_back({ 240, FillWords(words.distances, { Dhor, Dver }) });
     return lines;
 }
 
 } // namespace
 
-std::vector<CaptionLine> CaptionLines(const SimulationState &state)
+std::string FillWords(const std::string &pattern, const std::vector<std::string> &values)
 {
-    return captionLines(state, LightOptions {});
+    std::string text;
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+        const char next = at + 1 < pattern.size() ? pattern[at + 1] : '\0';
+        const std::size_t index = static_cast<std::size_t>(next - '1');
+        if (pattern[at] == '%' && next >= '1' && next <= '9' && index < values.size()) {
+            text += values[index];
+            ++at;
+        } else {
+            text += pattern[at];
+        }
+    }
+    return text;
 }
 
-CaptionLine DisplayGammaCaptionLine(double gamma)
+std::vector<CaptionLine> CaptionLines(const SimulationState &state, const CaptionWords &words)
 {
-    // to_chars writes the shortest text that reads back as the same number, with '.' in any locale.
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, gamma).ptr;
-    return { 300, "display gamma = " + std::string(text, end) };
+    return captionLines(state, LightOptions {}, words);
 }
 
-std::string BenchCaptionText(const BenchSettings &bench)
+CaptionLine DisplayGammaCaptionLine(double gamma, const CaptionWords &words)
 {
-    char metres[32];
-    const auto end = std::to_chars(metres, metres + sizeof metres, bench.screenDistance).ptr;
-    const std::string distance(metres, end);
-    if (bench.lens)
-        return "screen " + distance + " m away, in the focal plane of a lens of focal length " + distance + " m";
-    return "screen " + distance + " m away without a lens: the light that arrives there";
+    return { 300, FillWords(words.displayGamma, { shortest(gamma) }) };
 }
 
-std::string ImagingCaptionText(const ImagingSettings &imaging)
+std::string BenchCaptionText(const BenchSettings &bench, const CaptionWords &words)
+{
+    return FillWords(bench.lens ? words.benchLens : words.benchNoLens, { shortest(bench.screenDistance) });
+}
+
+std::string ImagingCaptionText(const ImagingSettings &imaging, const CaptionWords &words)
 {
     const bool filtered = !imaging.filter.empty() && imaging.filter != "none";
-    return "image behind a second lens of the same focal length; "
-        + (filtered ? "filter " + imaging.filter + " (mm) in the focal plane" : std::string("no filter"));
+    return FillWords(words.imaging, { filtered ? FillWords(words.filter, { imaging.filter }) : words.noFilter });
 }
 
 std::string ExposureFactorText(double factor)
@@ -119,20 +133,21 @@ std::string ExposureFactorText(double factor)
     return text;
 }
 
-std::vector<CaptionLine> LightCaptionLines(const LightOptions &options, int offset, double exposureFactor)
+std::vector<CaptionLine> LightCaptionLines(
+    const LightOptions &options, int offset, double exposureFactor, const CaptionWords &words)
 {
     std::vector<std::string> texts;
     if (options.whiteLight)
-        texts.push_back("white light 380-780 nm, " + std::to_string(options.whiteLightPercent) + " %");
+        texts.push_back(FillWords(words.whiteLight, { std::to_string(options.whiteLightPercent) }));
     if (options.trueColour)
-        texts.push_back("true colours (CIE 1931 2 deg); light outside 380-780 nm is invisible");
+        texts.push_back(words.trueColour);
     if (options.physicalBrightness)
-        texts.push_back("physical brightness: centre as (N x area)^2 / wavelength^2");
+        texts.push_back(words.physicalBrightness);
     if (options.fullRange)
-        texts.push_back("full range: circles drawn beyond the J1 argument 16.1");
+        texts.push_back(words.fullRange);
     if (options.autoExposure || options.exposureStops != 0.0)
-        texts.push_back(std::string(options.autoExposure ? "auto exposure: " : "exposure ")
-            + ExposureFactorText(exposureFactor) + " on top of the exposure time");
+        texts.push_back(FillWords(
+            options.autoExposure ? words.autoExposure : words.exposure, { ExposureFactorText(exposureFactor) }));
     std::vector<CaptionLine> lines;
     for (const std::string &text : texts) {
         lines.push_back({ offset, text });
@@ -141,28 +156,28 @@ std::vector<CaptionLine> LightCaptionLines(const LightOptions &options, int offs
     return lines;
 }
 
-std::string ShapeCaptionText(const ShapeSettings &shape)
+std::string ShapeCaptionText(const ShapeSettings &shape, const CaptionWords &words)
 {
     if (!shape.usesMask())
-        return "aperture " + shape.text + " (um) in place of the apertures above";
-    return "aperture: the mask " + std::filesystem::path(shape.maskFile).filename().string() + ", "
-        + std::to_string(static_cast<long>(std::lround(shape.maskWidthMicrons)))
-        + " um wide, in place of the apertures above";
+        return FillWords(words.shape, { shape.text });
+    return FillWords(words.mask,
+        { std::filesystem::path(shape.maskFile).filename().string(),
+            std::to_string(static_cast<long>(std::lround(shape.maskWidthMicrons))) });
 }
 
 std::vector<CaptionLine> ExtensionCaptionLines(
-    const SimulationState &state, const ExtensionSettings &settings, double exposureFactor)
+    const SimulationState &state, const ExtensionSettings &settings, double exposureFactor, const CaptionWords &words)
 {
     const TeachingAids &aids = settings.aids;
     std::vector<std::string> texts;
     if (settings.shape.on)
-        texts.push_back(ShapeCaptionText(settings.shape));
+        texts.push_back(ShapeCaptionText(settings.shape, words));
     if (aids.showsGamma())
-        texts.push_back(DisplayGammaCaptionLine(aids.displayGamma).text);
+        texts.push_back(DisplayGammaCaptionLine(aids.displayGamma, words).text);
     if (aids.theoryMarks)
-        texts.push_back("theory marks: short ticks and circles dark, long ticks principal maxima, crossed missing");
+        texts.push_back(words.theoryMarks);
     if (aids.ruler)
-        texts.push_back("ruler: millimetres of the observation plane from the centre");
+        texts.push_back(words.ruler);
     std::vector<CaptionLine> lines;
     int offset = 300;
     for (std::string &text : texts) {
@@ -170,20 +185,21 @@ std::vector<CaptionLine> ExtensionCaptionLines(
         offset += 60;
     }
     for (CaptionLine &line :
-        LightCaptionLines(AppliedLight(state, settings.light, settings.bench), offset, exposureFactor))
+        LightCaptionLines(AppliedLight(state, settings.light, settings.bench), offset, exposureFactor, words))
         lines.push_back(std::move(line));
     if (settings.bench.anyOn())
-        lines.push_back({ lines.empty() ? offset : lines.back().offset + 60, BenchCaptionText(settings.bench) });
+        lines.push_back({ lines.empty() ? offset : lines.back().offset + 60, BenchCaptionText(settings.bench, words) });
     if (settings.imaging.on)
-        lines.push_back({ lines.empty() ? offset : lines.back().offset + 60, ImagingCaptionText(settings.imaging) });
+        lines.push_back(
+            { lines.empty() ? offset : lines.back().offset + 60, ImagingCaptionText(settings.imaging, words) });
     return lines;
 }
 
 std::vector<CaptionLine> PrintedCaption(
-    const SimulationState &state, const ExtensionSettings &settings, double exposureFactor)
+    const SimulationState &state, const ExtensionSettings &settings, double exposureFactor, const CaptionWords &words)
 {
-    std::vector<CaptionLine> caption = captionLines(state, AppliedLight(state, settings.light, settings.bench));
-    for (CaptionLine &line : ExtensionCaptionLines(state, settings, exposureFactor))
+    std::vector<CaptionLine> caption = captionLines(state, AppliedLight(state, settings.light, settings.bench), words);
+    for (CaptionLine &line : ExtensionCaptionLines(state, settings, exposureFactor, words))
         caption.push_back(std::move(line));
     return caption;
 }

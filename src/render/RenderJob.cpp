@@ -25,6 +25,7 @@
 #include "pattern_window/ui/PrintLayout.h"
 #include "pattern_window/ui/RasterImage.h"
 #include "render/ImageOutput.h"
+#include "shared_ui/Language.h"
 
 #include <QFile>
 #include <QString>
@@ -353,7 +354,7 @@ std::vector<Output> makeOutputs(const RenderOptions &options, Simulation &simula
                                          : ExposureFactor(StateAtResolution(simulation.state, options.resolution),
                                              raster.width(), raster.height(), simulation.j1, light);
         const QByteArray pdf = PatternPagePdf(
-            imageOfRaster(), PrintedCaption(simulation.state, extensions, exposure), options.printSize);
+            imageOfRaster(), PrintedCaption(simulation.state, extensions, exposure, TranslatedCaptionWords()), options.printSize);
         if (pdf.isEmpty())
             throw RenderError(*options.pdfFile + ": cannot be written: the PDF page cannot be made");
         outputs.push_back({ *options.pdfFile, pdf });

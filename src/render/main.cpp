@@ -3,6 +3,7 @@
 #include "frame/PendingTemporaries.h"
 #include "render/RenderJob.h"
 #include "render/RenderOptions.h"
+#include "shared_ui/Language.h"
 
 #include <QGuiApplication>
 
@@ -23,6 +24,24 @@ int fail(const std::string &message, bool suggestHelp)
     return kFailure;
 }
 
+// Takes "--lang CODE" or "--lang=CODE" out of the arguments: the language of the caption and the messages.
+std::optional<std::string> TakeLanguage(std::vector<std::string> &arguments)
+{
+    std::optional<std::string> code;
+    for (auto at = arguments.begin(); at != arguments.end() && *at != "--";) {
+        if (*at == "--lang" && std::next(at) != arguments.end()) {
+            code = *std::next(at);
+            at = arguments.erase(at, std::next(at, 2));
+        } else if (at->starts_with("--lang=")) {
+            code = at->substr(7);
+            at = arguments.erase(at);
+        } else {
+            ++at;
+        }
+    }
+    return code;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -30,9 +49,14 @@ int main(int argc, char *argv[])
     using namespace ondix::render;
     // Ctrl+C or a kill while the outputs are written leaves none of their temporary files behind.
     ondix::RemoveTemporariesOnInterrupt();
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    const std::optional<std::string> language = TakeLanguage(arguments);
+    if (language && !ondix::IsLanguageCode(QString::fromStdString(*language)))
+        return fail(
+            "unknown language \"" + *language + "\": give one of " + ondix::LanguageCodesText().toStdString(), false);
     RenderOptions options;
     try {
-        options = ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
+        options = ParseRenderOptions(arguments);
     } catch (const UsageError &error) {
         return fail(error.what(), true);
     }
@@ -44,11 +68,13 @@ int main(int argc, char *argv[])
     // Drawing text for graphs and pages needs a GUI application, but never a display. Pictures and tables
     // need none, and a run that makes only those starts faster without one.
     std::optional<QGuiApplication> application;
-    if (options.graphsPrefix || options.pdfFile) {
+    if (options.graphsPrefix || options.pdfFile || language) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         application.emplace(argc, argv);
     }
+    if (language)
+        ondix::UseLanguage(QString::fromStdString(*language));
     try {
         RunRender(options);
     } catch (const UsageError &error) {

@@ -29,11 +29,11 @@ QString readHelpDocument(const QString &helpFile, QString &problem)
     QFile file(helpFile);
     if (QFileInfo(helpFile).exists() && !QFileInfo(helpFile).isFile()) {
         // A folder, a pipe or a device: reading it could block for ever.
-        problem = QStringLiteral("The help file \"%1\" is not a regular file.").arg(helpFile);
+        problem = HelpViewer::tr("The help file \"%1\" is not a regular file.").arg(helpFile);
         return {};
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        problem = QStringLiteral("The help file \"%1\" cannot be opened: %2.").arg(helpFile, file.errorString());
+        problem = HelpViewer::tr("The help file \"%1\" cannot be opened: %2.").arg(helpFile, file.errorString());
         return {};
     }
     // Help files are small; a limit keeps a wrong file (a device, a huge foreign file) from stalling us.
@@ -59,7 +59,7 @@ HelpViewer::HelpViewer(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(QStringLiteral("Ondix help"));
+    setWindowTitle(tr("Ondix help"));
     resize(620, 520);
 
     m_browser = new QTextBrowser(this);
@@ -67,10 +67,10 @@ HelpViewer::HelpViewer(QWidget *parent)
     m_browser->setOpenLinks(false);
     connect(m_browser, &QTextBrowser::anchorClicked, this, &HelpViewer::followLink);
 
-    auto *contents = new QPushButton(QStringLiteral("Contents"), this);
+    auto *contents = new QPushButton(tr("Contents"), this);
     contents->setObjectName(QStringLiteral("HelpContents"));
     connect(contents, &QPushButton::clicked, this, [this] { showTopic(m_helpFile, kContents); });
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    auto *close = new QPushButton(tr("Close"), this);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     // Says when the chosen language's help lacks the topic; hidden while there is nothing to say.
@@ -129,7 +129,7 @@ bool HelpViewer::showTopic(const QString &helpFile, int context)
     }
     const QString topic = TopicHtml(document, context);
     if (topic.isEmpty()) {
-        showError(QStringLiteral("The help file \"%1\" has no topic %2.").arg(helpFile).arg(context));
+        showError(tr("The help file \"%1\" has no topic %2.").arg(helpFile).arg(context));
         return false;
     }
     m_error.clear();
@@ -210,9 +210,9 @@ void HelpViewer::followLink(const QUrl &url)
 void HelpViewer::showError(const QString &message)
 {
     m_error = message;
-    m_browser->setHtml(QStringLiteral("<h2>Help is not available</h2><p>%1</p>"
-                                      "<p>The help belongs in the program's base folder; it is named in the file "
-                                      "\"slike\" in the current folder, or is the installed data folder.</p>")
+    m_browser->setHtml(tr("<h2>Help is not available</h2><p>%1</p>"
+                          "<p>The help belongs in the program's base folder; it is named in the file "
+                          "\"slike\" in the current folder, or is the installed data folder.</p>")
                            .arg(message.toHtmlEscaped()));
 }
 

@@ -42,7 +42,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setFixedSize(298, 242);
     SetGroundColour(this, colours::kNavy);
 
@@ -62,18 +62,18 @@ TAboutBox::TAboutBox(QWidget *parent)
     big.setPointSize(big.pointSize() * 2 + 4);
     big.setItalic(false);
     ProductName->setFont(big);
-    Version = MakeLabel(panel, "Version", QStringLiteral("version 0.99e"), QRect(150, 70, 124, 18), colours::kSilver);
-    Comments = MakeLabel(panel, "Comments", QStringLiteral("ENGLISH"), QRect(150, 92, 124, 18), colours::kSilver);
+    Version = MakeLabel(panel, "Version", tr("version 0.99e"), QRect(150, 70, 124, 18), colours::kSilver);
+    Comments = MakeLabel(panel, "Comments", tr("ENGLISH"), QRect(150, 92, 124, 18), colours::kSilver);
     for (QLabel *label : { Version, Comments }) {
         QFont font = label->font();
         font.setItalic(false);
         label->setFont(font);
     }
-    auto *note = MakeLabel(
-        panel, "Note", QStringLiteral("Fraunhofer diffraction\nof light"), QRect(8, 144, 266, 36), colours::kSilver);
+    auto *note
+        = MakeLabel(panel, "Note", tr("Fraunhofer diffraction\nof light"), QRect(8, 144, 266, 36), colours::kSilver);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    OKButton = MakeButton(this, "OKButton", QStringLiteral("OK !"), QRect(111, 206, 75, 28));
+    OKButton = MakeButton(this, "OKButton", tr("OK !"), QRect(111, 206, 75, 28));
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -4,6 +4,7 @@
 #include "pattern_window/PatternFile.h"
 #include "pattern_window/pictures/MaskFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace ondix {
@@ -95,7 +96,9 @@ ApertureOfShape apertureOf(ShapeSettings &shape)
     const QString file = QFile::decodeName(QByteArray::fromStdString(shape.maskFile));
     MaskRead read = ReadMaskFile(file, shape.maskWidthMicrons);
     if (!read.mask)
-        return { std::nullopt, QStringLiteral("the mask %1 cannot be used: %2").arg(file, read.error) };
+        return { std::nullopt,
+            QCoreApplication::translate("ondix::SimulationModel", "the mask %1 cannot be used: %2")
+                .arg(file, read.error) };
     shape.maskCrc32 = read.crc32;
     return { ShapeOfMask(std::move(*read.mask)), {} };
 }

@@ -18,7 +18,7 @@ QString limitText(const SimulationState &state, const BenchSettings &bench)
     if (const std::string sentence = BenchLimitSentence(state, bench, normal.width, normal.height); !sentence.empty())
         return QString::fromStdString(sentence);
     if (const std::string sentence = BenchLimitSentence(state, bench, big.width, big.height); !sentence.empty())
-        return QStringLiteral("at the big size ") + QString::fromStdString(sentence);
+        return BenchReadOut::tr("at the big size ") + QString::fromStdString(sentence);
     return {};
 }
 
@@ -65,7 +65,7 @@ void BenchReadOut::refresh()
     const BenchSettings &bench = m_model.extensions().bench;
     const SimulationState &state = m_model.state();
     BenchSetting->setText(QString::fromStdString(BenchCaptionText(bench)));
-    FresnelNumberLabel->setText(QStringLiteral("Fresnel number of the apertures: ")
+    FresnelNumberLabel->setText(tr("Fresnel number of the apertures: ")
         + QString::fromStdString(FresnelNumberText(state, bench.screenDistance)));
     const QString sentence = QString::fromStdString(NearFieldSentence(state, bench));
     NearFieldNote->setText(sentence);
@@ -76,12 +76,12 @@ void BenchReadOut::refresh()
     NearFieldNote->setVisible(!sentence.isEmpty() && limit.isEmpty());
     const LightOptions &light = m_model.extensions().light;
     const bool lightAsDesigned = !light.whiteLight && !light.trueColour && !light.physicalBrightness;
-    GraphsNote->setText(QStringLiteral("The graphs show the far-field curves, which the lens would give.")
+    GraphsNote->setText(tr("The graphs show the far-field curves, which the lens would give.")
         + (lightAsDesigned ? QString()
-                           : QStringLiteral(" Without a lens the three lights are painted as designed: white "
-                                            "light, true colours and physical brightness need the lens."))
-        + (light.fullRange ? QStringLiteral(" Without a lens every circle is computed over the whole picture "
-                                            "already: full range changes nothing.")
+                           : tr(" Without a lens the three lights are painted as designed: white "
+                                "light, true colours and physical brightness need the lens."))
+        + (light.fullRange ? tr(" Without a lens every circle is computed over the whole picture "
+                                "already: full range changes nothing.")
                            : QString()));
     GraphsNote->setVisible(!bench.lens);
     setVisible(bench.anyOn());

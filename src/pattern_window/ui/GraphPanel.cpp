@@ -27,8 +27,8 @@ namespace ondix {
 
 namespace {
 
-const QString kScaleTo100 = QStringLiteral("..to 100%");
-const QString kScaleTo10 = QStringLiteral("..to 10%");
+const char *const kScaleTo100 = QT_TRANSLATE_NOOP("ondix::GraphPanel", "..to 100%");
+const char *const kScaleTo10 = QT_TRANSLATE_NOOP("ondix::GraphPanel", "..to 10%");
 
 /// Copies a graph's working canvas into its picture, plain or ANDed over what the picture shows.
 void ShowGraph(const GraphPlotter &plotter, GraphAxis axis, PictureBox *picture, bool add)
@@ -134,21 +134,20 @@ void GraphPanel::createKindGroup(QWidget *client)
     Panel3 = new QFrame(client);
     Place(Panel3, "Panel3", QRect(478, 230, 160, 68));
     MakeBlack(Panel3);
-    Button18 = MakeButton(Panel3, "Button18", QStringLiteral("avg. RGB int. "), QRect(2, 0, 104, 17),
-        QStringLiteral("average RGB (relative) intensity of diff. patt."));
-    BitBtn10 = MakeButton(Panel3, "BitBtn10", QStringLiteral("Intens.."), QRect(2, 17, 104, 17),
-        QStringLiteral("graph(s) for (relative) intensity"));
-    BitBtn11 = MakeButton(Panel3, "BitBtn11", QStringLiteral("Form f."), QRect(2, 34, 104, 17),
-        QStringLiteral("graph(s) for form factor"));
-    BitBtn12 = MakeButton(Panel3, "BitBtn12", QStringLiteral("Grating f."), QRect(2, 51, 104, 17),
-        QStringLiteral("graph(s) for grating factor"));
-    BitBtn5 = MakeButton(Panel3, "BitBtn5", QStringLiteral("Type of graph"), QRect(2, 0, 104, 68));
-    Button15 = MakeButton(
-        Panel3, "Button15", QStringLiteral("R"), QRect(110, 1, 30, 21), QStringLiteral("graph(s) for red (ON/OFFl)"));
-    Button16 = MakeButton(Panel3, "Button16", QStringLiteral("G"), QRect(110, 24, 30, 21),
-        QStringLiteral("graph(s) for green (ON/OFFl)"));
-    Button17 = MakeButton(
-        Panel3, "Button17", QStringLiteral("B"), QRect(110, 47, 30, 21), QStringLiteral("graph(s) for blue (ON/OFF)"));
+    Button18 = MakeButton(Panel3, "Button18", tr("avg. RGB int. "), QRect(2, 0, 104, 17),
+        tr("average RGB (relative) intensity of diff. patt."));
+    BitBtn10 = MakeButton(
+        Panel3, "BitBtn10", tr("Intens.."), QRect(2, 17, 104, 17), tr("graph(s) for (relative) intensity"));
+    BitBtn11 = MakeButton(Panel3, "BitBtn11", tr("Form f."), QRect(2, 34, 104, 17), tr("graph(s) for form factor"));
+    BitBtn12
+        = MakeButton(Panel3, "BitBtn12", tr("Grating f."), QRect(2, 51, 104, 17), tr("graph(s) for grating factor"));
+    BitBtn5 = MakeButton(Panel3, "BitBtn5", tr("Type of graph"), QRect(2, 0, 104, 68));
+    Button15
+        = MakeButton(Panel3, "Button15", QStringLiteral("R"), QRect(110, 1, 30, 21), tr("graph(s) for red (ON/OFFl)"));
+    Button16 = MakeButton(
+        Panel3, "Button16", QStringLiteral("G"), QRect(110, 24, 30, 21), tr("graph(s) for green (ON/OFFl)"));
+    Button17
+        = MakeButton(Panel3, "Button17", QStringLiteral("B"), QRect(110, 47, 30, 21), tr("graph(s) for blue (ON/OFF)"));
     Label8 = MakeLabel(Panel3, "Label8", QString(), QRect(144, 6, 12, 12));
     Label9 = MakeLabel(Panel3, "Label9", QString(), QRect(144, 29, 12, 12));
     Label10 = MakeLabel(Panel3, "Label10", QString(), QRect(144, 52, 12, 12));
@@ -175,13 +174,13 @@ GraphOptionControls makeGraphOptions(QWidget *parent, const QString &title, cons
 {
     auto *box = new QGroupBox(title, parent);
     Place(box, boxName, place);
-    auto *addGraph = MakeRadio(box, addName, QStringLiteral("+ new graph"), QRect(4, 16, 95, 18),
-        QStringLiteral("plot new graph over old one"));
+    auto *addGraph = MakeRadio(box, addName, GraphPanel::tr("+ new graph"), QRect(4, 16, 95, 18),
+        GraphPanel::tr("plot new graph over old one"));
     auto *newGraph = MakeRadio(
-        box, newName, QStringLiteral("New   graph"), QRect(4, 35, 95, 18), QStringLiteral("new graph on blank space"));
+        box, newName, GraphPanel::tr("New   graph"), QRect(4, 35, 95, 18), GraphPanel::tr("new graph on blank space"));
     newGraph->setChecked(true);
-    auto *boldLines = new QCheckBox(QStringLiteral("Bold lines"), box);
-    Place(boldLines, boldName, QRect(4, 55, 95, 18), QStringLiteral("bold lines (if checked)"));
+    auto *boldLines = new QCheckBox(GraphPanel::tr("Bold lines"), box);
+    Place(boldLines, boldName, QRect(4, 55, 95, 18), GraphPanel::tr("bold lines (if checked)"));
     return { box, addGraph, newGraph, boldLines };
 }
 
@@ -195,53 +194,52 @@ void GraphPanel::createOptions(QWidget *client)
     Panel2->setFrameShape(QFrame::Panel);
     Panel2->setFrameShadow(QFrame::Sunken);
     MakeBlack(Panel2);
-    Label3 = MakeLabel(client, "Label3", QStringLiteral("last graphs for"), QRect(348, 303, 110, 16));
+    Label3 = MakeLabel(client, "Label3", tr("last graphs for"), QRect(348, 303, 110, 16));
     Label4 = MakeLabel(client, "Label4", QStringLiteral(".."), QRect(460, 303, 90, 16));
-    BitBtn2 = MakeButton(client, "BitBtn2", QStringLiteral("..10 %"), QRect(552, 301, 86, 20),
-        QStringLiteral("show lower 10% of graph height.."));
-    const GraphOptionControls yGraph = makeGraphOptions(client, QStringLiteral("Y graph"), "GroupBox2",
-        QRect(346, 322, 101, 78), "RadioButton5", "RadioButton6", "CheckBox1");
+    BitBtn2
+        = MakeButton(client, "BitBtn2", tr("..10 %"), QRect(552, 301, 86, 20), tr("show lower 10% of graph height.."));
+    const GraphOptionControls yGraph = makeGraphOptions(
+        client, tr("Y graph"), "GroupBox2", QRect(346, 322, 101, 78), "RadioButton5", "RadioButton6", "CheckBox1");
     GroupBox2 = yGraph.box;
     RadioButton5 = yGraph.addGraph;
     RadioButton6 = yGraph.newGraph;
     CheckBox1 = yGraph.boldLines;
-    const GraphOptionControls xGraph = makeGraphOptions(client, QStringLiteral("X graph"), "GroupBox3",
-        QRect(449, 322, 101, 78), "RadioButton7", "RadioButton8", "CheckBox2");
+    const GraphOptionControls xGraph = makeGraphOptions(
+        client, tr("X graph"), "GroupBox3", QRect(449, 322, 101, 78), "RadioButton7", "RadioButton8", "CheckBox2");
     GroupBox3 = xGraph.box;
     RadioButton7 = xGraph.addGraph;
     RadioButton8 = xGraph.newGraph;
     CheckBox2 = xGraph.boldLines;
-    BitBtn13 = MakeButton(client, "BitBtn13", QStringLiteral("Delete graphs"), QRect(346, 404, 126, 34),
-        QStringLiteral("delete both graphs"));
+    BitBtn13 = MakeButton(client, "BitBtn13", tr("Delete graphs"), QRect(346, 404, 126, 34), tr("delete both graphs"));
 }
 
 void GraphPanel::addFunctionItems(QMenu *menu)
 {
-    Intenziteta1 = MakeAction(menu, "Intenziteta1", QStringLiteral("Intensity"), true);
-    Oblikovni1 = MakeAction(menu, "Oblikovni1", QStringLiteral("Form factor"), true);
-    Mrezni1 = MakeAction(menu, "Mrezni1", QStringLiteral("Grating factor"), true);
-    Povprecna1 = MakeAction(menu, "Povprecna1", QStringLiteral("Average  RGB intensity "), true);
+    Intenziteta1 = MakeAction(menu, "Intenziteta1", tr("Intensity"), true);
+    Oblikovni1 = MakeAction(menu, "Oblikovni1", tr("Form factor"), true);
+    Mrezni1 = MakeAction(menu, "Mrezni1", tr("Grating factor"), true);
+    Povprecna1 = MakeAction(menu, "Povprecna1", tr("Average  RGB intensity "), true);
     menu->addSeparator();
-    Rdea1 = MakeAction(menu, "Rdea1", QStringLiteral("Red"), true, true);
-    Zelena1 = MakeAction(menu, "Zelena1", QStringLiteral("Green"), true, true);
-    Modra1 = MakeAction(menu, "Modra1", QStringLiteral("Blue"), true, true);
+    Rdea1 = MakeAction(menu, "Rdea1", tr("Red"), true, true);
+    Zelena1 = MakeAction(menu, "Zelena1", tr("Green"), true, true);
+    Modra1 = MakeAction(menu, "Modra1", tr("Blue"), true, true);
     for (QAction *channel : { Rdea1, Zelena1, Modra1 })
         channel->setEnabled(false); // no light of that colour yet
 }
 
 void GraphPanel::addGraphsItems(QMenu *menu)
 {
-    DodajY1 = MakeAction(menu, "DodajY1", QStringLiteral("Add new Y graph"), true, false);
-    NovY1 = MakeAction(menu, "NovY1", QStringLiteral("New Y graph"), true, true);
+    DodajY1 = MakeAction(menu, "DodajY1", tr("Add new Y graph"), true, false);
+    NovY1 = MakeAction(menu, "NovY1", tr("New Y graph"), true, true);
     menu->addSeparator();
-    DodajX1 = MakeAction(menu, "DodajX1", QStringLiteral("Add new X graph"), true, false);
-    NovX1 = MakeAction(menu, "NovX1", QStringLiteral("New X graph"), true, true);
+    DodajX1 = MakeAction(menu, "DodajX1", tr("Add new X graph"), true, false);
+    NovX1 = MakeAction(menu, "NovX1", tr("New X graph"), true, true);
     menu->addSeparator();
-    Debelerte1 = MakeAction(menu, "Debelerte1", QStringLiteral("Bold lines ( X graph)"), true, false);
-    DebelerteY1 = MakeAction(menu, "DebelerteY1", QStringLiteral("Bold lines (Y graphs)"), true, false);
+    Debelerte1 = MakeAction(menu, "Debelerte1", tr("Bold lines ( X graph)"), true, false);
+    DebelerteY1 = MakeAction(menu, "DebelerteY1", tr("Bold lines (Y graphs)"), true, false);
     menu->addSeparator();
     Procent1 = MakeAction(menu, "Procent1", QStringLiteral("10 %"));
-    Brisi1 = MakeAction(menu, "Brisi1", QStringLiteral("Delete graphs"));
+    Brisi1 = MakeAction(menu, "Brisi1", tr("Delete graphs"));
     Brisi1->setShortcut(QKeySequence(Qt::Key_Delete));
 }
 
@@ -443,16 +441,16 @@ void GraphPanel::ClearGraphs(bool toggleScale)
     if (toggleScale) {
         // The caption names the scale the next press chooses; at start it is neither, and the first press
         // shows the lower tenth.
-        if (BitBtn2->text() == kScaleTo100) {
+        if (BitBtn2->text() == tr(kScaleTo100)) {
             m_sim.state.GraphScalePercent = 100;
-            BitBtn2->setText(kScaleTo10);
+            BitBtn2->setText(tr(kScaleTo10));
             Procent1->setText(QStringLiteral("10 %"));
-            BitBtn2->setToolTip(QStringLiteral("now 100% of graph height, but it will be changed to"));
+            BitBtn2->setToolTip(tr("now 100% of graph height, but it will be changed to"));
         } else {
             m_sim.state.GraphScalePercent = 10;
-            BitBtn2->setText(kScaleTo100);
+            BitBtn2->setText(tr(kScaleTo100));
             Procent1->setText(QStringLiteral("100 %"));
-            BitBtn2->setToolTip(QStringLiteral("now 10% of graph height, but it will be changed to"));
+            BitBtn2->setToolTip(tr("now 10% of graph height, but it will be changed to"));
         }
     }
     ShowGraph(m_graphPlotter, GraphAxis::X, Image2, false);
@@ -510,9 +508,9 @@ SectionCurves GraphPanel::curvesOf(const SimulationState &state, const QSize &ar
 
 void GraphPanel::showUndefinedForShape(const QString &caption)
 {
-    const QString text = QStringLiteral("\"%1\" is not defined for an aperture of any shape: it belongs to arrays "
-                                        "of equal apertures. \"Intens..\" and \"avg. RGB int. \" show the shape's "
-                                        "section.")
+    const QString text = tr("\"%1\" is not defined for an aperture of any shape: it belongs to arrays "
+                            "of equal apertures. \"Intens..\" and \"avg. RGB int. \" show the shape's "
+                            "section.")
                              .arg(caption.trimmed());
     QImage note(DesignedSize(Image2), QImage::Format_RGB32);
     note.fill(Qt::white);
@@ -591,22 +589,22 @@ void GraphPanel::BitBtn2Click()
 
 void GraphPanel::BitBtn10Click()
 {
-    RunGraphCommand(kIntensityGraph, QStringLiteral("intensity"), Intenziteta1);
+    RunGraphCommand(kIntensityGraph, tr("intensity"), Intenziteta1);
 }
 
 void GraphPanel::BitBtn11Click()
 {
-    RunGraphCommand(kFormFactorGraph, QStringLiteral("form fact."), Oblikovni1);
+    RunGraphCommand(kFormFactorGraph, tr("form fact."), Oblikovni1);
 }
 
 void GraphPanel::BitBtn12Click()
 {
-    RunGraphCommand(kGratingFactorGraph, QStringLiteral("grating fac."), Mrezni1);
+    RunGraphCommand(kGratingFactorGraph, tr("grating fac."), Mrezni1);
 }
 
 void GraphPanel::Button18Click()
 {
-    RunGraphCommand(kAverageGraph, QStringLiteral("avg.RGB E"), Povprecna1);
+    RunGraphCommand(kAverageGraph, tr("avg.RGB E"), Povprecna1);
 }
 
 void GraphPanel::BitBtn13Click()

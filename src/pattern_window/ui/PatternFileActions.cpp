@@ -29,11 +29,11 @@ namespace ondix {
 namespace {
 
 // Status texts of the file-status label.
-const QString kWritten = QStringLiteral("v redu");
-const QString kCannotCreate = QStringLiteral("pisanje-napaka");
-const QString kWriteFailed = QStringLiteral("pisanje napaka");
-const QString kCannotOpen = QStringLiteral("napaka!");
-const QString kRead = QStringLiteral("operacija OK");
+const char *const kWritten = QT_TRANSLATE_NOOP("ondix::PatternFileActions", "v redu");
+const char *const kCannotCreate = QT_TRANSLATE_NOOP("ondix::PatternFileActions", "pisanje-napaka");
+const char *const kWriteFailed = QT_TRANSLATE_NOOP("ondix::PatternFileActions", "pisanje napaka");
+const char *const kCannotOpen = QT_TRANSLATE_NOOP("ondix::PatternFileActions", "napaka!");
+const char *const kRead = QT_TRANSLATE_NOOP("ondix::PatternFileActions", "operacija OK");
 
 QFileDialog *makeDialog(QWidget *parent, const char *name, QFileDialog::AcceptMode mode)
 {
@@ -42,7 +42,7 @@ QFileDialog *makeDialog(QWidget *parent, const char *name, QFileDialog::AcceptMo
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(mode);
     dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog->setNameFilter(QStringLiteral("*.BPE (*.BPE *.bpe)"));
+    dialog->setNameFilter(PatternFileActions::tr("*.BPE (*.BPE *.bpe)"));
     dialog->setDefaultSuffix(QStringLiteral("BPE"));
     // The file name's completion list is a window of its own: it closes with the dialog, also when Enter
     // chose the file while the list was open.
@@ -92,10 +92,11 @@ bool userAllowsSharedPicture(QWidget *parent, const std::string &patternFile, bo
     if (others.empty())
         return true;
     QMessageBox question(QMessageBox::Question, parent->windowTitle(),
-        QStringLiteral("The picture %1 is also the picture of %2: a picture's name is the pattern's name with its "
-                       "last character replaced by %3.\n\nReplace it with the picture of %4? %2 would then load "
-                       "without its picture.\n\nNo saves nothing: choose a name that differs before its last "
-                       "character to keep both pictures.")
+        PatternFileActions::tr(
+            "The picture %1 is also the picture of %2: a picture's name is the pattern's name with its "
+            "last character replaced by %3.\n\nReplace it with the picture of %4? %2 would then load "
+            "without its picture.\n\nNo saves nothing: choose a name that differs before its last "
+            "character to keep both pictures.")
             .arg(QString::fromStdString(PictureFileName(patternFile, big)), fileList(others),
                 big ? QStringLiteral("B") : QStringLiteral("M"), QString::fromStdString(patternFile)),
         QMessageBox::Yes | QMessageBox::No, parent);
@@ -104,22 +105,22 @@ bool userAllowsSharedPicture(QWidget *parent, const std::string &patternFile, bo
     return question.exec() == QMessageBox::Yes;
 }
 
-const QString &statusText(FileWriteStatus status)
+QString statusText(FileWriteStatus status)
 {
     switch (status) {
     case FileWriteStatus::Written:
-        return kWritten;
+        return PatternFileActions::tr(kWritten);
     case FileWriteStatus::CannotCreate:
-        return kCannotCreate;
+        return PatternFileActions::tr(kCannotCreate);
     case FileWriteStatus::WriteFailed:
         break;
     }
-    return kWriteFailed;
+    return PatternFileActions::tr(kWriteFailed);
 }
 
 QString cannotBeWritten(const SetFileFailure &failure)
 {
-    return QStringLiteral("%1 cannot be written: %2.")
+    return PatternFileActions::tr("%1 cannot be written: %2.")
         .arg(QString::fromStdString(failure.file), QString::fromStdString(failure.result.reason));
 }
 
@@ -129,7 +130,7 @@ QString nothingSaved(const std::vector<SetFileFailure> &failures)
     QStringList lines;
     for (const SetFileFailure &failure : failures)
         lines << cannotBeWritten(failure);
-    lines << QStringLiteral("Nothing was saved: every file is as it was.");
+    lines << PatternFileActions::tr("Nothing was saved: every file is as it was.");
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -140,8 +141,8 @@ QString partlySaved(const PatternSetCommit &commit)
     for (const SetFileOutcome &outcome : commit.files)
         files[static_cast<int>(outcome.state)].push_back(outcome.file);
     QStringList lines = { cannotBeWritten(*commit.failure) };
-    const QString kinds[]
-        = { QStringLiteral("As they were: %1."), QStringLiteral("New: %1."), QStringLiteral("Removed: %1.") };
+    const QString kinds[] = { PatternFileActions::tr("As they were: %1."), PatternFileActions::tr("New: %1."),
+        PatternFileActions::tr("Removed: %1.") };
     for (int state = 0; state < 3; ++state)
         if (!files[state].empty())
             lines << kinds[state].arg(fileList(files[state]));
@@ -155,11 +156,11 @@ QString pictureProblem(const std::string &chosen, bool big, const PictureRead &r
     const QString pictureFile = QString::fromStdString(PictureFileName(chosen, big));
     const QString otherFile = QString::fromStdString(PictureFileName(chosen, !big));
     if (read.missing && QFileInfo(otherFile).isFile())
-        return QStringLiteral("The %1 picture %2 is missing: this pattern was saved at %3 size (%4). Choose "
-                              "\"%3\" and load it again.")
-            .arg(big ? QStringLiteral("big") : QStringLiteral("normal"), pictureFile,
-                big ? QStringLiteral("normal") : QStringLiteral("big"), otherFile);
-    return QStringLiteral("The picture %1 cannot be read: %2.").arg(pictureFile, read.error);
+        return PatternFileActions::tr("The %1 picture %2 is missing: this pattern was saved at %3 size (%4). Choose "
+                                      "\"%3\" and load it again.")
+            .arg(big ? PatternFileActions::tr("big") : PatternFileActions::tr("normal"), pictureFile,
+                big ? PatternFileActions::tr("normal") : PatternFileActions::tr("big"), otherFile);
+    return PatternFileActions::tr("The picture %1 cannot be read: %2.").arg(pictureFile, read.error);
 }
 
 } // namespace
@@ -175,8 +176,8 @@ PatternFileActions::PatternFileActions(SimulationModel &model, const PatternView
 
 void PatternFileActions::createButtons(QWidget *panel)
 {
-    BitBtn6 = MakeButton(panel, "BitBtn6", QStringLiteral("Load"), QRect(4, 20, 75, 21));
-    BitBtn7 = MakeButton(panel, "BitBtn7", QStringLiteral("Save"), QRect(81, 20, 75, 21));
+    BitBtn6 = MakeButton(panel, "BitBtn6", tr("Load"), QRect(4, 20, 75, 21));
+    BitBtn7 = MakeButton(panel, "BitBtn7", tr("Save"), QRect(81, 20, 75, 21));
     showButtons(false);
 }
 
@@ -187,8 +188,8 @@ void PatternFileActions::createStatusLabel(QWidget *client)
 
 void PatternFileActions::addFileItems(QMenu *menu)
 {
-    Shrani1 = MakeAction(menu, "Shrani1", QStringLiteral("Save diff. pattern"));
-    Nalozi1 = MakeAction(menu, "Nalozi1", QStringLiteral("Load diff. pattern"));
+    Shrani1 = MakeAction(menu, "Shrani1", tr("Save diff. pattern"));
+    Nalozi1 = MakeAction(menu, "Nalozi1", tr("Load diff. pattern"));
 }
 
 void PatternFileActions::connectControls()
@@ -237,9 +238,8 @@ void PatternFileActions::saveSet(const std::string &patternFile, bool big)
         QString error;
         bitmap = EncodePicture(picture->image(), "BMP", &error);
         if (bitmap.isEmpty()) {
-            Label7->setText(kWriteFailed);
-            reportFileError(
-                m_window, QStringLiteral("The picture cannot be encoded: %1. Nothing was saved.").arg(error));
+            Label7->setText(tr(kWriteFailed));
+            reportFileError(m_window, tr("The picture cannot be encoded: %1. Nothing was saved.").arg(error));
             return;
         }
     }
@@ -254,7 +254,7 @@ void PatternFileActions::saveSet(const std::string &patternFile, bool big)
         return;
     }
     const PatternSetCommit commit = writer.commit();
-    Label7->setText(commit.ok() ? kWritten : statusText(commit.failure->result.status));
+    Label7->setText(commit.ok() ? tr(kWritten) : statusText(commit.failure->result.status));
     if (!commit.ok())
         reportFileError(m_window, partlySaved(commit));
 }
@@ -272,17 +272,17 @@ void PatternFileActions::BitBtn6Click()
     // The whole file is read and checked first: a file that is no pattern file changes no setting.
     const PatternFileRead read = ReadPatternFile(chosen.toStdString());
     if (!read.sound()) {
-        Label7->setText(kCannotOpen);
+        Label7->setText(tr(kCannotOpen));
         reportFileError(m_window,
-            (read.opened ? QStringLiteral("%1 is not a pattern file: %2. No setting was changed.")
-                         : QStringLiteral("The pattern file %1 cannot be read: %2."))
+            (read.opened ? tr("%1 is not a pattern file: %2. No setting was changed.")
+                         : tr("The pattern file %1 cannot be read: %2."))
                 .arg(chosen, QString::fromStdString(read.error)));
         return;
     }
     const std::string settingsFile = ExtensionSettingsFileName(chosen.toStdString());
     const ExtensionSettingsRead settings = ReadExtensionSettingsFile(settingsFile);
     ApplyPatternRecords(read.records);
-    Label7->setText(kRead);
+    Label7->setText(tr(kRead));
     m_model.finishPatternFile();
     QStringList problems;
     applyExtensionSettings(chosen, settings, read.crc32, problems);
@@ -298,11 +298,10 @@ void PatternFileActions::BitBtn6Click()
         problems << pictureProblem(chosen.toStdString(), big, picture);
     else if (const SetOwner owner = OwnerOfPicture(settings, read.crc32, big, picture.crc32);
              owner == SetOwner::NotThisPattern || owner == SetOwner::OtherPattern)
-        problems << QStringLiteral("The picture %1 was not saved with %2%3: it is not shown. \"MAKE d.patt.!\" "
-                                   "makes the picture of the loaded settings.")
+        problems << tr("The picture %1 was not saved with %2%3: it is not shown. \"MAKE d.patt.!\" "
+                       "makes the picture of the loaded settings.")
                         .arg(QString::fromStdString(pictureFile), chosen,
-                            owner == SetOwner::OtherPattern ? QStringLiteral(" but with another pattern file")
-                                                            : QString());
+                            owner == SetOwner::OtherPattern ? tr(" but with another pattern file") : QString());
     else
         emit pictureLoaded(picture.image, big);
     if (!problems.isEmpty())
@@ -318,9 +317,9 @@ void PatternFileActions::applyExtensionSettings(
     const QString settingsFile = QString::fromStdString(ExtensionSettingsFileName(patternFile.toStdString()));
     if (OwnerOfSettings(settings, patternCrc) == SetOwner::OtherPattern) {
         m_model.setExtensions({});
-        problems << QStringLiteral("The settings file %1 was saved with another pattern file, not with %2 (a save "
-                                   "was interrupted, or the files were mixed): it is not used, and every extension "
-                                   "is off.")
+        problems << tr("The settings file %1 was saved with another pattern file, not with %2 (a save "
+                       "was interrupted, or the files were mixed): it is not used, and every extension "
+                       "is off.")
                         .arg(settingsFile, patternFile);
         return;
     }
@@ -329,15 +328,14 @@ void PatternFileActions::applyExtensionSettings(
         // A shape the settings name that cannot be made: the designed apertures, and why.
         const QString problem = m_model.shapeProblem();
         m_model.setShape({});
-        problems
-            << QStringLiteral("The settings file %1: %2; the designed apertures are used.").arg(settingsFile, problem);
+        problems << tr("The settings file %1: %2; the designed apertures are used.").arg(settingsFile, problem);
     }
     if (settings.problems.empty())
         return;
     QStringList lines;
     for (const std::string &problem : settings.problems)
         lines << QString::fromStdString(problem);
-    problems << QStringLiteral("The settings file %1: %2.").arg(settingsFile, lines.join(QStringLiteral("; ")));
+    problems << tr("The settings file %1: %2.").arg(settingsFile, lines.join(QStringLiteral("; ")));
 }
 
 void PatternFileActions::ApplyPatternRecords(const std::vector<std::uint16_t> &records)

@@ -31,8 +31,9 @@ namespace ondix {
 
 namespace {
 
-const QString kNormalAreaHint = QStringLiteral("diffraction pattern-click to switch mouse mode ON/OFF");
-const QString kBigAreaHint = QStringLiteral("diffraction pattern");
+const char *const kNormalAreaHint
+    = QT_TRANSLATE_NOOP("ondix::PatternView", "diffraction pattern-click to switch mouse mode ON/OFF");
+const char *const kBigAreaHint = QT_TRANSLATE_NOOP("ondix::PatternView", "diffraction pattern");
 
 // The plain copy of MAKE: the pattern goes into the picture pixel for pixel from the top-left corner; the
 // picture keeps its own size, so what does not fit is cut off. What the pattern does not cover (the last
@@ -93,14 +94,14 @@ PatternView::PatternView(SimulationModel &model, QObject *parent)
 void PatternView::createPictures(QWidget *client)
 {
     ListBox1 = new PictureBox(client, Qt::black);
-    Place(ListBox1, "ListBox1", QRect(1, 0, 336, 297), kNormalAreaHint);
+    Place(ListBox1, "ListBox1", QRect(1, 0, 336, 297), tr(kNormalAreaHint));
     Image1 = new PictureBox(client, Qt::black);
-    Place(Image1, "Image1", QRect(0, 0, 337, 297), kNormalAreaHint);
+    Place(Image1, "Image1", QRect(0, 0, 337, 297), tr(kNormalAreaHint));
     Image1->setCursor(Qt::CrossCursor);
     // A keyboard user fixes the section point too: Tab to the picture, arrows, Enter, as a click does.
     Image1->setKeyboardPointer(true);
     Image4 = new PictureBox(client, Qt::black);
-    Place(Image4, "Image4", QRect(0, 0, 472, 412), kBigAreaHint);
+    Place(Image4, "Image4", QRect(0, 0, 472, 412), tr(kBigAreaHint));
     Image4->setMouseTracking(false);
     Image4->hide();
     // On a screen with more device pixels than logical ones the pictures show the pattern computed that much finer.
@@ -119,33 +120,33 @@ void PatternView::createPictures(QWidget *client)
 
 void PatternView::createReadOut(QWidget *panel)
 {
-    Label1 = MakeLabel(panel, "Label1", QStringLiteral("init.x =0"), QRect(4, 2, 76, 16));
-    Label2 = MakeLabel(panel, "Label2", QStringLiteral("init.y =0"), QRect(82, 2, 76, 16));
+    Label1 = MakeLabel(panel, "Label1", tr("init.x =0"), QRect(4, 2, 76, 16));
+    Label2 = MakeLabel(panel, "Label2", tr("init.y =0"), QRect(82, 2, 76, 16));
 }
 
 void PatternView::createPointerLabels(QWidget *client)
 {
     Label11 = MakeLabel(client, "Label11", QStringLiteral("x=0"), QRect(482, 88, 76, 16));
     Label12 = MakeLabel(client, "Label12", QStringLiteral("y=0"), QRect(560, 88, 76, 16));
-    Label5 = MakeLabel(client, "Label5", QStringLiteral("mouse active"), QRect(482, 104, 154, 16), colours::kLime);
+    Label5 = MakeLabel(client, "Label5", tr("mouse active"), QRect(482, 104, 154, 16), colours::kLime);
 }
 
 void PatternView::createCommands(QWidget *client)
 {
-    BitBtn14 = MakeButton(client, "BitBtn14", QStringLiteral("MAKE d.patt.!"), QRect(482, 141, 154, 28));
+    BitBtn14 = MakeButton(client, "BitBtn14", tr("MAKE d.patt.!"), QRect(482, 141, 154, 28));
     QFont bold = BitBtn14->font();
     bold.setBold(true);
     BitBtn14->setFont(bold);
-    BitBtn4 = MakeButton(client, "BitBtn4", QStringLiteral("Negative"), QRect(482, 171, 154, 22));
+    BitBtn4 = MakeButton(client, "BitBtn4", tr("Negative"), QRect(482, 171, 154, 22));
     // Tab goes from MAKE to the picture it made; the window's first control to take the keyboard stays a button.
     QWidget::setTabOrder(BitBtn14, Image1);
-    Label6 = MakeLabel(client, "Label6", QStringLiteral("PHOTO type"), QRect(482, 196, 154, 16));
+    Label6 = MakeLabel(client, "Label6", tr("PHOTO type"), QRect(482, 196, 154, 16));
 }
 
 void PatternView::addPatternItems(QMenu *menu)
 {
-    Naredi1 = MakeAction(menu, "Naredi1", QStringLiteral("Make diff. pattern"));
-    Negativ1 = MakeAction(menu, "Negativ1", QStringLiteral("Negative of diff. patt."));
+    Naredi1 = MakeAction(menu, "Naredi1", tr("Make diff. pattern"));
+    Negativ1 = MakeAction(menu, "Negativ1", tr("Negative of diff. patt."));
 }
 
 void PatternView::connectControls()
@@ -181,12 +182,12 @@ void PatternView::setBigSize(bool big)
         Image1->hide();
         const PatternArea area = PatternAreaOf(state, true);
         ResizeDesigned(ListBox1, QSize(area.width, area.height));
-        ListBox1->setToolTip(kBigAreaHint);
+        ListBox1->setToolTip(tr(kBigAreaHint));
         SetShown({ Label1, Label2, Label11, Label12, Label5, Shape1, Shape2 }, false);
     } else {
         Image4->hide();
         ResizeDesigned(ListBox1, QSize(state.NormalPatternWidth, state.NormalPatternHeight));
-        ListBox1->setToolTip(kNormalAreaHint);
+        ListBox1->setToolTip(tr(kNormalAreaHint));
         SetShown({ Label1, Label2, Label11, Label12, Label5 }, true);
     }
     darkHint->placeOver(DesignedGeometry(ListBox1));
@@ -199,7 +200,7 @@ void PatternView::hidePictures()
 
 void PatternView::showChosenPatternKind(std::uint8_t kind)
 {
-    Label6->setText(kind == kDot ? QStringLiteral("DOT diff.patt.") : QStringLiteral("PHOTO patt."));
+    Label6->setText(kind == kDot ? tr("DOT diff.patt.") : tr("PHOTO patt."));
     if (m_model.extensions().aids.livePattern)
         remakeShownPattern();
     else
@@ -244,10 +245,10 @@ void PatternView::showExposure(int width, int height)
         named = QString::fromStdString(LightCaptionLines(applied, 0, m_exposureFactor).back().text);
     QString note = named.isEmpty() ? QString() : QStringLiteral("\n") + named;
     if (m_model.apertureShape() && !m_model.extensions().bench.lens)
-        note += QStringLiteral("\nThe shape is drawn in the far field: the bench without a lens is computed for "
-                               "the designed apertures only.");
-    Image1->setToolTip(kNormalAreaHint + note);
-    Image4->setToolTip(kBigAreaHint + note);
+        note += tr("\nThe shape is drawn in the far field: the bench without a lens is computed for "
+                   "the designed apertures only.");
+    Image1->setToolTip(tr(kNormalAreaHint) + note);
+    Image4->setToolTip(tr(kBigAreaHint) + note);
     emit exposureNamed(named);
 }
 
@@ -317,7 +318,7 @@ void PatternView::remakeShownPattern()
 
 void PatternView::showLoadedPatternKind(bool dot)
 {
-    Label6->setText(dot ? QStringLiteral("PIKAsta slika") : QStringLiteral("FOTO slika"));
+    Label6->setText(dot ? tr("PIKAsta slika") : tr("FOTO slika"));
 }
 
 void PatternView::showLoadedPicture(const QImage &image, bool big)
@@ -334,7 +335,7 @@ void PatternView::BitBtn14Click()
 {
     SimulationState &state = m_sim.state;
     emit wholeScreenWanted();
-    Label6->setText(state.PatternKind == kDot ? QStringLiteral("DOT type ") : QStringLiteral("PHOTO type"));
+    Label6->setText(state.PatternKind == kDot ? tr("DOT type ") : tr("PHOTO type"));
     Image4->hide();
     Image1->hide();
     QImage black(patternAreaSize(), QImage::Format_RGB32);
@@ -388,7 +389,7 @@ void PatternView::toggleMouseMode(int X, int Y)
     state.MouseMode = -state.MouseMode;
     if (state.MouseMode == 1) {
         SetTextColour(Label5, colours::kRed);
-        Label5->setText(QStringLiteral("mouse OFF"));
+        Label5->setText(tr("mouse OFF"));
         const QRect picture = DesignedGeometry(Image1);
         state.SectionX = static_cast<std::int32_t>(X - Round(picture.width() * 0.5));
         state.SectionY = static_cast<std::int32_t>(Y - Round(picture.height() * 0.5));
@@ -402,7 +403,7 @@ void PatternView::toggleMouseMode(int X, int Y)
         Shape2->raise();
     } else {
         SetTextColour(Label5, colours::kLime);
-        Label5->setText(QStringLiteral("mouse ON!"));
+        Label5->setText(tr("mouse ON!"));
         Shape1->hide();
         Shape2->hide();
     }

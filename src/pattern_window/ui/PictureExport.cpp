@@ -19,7 +19,7 @@ namespace ondix {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Save picture as");
+const char *const kTitle = QT_TRANSLATE_NOOP("ondix::PictureExport", "Save picture as");
 
 } // namespace
 
@@ -45,12 +45,12 @@ PictureExport::PictureExport(SimulationModel &model, const PatternView &view, QW
 
 void PictureExport::addExportItems(QMenu *menu)
 {
-    SavePictureAs1 = new QAction(QStringLiteral("Save picture &as…"), menu);
+    SavePictureAs1 = new QAction(tr("Save picture &as…"), menu);
     SavePictureAs1->setObjectName(QStringLiteral("SavePictureAs1"));
     menu->addAction(SavePictureAs1);
     connect(SavePictureAs1, &QAction::triggered, this, &PictureExport::SavePictureAs1Click);
 
-    PrinterResolution1 = new QAction(QStringLiteral("Print at printer &resolution"), menu);
+    PrinterResolution1 = new QAction(tr("Print at printer &resolution"), menu);
     PrinterResolution1->setObjectName(QStringLiteral("PrinterResolution1"));
     PrinterResolution1->setCheckable(true);
     menu->addAction(PrinterResolution1);
@@ -79,26 +79,25 @@ void PictureExport::SavePictureAs1Click()
     const bool normal = m_view.normalPictureShown(m_window);
     const PictureBox *picture = normal ? m_view.Image1 : m_view.Image4;
     if (picture->isEmpty() || !picture->isVisibleTo(m_window)) {
-        QMessageBox::information(
-            m_window, kTitle, QStringLiteral("There is no picture to save: make the pattern first."));
+        QMessageBox::information(m_window, tr(kTitle), tr("There is no picture to save: make the pattern first."));
         return;
     }
     bool chosen = false;
-    const int resolution = QInputDialog::getInt(m_window, kTitle,
-        QStringLiteral("Resolution: the picture how many times wider and higher (1 to %1)?").arg(kLargestResolution),
+    const int resolution = QInputDialog::getInt(m_window, tr(kTitle),
+        tr("Resolution: the picture how many times wider and higher (1 to %1)?").arg(kLargestResolution),
         m_lastResolution, kDesignedResolution, kLargestResolution, 1, &chosen);
     if (!chosen)
         return;
     m_lastResolution = resolution;
     QString path = QFileDialog::getSaveFileName(
-        m_window, kTitle, QString(), QStringLiteral("PNG pictures (*.png)"), nullptr, QFileDialog::DontUseNativeDialog);
+        m_window, tr(kTitle), QString(), tr("PNG pictures (*.png)"), nullptr, QFileDialog::DontUseNativeDialog);
     if (path.isEmpty())
         return;
     if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
         path += QStringLiteral(".png");
     QString error;
     if (!saveShownPicture(resolution, path, &error))
-        QMessageBox::warning(m_window, kTitle, QStringLiteral("%1 cannot be written: %2").arg(path, error));
+        QMessageBox::warning(m_window, tr(kTitle), tr("%1 cannot be written: %2").arg(path, error));
 }
 
 } // namespace ondix

@@ -11,7 +11,7 @@
 namespace ondix {
 namespace {
 
-const QString kMeasuringHint = QStringLiteral("Measure: drag over the picture from one place to another.");
+const QString kMeasuringHint = PointerReadOut::tr("Measure: drag over the picture from one place to another.");
 
 QString number(double value, int decimals)
 {
@@ -22,7 +22,7 @@ QString number(double value, int decimals)
 
 QString axisLine(const SimulationState &state, const char *axis, double pixels)
 {
-    return QStringLiteral("%1 = %2 px = %3 mm, θ%1 = %4 mrad")
+    return PointerReadOut::tr("%1 = %2 px = %3 mm, θ%1 = %4 mrad")
         .arg(QLatin1String(axis), number(pixels, 0), number(MillimetresOf(state, pixels), 2),
             number(MilliradiansAt(state, pixels), 2));
 }
@@ -48,9 +48,9 @@ QString intensityLine(const SimulationState &state, const ApertureShape *shape, 
         const QLatin1String name(NameOf(light));
         const auto c = static_cast<std::size_t>(light);
         parts << (PercentField(state, light) > 0 ? QStringLiteral("%1 %2").arg(name, number(relative[c], 3))
-                                                 : QStringLiteral("%1 off").arg(name));
+                                                 : PointerReadOut::tr("%1 off").arg(name));
     }
-    return QStringLiteral("I / I(centre): ") + parts.join(QStringLiteral(", "));
+    return PointerReadOut::tr("I / I(centre): ") + parts.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -96,7 +96,7 @@ PointerReadOut::PointerReadOut(const SimulationState &state, QWidget *parent)
     PointerIntensity->setObjectName(QStringLiteral("PointerIntensity"));
     Measurement->setObjectName(QStringLiteral("Measurement"));
     layout->addStretch(); // beside a taller read-out the lines keep together at the top
-    PointerPosition->setText(QStringLiteral("Move the pointer over the picture."));
+    PointerPosition->setText(tr("Move the pointer over the picture."));
     Measurement->setText(kMeasuringHint);
 }
 
@@ -115,7 +115,7 @@ void PointerReadOut::showMeasurement(std::optional<std::pair<PlanePoint, PlanePo
     const auto [a, b] = *ends;
     const double pixels = std::hypot(b.x - a.x, b.y - a.y);
     Measurement->setText(
-        QStringLiteral("from (%1, %2) to (%3, %4) px: %5 mm, %6 mrad")
+        tr("from (%1, %2) to (%3, %4) px: %5 mm, %6 mrad")
             .arg(number(a.x, 0), number(a.y, 0), number(b.x, 0), number(b.y, 0),
                 number(MillimetresOf(m_state, pixels), 2), number(MilliradiansBetween(m_state, a, b), 2)));
 }

@@ -5,6 +5,7 @@
 #include "pattern_window/ui/PanelControls.h"
 #include "pattern_window/ui/PatternView.h"
 #include "pattern_window/ui/PrintLayout.h"
+#include "shared_ui/Language.h"
 
 #include <QDialogButtonBox>
 #include <QEventLoop>
@@ -50,8 +51,8 @@ PrintActions::PrintActions(SimulationModel &model, const PatternView &view, QWid
 
 void PrintActions::createButtons(QWidget *panel)
 {
-    BitBtn8 = MakeButton(panel, "BitBtn8", QStringLiteral("Print"), QRect(4, 42, 75, 21));
-    BitBtn9 = MakeButton(panel, "BitBtn9", QStringLiteral("Prn. setup"), QRect(81, 42, 75, 21));
+    BitBtn8 = MakeButton(panel, "BitBtn8", tr("Print"), QRect(4, 42, 75, 21));
+    BitBtn9 = MakeButton(panel, "BitBtn9", tr("Prn. setup"), QRect(81, 42, 75, 21));
     showButtons(false);
 }
 
@@ -67,9 +68,9 @@ void PrintActions::createSizeBar(QWidget *panel)
 
 void PrintActions::addPrintItems(QMenu *menu)
 {
-    Natisni1 = MakeAction(menu, "Natisni1", QStringLiteral("Print diff. pattern"));
-    Nastavitevtiskalnika1 = MakeAction(menu, "Nastavitevtiskalnika1", QStringLiteral("Printer setup"));
-    Velikosttiska1 = MakeAction(menu, "Velikosttiska1", QStringLiteral("Size of printing "));
+    Natisni1 = MakeAction(menu, "Natisni1", tr("Print diff. pattern"));
+    Nastavitevtiskalnika1 = MakeAction(menu, "Nastavitevtiskalnika1", tr("Printer setup"));
+    Velikosttiska1 = MakeAction(menu, "Velikosttiska1", tr("Size of printing "));
 }
 
 void PrintActions::connectControls()
@@ -107,13 +108,14 @@ bool PrintActions::PrintCopies(QPrinter &target, int copies)
     const bool normal = m_view.normalPictureShown(m_window);
     const QSize bigArea = normal ? QSize() : m_client->size();
     const QImage picture = printedPicture(target, normal, bigArea, ScrollBar1->value());
-    const std::vector<CaptionLine> caption = PrintedCaption(m_state, m_model.extensions(), m_view.exposureFactor());
+    const std::vector<CaptionLine> caption
+        = PrintedCaption(m_state, m_model.extensions(), m_view.exposureFactor(), TranslatedCaptionWords());
     const int printSize = ScrollBar1->value();
     m_printAborted = false;
     for (int copy = 0; copy < copies && !m_printAborted; ++copy) {
         if (!PrintJob(target, picture, bigArea, printSize, caption)) {
             auto *box = new QMessageBox(QMessageBox::Critical, m_window->windowTitle(),
-                QStringLiteral("The printer cannot start the job."), QMessageBox::Ok, m_window);
+                tr("The printer cannot start the job."), QMessageBox::Ok, m_window);
             box->setObjectName(QStringLiteral("PrintErrorBox"));
             box->setAttribute(Qt::WA_DeleteOnClose);
             box->open();
@@ -193,11 +195,11 @@ void PrintActions::BitBtn9Click()
     // print and how many copies are chosen when printing, so this dialog's button only confirms.
     QPrintDialog dialog(printer(), m_window);
     dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
-    dialog.setWindowTitle(QStringLiteral("Printer setup"));
+    dialog.setWindowTitle(tr("Printer setup"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (auto *buttons = dialog.findChild<QDialogButtonBox *>())
         if (QPushButton *confirm = buttons->button(QDialogButtonBox::Ok))
-            confirm->setText(QStringLiteral("OK"));
+            confirm->setText(tr("OK"));
     dialog.exec();
     endCommand(big);
 }
@@ -222,8 +224,8 @@ void PrintActions::FormKeyDown(int key, Qt::KeyboardModifiers shift)
     if (key != Qt::Key_Escape || !m_printing)
         return;
     m_printAborted = true; // the job's thread aborts the page unless it has gone out already
-    auto *box = new QMessageBox(QMessageBox::Information, m_window->windowTitle(),
-        QStringLiteral("Printing aborted on request! "), QMessageBox::Ok, m_window);
+    auto *box = new QMessageBox(QMessageBox::Information, m_window->windowTitle(), tr("Printing aborted on request! "),
+        QMessageBox::Ok, m_window);
     box->setObjectName(QStringLiteral("PrintAbortedBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

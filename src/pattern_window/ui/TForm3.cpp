@@ -34,7 +34,7 @@ TForm3::TForm3(SimulationModel &model, QWidget *parent)
     , m_imaging(new ImagingView(model, *m_view, this))
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("ONDIX 0.99(eng) - diffraction pattern plane "));
+    setWindowTitle(tr("ONDIX 0.99(eng) - diffraction pattern plane "));
     createControls();
     createMenus();
     takePanelControls();
@@ -114,13 +114,13 @@ void TForm3::showNoiseFilterChoice(bool shown)
 void TForm3::setMenuCaptions(bool accelerators)
 {
     const QString amp = accelerators ? QStringLiteral("&") : QString();
-    Datoteka1->setTitle(amp + QStringLiteral("File"));
-    Uklon1->setTitle(amp + QStringLiteral("Diffraction pattern"));
+    Datoteka1->setTitle(amp + tr("File"));
+    Uklon1->setTitle(amp + tr("Diffraction pattern"));
     // "F&unction": Alt+F belongs to "&File".
-    Grafi1->setTitle(accelerators ? QStringLiteral("F&unction") : QStringLiteral("Function"));
-    Monosti1->setTitle(amp + QStringLiteral("Graphs"));
-    Pomo1->setTitle(amp + QStringLiteral("Help"));
-    m_aids->ViewMenu->setTitle(amp + QStringLiteral("View"));
+    Grafi1->setTitle(accelerators ? tr("F&unction") : tr("Function"));
+    Monosti1->setTitle(amp + tr("Graphs"));
+    Pomo1->setTitle(amp + tr("Help"));
+    m_aids->ViewMenu->setTitle(amp + tr("View"));
 }
 
 void TForm3::OpenFromPlaneWindow(bool modal)
@@ -200,12 +200,12 @@ void TForm3::createControls()
     m_print->createButtons(Panel1);
     m_print->createSizeBar(Panel1);
     // "Print/File" lies over all five members of the file group, the print size included.
-    BitBtn3 = MakeButton(Panel1, "BitBtn3", QStringLiteral("Print/File"), QRect(4, 20, 152, 62));
+    BitBtn3 = MakeButton(Panel1, "BitBtn3", tr("Print/File"), QRect(4, 20, 152, 62));
 
     m_view->createPointerLabels(c);
-    RadioButton1 = MakeRadio(c, "RadioButton1", QStringLiteral("normal"), QRect(482, 121, 76, 18));
+    RadioButton1 = MakeRadio(c, "RadioButton1", tr("normal"), QRect(482, 121, 76, 18));
     RadioButton1->setChecked(true);
-    RadioButton2 = MakeRadio(c, "RadioButton2", QStringLiteral("big"), QRect(560, 121, 76, 18));
+    RadioButton2 = MakeRadio(c, "RadioButton2", tr("big"), QRect(560, 121, 76, 18));
     // One exclusive pair: grouped only by their parent, the window's other radio buttons (the graphs' new/add
     // choices) would let the chosen size be switched off by choosing it again.
     auto *sizeChoice = new QButtonGroup(this);
@@ -218,15 +218,15 @@ void TForm3::createControls()
     m_graphs->createOptions(c);
 
     // Noise filter, offered for DOT rectangles.
-    GroupBox1 = new QGroupBox(QStringLiteral("noise"), c);
+    GroupBox1 = new QGroupBox(tr("noise"), c);
     Place(GroupBox1, "GroupBox1", QRect(552, 322, 86, 78));
-    RadioButton4 = MakeRadio(GroupBox1, "RadioButton4", QStringLiteral("filter ON "), QRect(4, 20, 80, 18));
+    RadioButton4 = MakeRadio(GroupBox1, "RadioButton4", tr("filter ON "), QRect(4, 20, 80, 18));
     RadioButton4->setChecked(true);
-    RadioButton3 = MakeRadio(GroupBox1, "RadioButton3", QStringLiteral("filter OFF"), QRect(4, 46, 80, 18));
+    RadioButton3 = MakeRadio(GroupBox1, "RadioButton3", tr("filter OFF"), QRect(4, 46, 80, 18));
     RadioButton3->hide();
     GroupBox1->hide();
 
-    BitBtn1 = MakeButton(c, "BitBtn1", QStringLiteral("..Back to form 1 "), QRect(476, 404, 162, 34));
+    BitBtn1 = MakeButton(c, "BitBtn1", tr("..Back to form 1 "), QRect(476, 404, 162, 34));
     createReadOuts();
 }
 
@@ -273,35 +273,35 @@ void TForm3::attachHelpTopics()
 
 void TForm3::createMenus()
 {
-    Datoteka1 = MainMenu1->addMenu(QStringLiteral("&File"));
+    Datoteka1 = MainMenu1->addMenu(tr("&File"));
     Datoteka1->setObjectName(QStringLiteral("Datoteka1"));
     m_files->addFileItems(Datoteka1);
     m_print->addPrintItems(Datoteka1);
-    Nazaj1 = MakeAction(Datoteka1, "Nazaj1", QStringLiteral("Back to form 1"));
+    Nazaj1 = MakeAction(Datoteka1, "Nazaj1", tr("Back to form 1"));
     m_export = new PictureExport(m_model, *m_view, this);
     m_export->addExportItems(Datoteka1);
 
-    Uklon1 = MainMenu1->addMenu(QStringLiteral("&Diffraction pattern"));
+    Uklon1 = MainMenu1->addMenu(tr("&Diffraction pattern"));
     Uklon1->setObjectName(QStringLiteral("Uklon1"));
     m_view->addPatternItems(Uklon1);
-    Normalnavelikost1 = MakeAction(Uklon1, "Normalnavelikost1", QStringLiteral("Normal size"), true, true);
-    Velikavelikost1 = MakeAction(Uklon1, "Velikavelikost1", QStringLiteral("Big size"), true, false);
-    Filterslike1 = MakeAction(Uklon1, "Filterslike1", QStringLiteral("Noise filter"), true, false);
+    Normalnavelikost1 = MakeAction(Uklon1, "Normalnavelikost1", tr("Normal size"), true, true);
+    Velikavelikost1 = MakeAction(Uklon1, "Velikavelikost1", tr("Big size"), true, false);
+    Filterslike1 = MakeAction(Uklon1, "Filterslike1", tr("Noise filter"), true, false);
     Filterslike1->setEnabled(false);
 
-    Grafi1 = MainMenu1->addMenu(QStringLiteral("F&unction"));
+    Grafi1 = MainMenu1->addMenu(tr("F&unction"));
     Grafi1->setObjectName(QStringLiteral("Grafi1"));
     m_graphs->addFunctionItems(Grafi1);
 
-    Monosti1 = MainMenu1->addMenu(QStringLiteral("&Graphs"));
+    Monosti1 = MainMenu1->addMenu(tr("&Graphs"));
     Monosti1->setObjectName(QStringLiteral("Monosti1"));
     m_graphs->addGraphsItems(Monosti1);
 
-    Pomo1 = MainMenu1->addMenu(QStringLiteral("&Help"));
+    Pomo1 = MainMenu1->addMenu(tr("&Help"));
     Pomo1->setObjectName(QStringLiteral("Pomo1"));
-    Vsebina1 = MakeAction(Pomo1, "Vsebina1", QStringLiteral("Contents"));
-    O1 = MakeAction(Pomo1, "O1", QStringLiteral("Author"));
-    Zvok1 = MakeAction(Pomo1, "Zvok1", QStringLiteral("Sound"));
+    Vsebina1 = MakeAction(Pomo1, "Vsebina1", tr("Contents"));
+    O1 = MakeAction(Pomo1, "O1", tr("Author"));
+    Zvok1 = MakeAction(Pomo1, "Zvok1", tr("Sound"));
     Zvok1->setVisible(false);
     Zvok1->setEnabled(false);
 

@@ -33,16 +33,16 @@ TeachingAidsView::TeachingAidsView(SimulationModel &model, PatternView &view, Gr
 
 void TeachingAidsView::addViewMenu(QMenuBar *bar)
 {
-    ViewMenu = bar->addMenu(QStringLiteral("&View"));
+    ViewMenu = bar->addMenu(tr("&View"));
     ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
-    TheoryMarksItem = MakeAction(ViewMenu, "TheoryMarksItem", QStringLiteral("Theory &marks"), true);
-    RulerItem = MakeAction(ViewMenu, "RulerItem", QStringLiteral("&Ruler and read-out (mm, mrad)"), true);
-    MeasuringItem = MakeAction(ViewMenu, "MeasuringItem", QStringLiteral("M&easure by dragging"), true);
-    FaintLightItem = MakeAction(ViewMenu, "FaintLightItem", QStringLiteral("&Faint light (gamma 0.5)"), true);
-    FaintLightGammaItem = MakeAction(ViewMenu, "FaintLightGammaItem", QStringLiteral("Faint light: &gamma…"));
-    LivePatternItem = MakeAction(ViewMenu, "LivePatternItem", QStringLiteral("&Live pattern"), true);
+    TheoryMarksItem = MakeAction(ViewMenu, "TheoryMarksItem", tr("Theory &marks"), true);
+    RulerItem = MakeAction(ViewMenu, "RulerItem", tr("&Ruler and read-out (mm, mrad)"), true);
+    MeasuringItem = MakeAction(ViewMenu, "MeasuringItem", tr("M&easure by dragging"), true);
+    FaintLightItem = MakeAction(ViewMenu, "FaintLightItem", tr("&Faint light (gamma 0.5)"), true);
+    FaintLightGammaItem = MakeAction(ViewMenu, "FaintLightGammaItem", tr("Faint light: &gamma…"));
+    LivePatternItem = MakeAction(ViewMenu, "LivePatternItem", tr("&Live pattern"), true);
     ViewMenu->addSeparator();
-    AidsHelpItem = MakeAction(ViewMenu, "AidsHelpItem", QStringLiteral("&About the teaching aids"));
+    AidsHelpItem = MakeAction(ViewMenu, "AidsHelpItem", tr("&About the teaching aids"));
 }
 
 void TeachingAidsView::createReadOut(QWidget *panel)
@@ -94,9 +94,9 @@ void TeachingAidsView::chooseFaintLightGamma()
     auto *dialog = new QInputDialog(m_window);
     dialog->setObjectName(QStringLiteral("FaintLightDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(QStringLiteral("Faint light"));
-    dialog->setLabelText(QStringLiteral("Display gamma, from 0.2 to 1 (smaller shows faint light brighter; "
-                                        "1 shows the picture as computed):"));
+    dialog->setWindowTitle(tr("Faint light"));
+    dialog->setLabelText(tr("Display gamma, from 0.2 to 1 (smaller shows faint light brighter; "
+                            "1 shows the picture as computed):"));
     dialog->setInputMode(QInputDialog::DoubleInput);
     dialog->setDoubleRange(0.2, 1.0);
     dialog->setDoubleDecimals(2);
@@ -132,7 +132,7 @@ void TeachingAidsView::followExtensions()
                 : item == FaintLightItem         ? aids.showsGamma()
                                                  : aids.livePattern);
     }
-    FaintLightItem->setText(QStringLiteral("&Faint light (gamma %1)").arg(m_faintLightGamma));
+    FaintLightItem->setText(tr("&Faint light (gamma %1)").arg(m_faintLightGamma));
     // The marks are the designed apertures' theory: there are none for an aperture of any shape.
     TheoryMarksItem->setEnabled(!m_model.extensions().shape.on);
 

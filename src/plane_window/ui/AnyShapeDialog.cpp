@@ -40,7 +40,7 @@ QFileDialog *fileDialog(QWidget *parent, const char *name, QFileDialog::AcceptMo
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(mode);
     dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog->setNameFilter(QStringLiteral("Masks (*.png *.PNG *.bmp *.BMP)"));
+    dialog->setNameFilter(AnyShapeDialog::tr("Masks (*.png *.PNG *.bmp *.BMP)"));
     if (mode == QFileDialog::AcceptSave)
         dialog->setDefaultSuffix(QStringLiteral("png"));
     return dialog;
@@ -63,13 +63,13 @@ AnyShapeDialog::AnyShapeDialog(SimulationModel &model, QWidget *parent)
     , m_library(ShapeLibrary())
 {
     setObjectName(QStringLiteral("AnyShapeDialog"));
-    setWindowTitle(QStringLiteral("Any shape"));
+    setWindowTitle(tr("Any shape"));
 
     ShapeSources = new QTabWidget(this);
     ShapeSources->setObjectName(QStringLiteral("ShapeSources"));
-    ShapeSources->addTab(createLibraryTab(), QStringLiteral("&Library"));
-    ShapeSources->addTab(createMaskTab(), QStringLiteral("&Mask"));
-    ShapeSources->addTab(createDrawingTab(), QStringLiteral("&Drawing"));
+    ShapeSources->addTab(createLibraryTab(), tr("&Library"));
+    ShapeSources->addTab(createMaskTab(), tr("&Mask"));
+    ShapeSources->addTab(createDrawingTab(), tr("&Drawing"));
     Preview = new ShapePreview(this);
 
     ShapeMessage = new QLabel(this);
@@ -78,7 +78,7 @@ AnyShapeDialog::AnyShapeDialog(SimulationModel &model, QWidget *parent)
     ShapeMessage->setStyleSheet(QStringLiteral("color: #b00000"));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    ShapeOffButton = buttons->addButton(QStringLiteral("O&ff: the designed apertures"), QDialogButtonBox::ResetRole);
+    ShapeOffButton = buttons->addButton(tr("O&ff: the designed apertures"), QDialogButtonBox::ResetRole);
     ShapeOffButton->setObjectName(QStringLiteral("ShapeOffButton"));
     connect(buttons, &QDialogButtonBox::accepted, this, &AnyShapeDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -90,7 +90,7 @@ AnyShapeDialog::AnyShapeDialog(SimulationModel &model, QWidget *parent)
     auto *top = new QHBoxLayout;
     top->addWidget(ShapeSources, 1);
     auto *previewColumn = new QVBoxLayout;
-    previewColumn->addWidget(new QLabel(QStringLiteral("The aperture plane, to scale:"), this));
+    previewColumn->addWidget(new QLabel(tr("The aperture plane, to scale:"), this));
     previewColumn->addWidget(Preview);
     previewColumn->addStretch();
     top->addLayout(previewColumn);
@@ -139,9 +139,9 @@ QWidget *AnyShapeDialog::createLibraryTab()
 QWidget *AnyShapeDialog::createMaskTab()
 {
     auto *tab = new QWidget(this);
-    LoadMaskButton = new QPushButton(QStringLiteral("Load &mask…"), tab);
+    LoadMaskButton = new QPushButton(tr("Load &mask…"), tab);
     LoadMaskButton->setObjectName(QStringLiteral("LoadMaskButton"));
-    MaskFileLabel = new QLabel(QStringLiteral("no mask loaded"), tab);
+    MaskFileLabel = new QLabel(tr("no mask loaded"), tab);
     MaskFileLabel->setObjectName(QStringLiteral("MaskFileLabel"));
     MaskFileLabel->setWordWrap(true);
     MaskWidth = new QDoubleSpinBox(tab);
@@ -150,9 +150,9 @@ QWidget *AnyShapeDialog::createMaskTab()
     MaskWidth->setDecimals(1);
     MaskWidth->setValue(500);
     MaskWidth->setSuffix(QStringLiteral(" µm"));
-    MaskWidth->setAccessibleName(QStringLiteral("Width of the mask on the aperture plane in micrometres"));
-    auto *note = new QLabel(QStringLiteral("A PNG or BMP picture: white is open, black opaque, grey lets part of "
-                                           "the light through. Its width is laid over the aperture plane."),
+    MaskWidth->setAccessibleName(tr("Width of the mask on the aperture plane in micrometres"));
+    auto *note = new QLabel(tr("A PNG or BMP picture: white is open, black opaque, grey lets part of "
+                               "the light through. Its width is laid over the aperture plane."),
         tab);
     note->setWordWrap(true);
     connect(LoadMaskButton, &QPushButton::clicked, this, [this] {
@@ -166,7 +166,7 @@ QWidget *AnyShapeDialog::createMaskTab()
         showCandidate();
     });
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Mask &width:"), MaskWidth);
+    form->addRow(tr("Mask &width:"), MaskWidth);
     auto *layout = new QVBoxLayout(tab);
     layout->addWidget(note);
     layout->addWidget(LoadMaskButton);
@@ -179,17 +179,17 @@ QWidget *AnyShapeDialog::createMaskTab()
 QWidget *AnyShapeDialog::createDrawingTab()
 {
     auto *tab = new QWidget(this);
-    DrawPolygon = new QRadioButton(QStringLiteral("&Polygon: click its corners, double-click the last"), tab);
+    DrawPolygon = new QRadioButton(tr("&Polygon: click its corners, double-click the last"), tab);
     DrawPolygon->setObjectName(QStringLiteral("DrawPolygon"));
     DrawPolygon->setChecked(true);
-    DrawCircle = new QRadioButton(QStringLiteral("&Circle: drag from its centre"), tab);
+    DrawCircle = new QRadioButton(tr("&Circle: drag from its centre"), tab);
     DrawCircle->setObjectName(QStringLiteral("DrawCircle"));
-    UndoDrawing = new QPushButton(QStringLiteral("&Undo"), tab);
+    UndoDrawing = new QPushButton(tr("&Undo"), tab);
     UndoDrawing->setObjectName(QStringLiteral("UndoDrawing"));
-    ClearDrawing = new QPushButton(QStringLiteral("C&lear"), tab);
+    ClearDrawing = new QPushButton(tr("C&lear"), tab);
     ClearDrawing->setObjectName(QStringLiteral("ClearDrawing"));
-    auto *note = new QLabel(QStringLiteral("Draw the open parts in the preview, on a %1 µm grid over %2 µm. OK saves "
-                                           "the drawing as a mask picture, which a saved pattern names.")
+    auto *note = new QLabel(tr("Draw the open parts in the preview, on a %1 µm grid over %2 µm. OK saves "
+                               "the drawing as a mask picture, which a saved pattern names.")
                                 .arg(ShapePreview::kDrawingGridMicrons)
                                 .arg(ShapePreview::kDrawingFieldMicrons),
         tab);
@@ -250,14 +250,14 @@ void AnyShapeDialog::loadMask(const QString &file)
 {
     MaskRead read = ReadMaskFile(file, MaskWidth->value());
     if (!read.mask) {
-        ShapeMessage->setText(QStringLiteral("The mask %1 cannot be used: %2.").arg(file, read.error));
+        ShapeMessage->setText(tr("The mask %1 cannot be used: %2.").arg(file, read.error));
         return;
     }
     m_maskFile = file;
     m_mask = std::move(read.mask);
     m_maskCrc32 = read.crc32;
     MaskFileLabel->setText(
-        QStringLiteral("%1 (%2 × %3 pixels)").arg(QFileInfo(file).fileName()).arg(m_mask->width).arg(m_mask->height));
+        tr("%1 (%2 × %3 pixels)").arg(QFileInfo(file).fileName()).arg(m_mask->width).arg(m_mask->height));
     ShapeSources->setCurrentIndex(kMaskSource);
     showCandidate();
 }
@@ -295,11 +295,11 @@ QString AnyShapeDialog::saveDrawingAs(const QString &file)
     QString error;
     const QByteArray bytes = EncodePicture(mask, "PNG", &error);
     if (bytes.isEmpty())
-        return QStringLiteral("the drawing cannot be encoded: %1").arg(error);
+        return tr("the drawing cannot be encoded: %1").arg(error);
     const FileWriteResult written = WriteFileSafely(
         QFile::encodeName(file).toStdString(), std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!written.ok())
-        return QStringLiteral("%1 cannot be written: %2").arg(file, QString::fromStdString(written.reason));
+        return tr("%1 cannot be written: %2").arg(file, QString::fromStdString(written.reason));
     m_drawingFile = file;
     MaskWidth->setValue(width);
     return {};
@@ -310,19 +310,19 @@ std::optional<ShapeSettings> AnyShapeDialog::candidateSettings()
     switch (ShapeSources->currentIndex()) {
     case kLibrarySource:
         if (ShapeList->currentRow() < 0) {
-            ShapeMessage->setText(QStringLiteral("Choose a shape of the library."));
+            ShapeMessage->setText(tr("Choose a shape of the library."));
             return std::nullopt;
         }
         return ShapeSettings { true, libraryText().toStdString(), {}, 0, 0 };
     case kMaskSource:
         if (!m_mask) {
-            ShapeMessage->setText(QStringLiteral("Load a mask first."));
+            ShapeMessage->setText(tr("Load a mask first."));
             return std::nullopt;
         }
         return ShapeSettings { true, {}, QFile::encodeName(m_maskFile).toStdString(), MaskWidth->value(), m_maskCrc32 };
     default:
         if (Preview->drawing().isEmpty()) {
-            ShapeMessage->setText(QStringLiteral("Draw a polygon or a circle first."));
+            ShapeMessage->setText(tr("Draw a polygon or a circle first."));
             return std::nullopt;
         }
         return ShapeSettings { true, {}, QFile::encodeName(m_drawingFile).toStdString(),
@@ -367,7 +367,7 @@ void AnyShapeDialog::showSettingsInForce()
         return;
     }
     const QString text = QString::fromStdString(shape.text);
-    chooseLibraryShape(shape.on ? text.section(QLatin1Char(':'), 0, 0).trimmed() : QStringLiteral("hexagon"));
+    chooseLibraryShape(shape.on ? text.section(QLatin1Char(':'), 0, 0).trimmed() : tr("hexagon"));
     const QStringList sizes = text.section(QLatin1Char(':'), 1).split(QLatin1Char(','));
     for (std::size_t n = 0; shape.on && n < m_sizes.size() && n < std::size_t(sizes.size()); ++n)
         m_sizes[n]->setValue(sizes[qsizetype(n)].trimmed().toDouble());
@@ -376,7 +376,7 @@ void AnyShapeDialog::showSettingsInForce()
 
 QAction *AddAnyShapeItem(QMenu *menu, SimulationModel &model, QWidget *window)
 {
-    QAction *item = menu->addAction(QStringLiteral("Any shape…"));
+    QAction *item = menu->addAction(AnyShapeDialog::tr("Any shape…"));
     item->setObjectName(QStringLiteral("AnyShapeAction"));
     item->setCheckable(true);
     const auto showInForce = [item, &model] { item->setChecked(model.extensions().shape.on); };

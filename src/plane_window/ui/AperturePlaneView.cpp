@@ -15,16 +15,16 @@ AperturePlaneView::AperturePlaneView(const SimulationState &state, QWidget *clie
     , m_state(state)
 {
     Image1 = new PictureBox(client, Qt::black);
-    Place(Image1, "Image1", QRect(24, 8, 473, 409), QStringLiteral("aperture(s) in a big, opaque screen"));
+    Place(Image1, "Image1", QRect(24, 8, 473, 409), tr("aperture(s) in a big, opaque screen"));
     Image1->setCursor(Qt::UpArrowCursor);
     Image1->setMouseTracking(false);
     Image1->setSharpSource([this](int resolution) { return picturedAt(resolution); });
-    Label15 = MakeLabel(client, "Label15", QStringLiteral(".. X direction !"), QRect(377, 10, 118, 16), colours::kLime,
-        QStringLiteral("..some details missing (X direction) !"));
+    Label15 = MakeLabel(client, "Label15", tr(".. X direction !"), QRect(377, 10, 118, 16), colours::kLime,
+        tr("..some details missing (X direction) !"));
     // The Y warning sits at the picture's bottom left, above the place of the Dimensions panel, which would
     // hide it at the picture's bottom edge.
-    Label14 = MakeLabel(client, "Label14", QStringLiteral(".. Y direction !"), QRect(26, 286, 118, 16), colours::kLime,
-        QStringLiteral("..some details missing (Y direction) !"));
+    Label14 = MakeLabel(client, "Label14", tr(".. Y direction !"), QRect(26, 286, 118, 16), colours::kLime,
+        tr("..some details missing (Y direction) !"));
     Label14->hide();
     Label15->hide();
 }

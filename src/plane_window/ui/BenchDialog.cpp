@@ -16,7 +16,7 @@ BenchDialog::BenchDialog(SimulationModel &model, QWidget *parent)
     , m_model(model)
 {
     setObjectName(QStringLiteral("BenchDialog"));
-    setWindowTitle(QStringLiteral("Bench"));
+    setWindowTitle(tr("Bench"));
     const BenchSettings &bench = model.extensions().bench;
 
     BenchDistance = new QDoubleSpinBox(this);
@@ -26,15 +26,15 @@ BenchDialog::BenchDialog(SimulationModel &model, QWidget *parent)
     BenchDistance->setSingleStep(0.05);
     BenchDistance->setSuffix(QStringLiteral(" m"));
     BenchDistance->setValue(bench.screenDistance);
-    BenchDistance->setAccessibleName(QStringLiteral("Screen distance in metres"));
+    BenchDistance->setAccessibleName(tr("Screen distance in metres"));
 
-    BenchLens = new QCheckBox(QStringLiteral("&Lens of that focal length in front of the screen"), this);
+    BenchLens = new QCheckBox(tr("&Lens of that focal length in front of the screen"), this);
     BenchLens->setObjectName(QStringLiteral("BenchLens"));
     BenchLens->setChecked(bench.lens);
 
-    auto *note = new QLabel(QStringLiteral("With the lens the screen shows the far-field pattern. Without it, it "
-                                           "shows the light that arrives there: the near field when the "
-                                           "apertures are wide against the Fresnel zones (W²/λz not small)."),
+    auto *note = new QLabel(tr("With the lens the screen shows the far-field pattern. Without it, it "
+                               "shows the light that arrives there: the near field when the "
+                               "apertures are wide against the Fresnel zones (W²/λz not small)."),
         this);
     note->setWordWrap(true);
 
@@ -44,7 +44,7 @@ BenchDialog::BenchDialog(SimulationModel &model, QWidget *parent)
     connect(this, &QDialog::accepted, this, &BenchDialog::store);
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Screen &distance:"), BenchDistance);
+    form->addRow(tr("Screen &distance:"), BenchDistance);
     form->addRow(BenchLens);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -61,7 +61,7 @@ void BenchDialog::store()
 
 QAction *AddBenchItem(QMenu *menu, SimulationModel &model, QWidget *window)
 {
-    QAction *item = menu->addAction(QStringLiteral("Bench…"));
+    QAction *item = menu->addAction(BenchDialog::tr("Bench…"));
     item->setObjectName(QStringLiteral("BenchItem"));
     QObject::connect(item, &QAction::triggered, window, [&model, window] {
         auto *dialog = new BenchDialog(model, window);

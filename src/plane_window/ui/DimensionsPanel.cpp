@@ -37,7 +37,7 @@ DimensionsPanel::DimensionsPanel(SimulationModel &model, QWidget *parent)
     , m_model(model)
 {
     Place(this, "Panel3", QRect(16, 304, 305, 113),
-        QStringLiteral("Dimensions..(doubleclick to close, click, hold and move to move)"));
+        tr("Dimensions..(doubleclick to close, click, hold and move to move)"));
     MakeBlack(this);
     createControls();
     // Each handler runs whenever its bar's position changes, by the user or by a program step.
@@ -52,23 +52,23 @@ DimensionsPanel::DimensionsPanel(SimulationModel &model, QWidget *parent)
 void DimensionsPanel::createControls()
 {
     ScrollBar1 = MakeScrollBar(this, "ScrollBar1", Qt::Horizontal, QRect(8, 8, 89, 17), 2, 5, 5,
-        QStringLiteral("distance between centres of apertures in X direction"));
+        tr("distance between centres of apertures in X direction"));
     ScrollBar3 = MakeScrollBar(this, "ScrollBar3", Qt::Horizontal, QRect(104, 8, 97, 17), 1, 8, 5,
-        QStringLiteral("size of aperture(s) in X direction  (diameter in the case of circle)"));
-    ScrollBar5 = MakeScrollBar(this, "ScrollBar5", Qt::Horizontal, QRect(208, 9, 94, 17), 1, 5, 1,
-        QStringLiteral("number of apertures in  X direction"));
+        tr("size of aperture(s) in X direction  (diameter in the case of circle)"));
+    ScrollBar5 = MakeScrollBar(
+        this, "ScrollBar5", Qt::Horizontal, QRect(208, 9, 94, 17), 1, 5, 1, tr("number of apertures in  X direction"));
     ScrollBar2 = MakeScrollBar(this, "ScrollBar2", Qt::Vertical, QRect(8, 48, 17, 45), 2, 5, 5,
-        QStringLiteral("distance between centres of apertures in Y direction "));
-    ScrollBar4 = MakeScrollBar(this, "ScrollBar4", Qt::Vertical, QRect(107, 40, 17, 53), 1, 8, 5,
-        QStringLiteral("size of aperture(s) in Y direction "));
-    ScrollBar6 = MakeScrollBar(this, "ScrollBar6", Qt::Vertical, QRect(283, 41, 17, 52), 1, 5, 1,
-        QStringLiteral("number of apertures in Y direction"));
-    Label6 = MakeLabel(this, "Label6", QStringLiteral("Dhor = 500 um"), QRect(8, 27, 96, 16));
-    Label8 = MakeLabel(this, "Label8", QStringLiteral("dhor = 100 um"), QRect(104, 27, 100, 16));
-    Label10 = MakeLabel(this, "Label10", QStringLiteral("Nhor = 1"), QRect(208, 27, 94, 16));
-    Label5 = MakeLabel(this, "Label5", QStringLiteral("Dver = 500 um"), QRect(8, 95, 96, 16));
-    Label7 = MakeLabel(this, "Label7", QStringLiteral("dver = 100 um"), QRect(107, 95, 100, 16));
-    Label9 = MakeLabel(this, "Label9", QStringLiteral("Nver = 1"), QRect(208, 95, 94, 16));
+        tr("distance between centres of apertures in Y direction "));
+    ScrollBar4 = MakeScrollBar(
+        this, "ScrollBar4", Qt::Vertical, QRect(107, 40, 17, 53), 1, 8, 5, tr("size of aperture(s) in Y direction "));
+    ScrollBar6 = MakeScrollBar(
+        this, "ScrollBar6", Qt::Vertical, QRect(283, 41, 17, 52), 1, 5, 1, tr("number of apertures in Y direction"));
+    Label6 = MakeLabel(this, "Label6", tr("Dhor = 500 um"), QRect(8, 27, 96, 16));
+    Label8 = MakeLabel(this, "Label8", tr("dhor = 100 um"), QRect(104, 27, 100, 16));
+    Label10 = MakeLabel(this, "Label10", tr("Nhor = 1"), QRect(208, 27, 94, 16));
+    Label5 = MakeLabel(this, "Label5", tr("Dver = 500 um"), QRect(8, 95, 96, 16));
+    Label7 = MakeLabel(this, "Label7", tr("dver = 100 um"), QRect(107, 95, 100, 16));
+    Label9 = MakeLabel(this, "Label9", tr("Nver = 1"), QRect(208, 95, 94, 16));
     // The labels of the second and third columns end under the right ends of their bars, so that a row's
     // texts keep apart in the window's bold italic type.
     for (QLabel *label : { Label8, Label10, Label7, Label9 })
@@ -147,7 +147,7 @@ void DimensionsPanel::ScrollBar5Change()
         SetShown({ Label6, ScrollBar1 }, true);
     if (state.Nhor == 1)
         SetShown({ Label6, ScrollBar1 }, false);
-    Label10->setText(QStringLiteral("Nhor = %1").arg(state.Nhor));
+    Label10->setText(tr("Nhor = %1").arg(state.Nhor));
     finishChange();
 }
 
@@ -160,7 +160,7 @@ void DimensionsPanel::ScrollBar6Change()
         SetShown({ Label5, ScrollBar2 }, true);
     if (state.Nver == 1)
         SetShown({ Label5, ScrollBar2 }, false);
-    Label9->setText(QStringLiteral("Nver = %1").arg(state.Nver));
+    Label9->setText(tr("Nver = %1").arg(state.Nver));
     finishChange();
 }
 
@@ -233,7 +233,7 @@ void DimensionsPanel::showPatternRecord(int index)
             SetShown({ Label6, ScrollBar1 }, true);
         else if (s.Nhor == 1)
             SetShown({ Label6, ScrollBar1 }, false);
-        Label10->setText(QStringLiteral("Nhor = ") + QString::number(s.Nhor));
+        Label10->setText(tr("Nhor = ") + QString::number(s.Nhor));
         break;
     case 10:
         ScrollBar6->setValue(s.Nver);
@@ -241,7 +241,7 @@ void DimensionsPanel::showPatternRecord(int index)
             SetShown({ Label5, ScrollBar2, Label9, ScrollBar6 }, true);
         else if (s.Nver == 1)
             SetShown({ Label5, ScrollBar2 }, false);
-        Label9->setText(QStringLiteral("Nver = ") + QString::number(s.Nver));
+        Label9->setText(tr("Nver = ") + QString::number(s.Nver));
         break;
     default:
         break;

@@ -31,27 +31,28 @@ struct HelpRow {
 
 using H = HelpController;
 const HelpRow kHelpRows[] = {
-    { "PopupMenu1", { "BitBtn2" }, "appertur.wav", 1, "(sound) help ", &H::helpfottype1Click,
-        &H::readthehelpfortype1Click },
-    { "PopupMenu2", { "ScrollBar1" }, "dhor.wav", 3, "(sound) help ", &H::listentothehelp1Click,
-        &H::readthehelp1Click },
-    { "PopupMenu3", { "ScrollBar2" }, "dver.wav", 4, "(sound) help ", &H::listentothehelp2Click,
-        &H::readthehelp2Click },
-    { "PopupMenu4", { "ScrollBar3" }, "mdhor.wav", 5, "(sound) help ", &H::listentothehelp3Click,
-        &H::readthehelp3Click },
-    { "PopupMenu5", { "ScrollBar4" }, "mdver.wav", 6, "(sound) help ", &H::listentothehelp4Click,
-        &H::readthehelp4Click },
-    { "PopupMenu6", { "ScrollBar5" }, "nhor.wav", 888, "(sound) help  ", &H::listentothehelp5Click,
-        &H::readthehelp5Click },
-    { "PopupMenu7", { "ScrollBar6" }, "nver.wav", 999, "(sound) help ", &H::listentothehelp6Click,
-        &H::readthehelp6Click },
-    { "PopupMenu8", { "ScrollBar9" }, "mag.wav", 7, "(sound) help ", &H::listentothehelp7Click, &H::readthehelp7Click },
-    { "PopupMenu9", { "ScrollBar11" }, "time.wav", 110, "(sound) help ", &H::listentothehelp8Click,
-        &H::readthehelp8Click },
-    { "PopupMenu11", { "ScrollBar7", "ScrollBar8", "ScrollBar10" }, "color.wav", 2, "(sound) help ",
-        &H::listentothehelp9Click, &H::readthehelp9Click },
-    { "PopupMenu10", { "BitBtn9" }, "helptyp.wav", 111, "(sound) help ", &H::listentothehelp10Click,
-        &H::readthehelp10Click },
+    { "PopupMenu1", { "BitBtn2" }, "appertur.wav", 1, QT_TRANSLATE_NOOP("ondix::HelpController", "(sound) help "),
+        &H::helpfottype1Click, &H::readthehelpfortype1Click },
+    { "PopupMenu2", { "ScrollBar1" }, "dhor.wav", 3, QT_TRANSLATE_NOOP("ondix::HelpController", "(sound) help "),
+        &H::listentothehelp1Click, &H::readthehelp1Click },
+    { "PopupMenu3", { "ScrollBar2" }, "dver.wav", 4, QT_TRANSLATE_NOOP("ondix::HelpController", "(sound) help "),
+        &H::listentothehelp2Click, &H::readthehelp2Click },
+    { "PopupMenu4", { "ScrollBar3" }, "mdhor.wav", 5, QT_TRANSLATE_NOOP("ondix::HelpController", "(sound) help "),
+        &H::listentothehelp3Click, &H::readthehelp3Click },
+    { "PopupMenu5", { "ScrollBar4" }, "mdver.wav", 6, QT_TRANSLATE_NOOP("ondix::HelpController", "(sound) help "),
+        &H::listentothehelp4Click, &H::readthehelp4Click },
+    { "PopupMenu6", { "ScrollBar5" }, "nhor.wav", 888, QT_TRANSLATE_NOOP("ondix::HelpController", "(sound) help  "),
+        &H::listentothehelp5Click, &H::readthehelp5Click },
+    { "PopupMenu7", { "ScrollBar6" }, "nver.wav", 999, QT_TRANSLATE_NOOP("ondix::HelpController", "(sound) help "),
+        &H::listentothehelp6Click, &H::readthehelp6Click },
+    { "PopupMenu8", { "ScrollBar9" }, "mag.wav", 7, QT_TRANSLATE_NOOP("ondix::HelpController", "(sound) help "),
+        &H::listentothehelp7Click, &H::readthehelp7Click },
+    { "PopupMenu9", { "ScrollBar11" }, "time.wav", 110, QT_TRANSLATE_NOOP("ondix::HelpController", "(sound) help "),
+        &H::listentothehelp8Click, &H::readthehelp8Click },
+    { "PopupMenu11", { "ScrollBar7", "ScrollBar8", "ScrollBar10" }, "color.wav", 2,
+        QT_TRANSLATE_NOOP("ondix::HelpController", "(sound) help "), &H::listentothehelp9Click, &H::readthehelp9Click },
+    { "PopupMenu10", { "BitBtn9" }, "helptyp.wav", 111, QT_TRANSLATE_NOOP("ondix::HelpController", "(sound) help "),
+        &H::listentothehelp10Click, &H::readthehelp10Click },
     { nullptr, { "BitBtn1", "BitBtn12", "MediaPlayer1" }, nullptr, HelpViewer::kContents, nullptr, nullptr, nullptr },
 };
 
@@ -78,12 +79,10 @@ HelpController::HelpController(SimulationModel &model, QWidget *window, QWidget 
     , m_window(window)
 {
     MediaPlayer1 = new MediaPlayer(column);
-    Place(MediaPlayer1, "MediaPlayer1", QRect(2, 2, 92, 26), QStringLiteral("play/pause/stop-return"));
+    Place(MediaPlayer1, "MediaPlayer1", QRect(2, 2, 92, 26), tr("play/pause/stop-return"));
     MediaPlayer1->hide();
-    BitBtn1 = MakeButton(
-        column, "BitBtn1", QStringLiteral("Help"), QRect(2, 30, 92, 26), QStringLiteral("sound 'wave' help"));
-    BitBtn12 = MakeButton(
-        column, "BitBtn12", QStringLiteral("Contents"), QRect(2, 58, 92, 26), QStringLiteral("contents of text help"));
+    BitBtn1 = MakeButton(column, "BitBtn1", tr("Help"), QRect(2, 30, 92, 26), tr("sound 'wave' help"));
+    BitBtn12 = MakeButton(column, "BitBtn12", tr("Contents"), QRect(2, 58, 92, 26), tr("contents of text help"));
     connect(BitBtn1, &QPushButton::clicked, this, &HelpController::bitbtn1Click);
     connect(BitBtn12, &QPushButton::clicked, this, &HelpController::BitBtn12Click);
     connect(MediaPlayer1, &MediaPlayer::buttonPressed, this, &HelpController::MediaPlayer1Click);
@@ -98,10 +97,10 @@ void HelpController::attachToControls()
         if (help.menu) {
             menu = new QMenu(m_window);
             menu->setObjectName(QString::fromLatin1(help.menu));
-            connect(makeItem(menu, itemName("listentothehelp", row), QString::fromLatin1(help.soundCaption)),
-                &QAction::triggered, this, help.listen);
-            connect(makeItem(menu, itemName("readthehelp", row), QStringLiteral("(text) help")), &QAction::triggered,
-                this, help.read);
+            connect(makeItem(menu, itemName("listentothehelp", row), tr(help.soundCaption)), &QAction::triggered, this,
+                help.listen);
+            connect(
+                makeItem(menu, itemName("readthehelp", row), tr("(text) help")), &QAction::triggered, this, help.read);
         }
         for (const char *name : help.controls) {
             if (!name)

@@ -43,21 +43,19 @@ LightChoiceMenu::LightChoiceMenu(SimulationModel &model, QMenu *menu, QWidget *d
 {
     menu->setToolTipsVisible(true);
     menu->addSeparator();
-    Wavelengths1 = menu->addAction(QStringLiteral("Wavelengths…"));
+    Wavelengths1 = menu->addAction(tr("Wavelengths…"));
     Wavelengths1->setObjectName(QStringLiteral("Wavelengths1"));
-    TrueColours1 = switchItem(
-        menu, "TrueColours1", QStringLiteral("True colours"), QStringLiteral("each light in the colour the eye sees"));
-    WhiteLight1 = switchItem(menu, "WhiteLight1", QStringLiteral("White light"),
-        QStringLiteral("a spectrum of 380 to 780 nm instead of the three lights"));
-    PhysicalBrightness1 = switchItem(menu, "PhysicalBrightness1", QStringLiteral("Physical brightness"),
-        QStringLiteral("centre as (apertures x area)^2 / wavelength^2"));
-    FullRange1 = switchItem(
-        menu, "FullRange1", QStringLiteral("Full range"), QStringLiteral("circles drawn over the whole picture"));
-    AutoExposure1 = switchItem(menu, "AutoExposure1", QStringLiteral("Auto exposure"),
-        QStringLiteral("the brightest pixel exposed to full; the factor shows over the picture and in print"));
-    ExposureStops1 = menu->addAction(QStringLiteral("Exposure stops…"));
+    TrueColours1 = switchItem(menu, "TrueColours1", tr("True colours"), tr("each light in the colour the eye sees"));
+    WhiteLight1 = switchItem(
+        menu, "WhiteLight1", tr("White light"), tr("a spectrum of 380 to 780 nm instead of the three lights"));
+    PhysicalBrightness1 = switchItem(
+        menu, "PhysicalBrightness1", tr("Physical brightness"), tr("centre as (apertures x area)^2 / wavelength^2"));
+    FullRange1 = switchItem(menu, "FullRange1", tr("Full range"), tr("circles drawn over the whole picture"));
+    AutoExposure1 = switchItem(menu, "AutoExposure1", tr("Auto exposure"),
+        tr("the brightest pixel exposed to full; the factor shows over the picture and in print"));
+    ExposureStops1 = menu->addAction(tr("Exposure stops…"));
     ExposureStops1->setObjectName(QStringLiteral("ExposureStops1"));
-    ExposureStops1->setToolTip(QStringLiteral("each stop doubles the exposure; the factor shows beside the picture"));
+    ExposureStops1->setToolTip(tr("each stop doubles the exposure; the factor shows beside the picture"));
 
     connect(Wavelengths1, &QAction::triggered, this, &LightChoiceMenu::chooseWavelengths);
     connect(ExposureStops1, &QAction::triggered, this, &LightChoiceMenu::chooseExposureStops);
@@ -95,7 +93,7 @@ void LightChoiceMenu::chooseWavelengths()
     const LightOptions &light = m_model.lightOptions();
     QDialog dialog(m_dialogParent);
     dialog.setObjectName(QStringLiteral("WavelengthsDialog"));
-    dialog.setWindowTitle(QStringLiteral("Wavelengths"));
+    dialog.setWindowTitle(tr("Wavelengths"));
     auto *form = new QFormLayout(&dialog);
     const QString nm = QStringLiteral(" nm");
     QSpinBox *const wavelengths[3] = {
@@ -106,13 +104,13 @@ void LightChoiceMenu::chooseWavelengths()
         spinBox(&dialog, "BlueWavelength", LightOptions::kShortestWavelengthNm, LightOptions::kLongestWavelengthNm,
             light.wavelengthNm[2], nm),
     };
-    form->addRow(QStringLiteral("Red light:"), wavelengths[0]);
-    form->addRow(QStringLiteral("Green light:"), wavelengths[1]);
-    form->addRow(QStringLiteral("Blue light:"), wavelengths[2]);
+    form->addRow(tr("Red light:"), wavelengths[0]);
+    form->addRow(tr("Green light:"), wavelengths[1]);
+    form->addRow(tr("Blue light:"), wavelengths[2]);
     QSpinBox *white = spinBox(&dialog, "WhiteLightPercent", 0, 100, light.whiteLightPercent, QStringLiteral(" %"));
-    form->addRow(QStringLiteral("White light:"), white);
-    form->addRow(new QLabel(QStringLiteral("Designed: 800, 500 and 400 nm. Light outside 380–780 nm is invisible "
-                                           "in true colours."),
+    form->addRow(tr("White light:"), white);
+    form->addRow(new QLabel(tr("Designed: 800, 500 and 400 nm. Light outside 380–780 nm is invisible "
+                               "in true colours."),
         &dialog));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     form->addRow(buttons);
@@ -133,7 +131,7 @@ void LightChoiceMenu::chooseExposureStops()
 {
     QDialog dialog(m_dialogParent);
     dialog.setObjectName(QStringLiteral("ExposureStopsDialog"));
-    dialog.setWindowTitle(QStringLiteral("Exposure stops"));
+    dialog.setWindowTitle(tr("Exposure stops"));
     auto *form = new QFormLayout(&dialog);
     auto *stops = new QDoubleSpinBox(&dialog);
     stops->setObjectName(QStringLiteral("ExposureStopsBox"));
@@ -141,9 +139,9 @@ void LightChoiceMenu::chooseExposureStops()
     stops->setDecimals(2);
     stops->setSingleStep(0.5);
     stops->setValue(m_model.lightOptions().exposureStops);
-    form->addRow(QStringLiteral("Stops:"), stops);
-    form->addRow(new QLabel(QStringLiteral("Each stop doubles the exposure (+1) or halves it (-1); 0 is the "
-                                           "designed exposure."),
+    form->addRow(tr("Stops:"), stops);
+    form->addRow(new QLabel(tr("Each stop doubles the exposure (+1) or halves it (-1); 0 is the "
+                               "designed exposure."),
         &dialog));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     form->addRow(buttons);

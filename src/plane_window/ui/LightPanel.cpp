@@ -31,8 +31,7 @@ LightPanel::LightPanel(SimulationModel &model, QWidget *parent)
 {
     // The Light panel is a little wider than designed, so that "100%R" fits beside its swatch, and ends
     // before the button column.
-    Place(this, "Panel2", QRect(344, 296, 201, 121),
-        QStringLiteral("Light..(doubleclick to close, click, hold and move to move)"));
+    Place(this, "Panel2", QRect(344, 296, 201, 121), tr("Light..(doubleclick to close, click, hold and move to move)"));
     MakeBlack(this);
     createControls();
     connectControls();
@@ -40,34 +39,34 @@ LightPanel::LightPanel(SimulationModel &model, QWidget *parent)
 
 void LightPanel::createControls()
 {
-    Label4 = MakeLabel(this, "Label4", QStringLiteral("magnification=3"), QRect(8, 1, 124, 16));
-    ScrollBar9 = MakeScrollBar(this, "ScrollBar9", Qt::Horizontal, QRect(8, 17, 121, 15), 1, 10, 3,
-        QStringLiteral("magnification of diff. pattern"));
-    Label13 = MakeLabel(this, "Label13", QStringLiteral("(relative) time = 3"), QRect(8, 33, 180, 16));
-    ScrollBar11 = MakeScrollBar(this, "ScrollBar11", Qt::Horizontal, QRect(8, 50, 121, 15), 1, 10, 3,
-        QStringLiteral("(relative) time of exposure"));
-    ScrollBar7 = MakeScrollBar(this, "ScrollBar7", Qt::Horizontal, QRect(8, 68, 121, 15), 0, 100, 0,
-        QStringLiteral("(relative) j (red light)"));
-    ScrollBar8 = MakeScrollBar(this, "ScrollBar8", Qt::Horizontal, QRect(8, 84, 121, 15), 0, 100, 0,
-        QStringLiteral("(relative) j  (green light)"));
-    ScrollBar10 = MakeScrollBar(this, "ScrollBar10", Qt::Horizontal, QRect(8, 100, 121, 15), 0, 100, 0,
-        QStringLiteral("(relative) j (blue light)"));
+    Label4 = MakeLabel(this, "Label4", tr("magnification=3"), QRect(8, 1, 124, 16));
+    ScrollBar9 = MakeScrollBar(
+        this, "ScrollBar9", Qt::Horizontal, QRect(8, 17, 121, 15), 1, 10, 3, tr("magnification of diff. pattern"));
+    Label13 = MakeLabel(this, "Label13", tr("(relative) time = 3"), QRect(8, 33, 180, 16));
+    ScrollBar11 = MakeScrollBar(
+        this, "ScrollBar11", Qt::Horizontal, QRect(8, 50, 121, 15), 1, 10, 3, tr("(relative) time of exposure"));
+    ScrollBar7 = MakeScrollBar(
+        this, "ScrollBar7", Qt::Horizontal, QRect(8, 68, 121, 15), 0, 100, 0, tr("(relative) j (red light)"));
+    ScrollBar8 = MakeScrollBar(
+        this, "ScrollBar8", Qt::Horizontal, QRect(8, 84, 121, 15), 0, 100, 0, tr("(relative) j  (green light)"));
+    ScrollBar10 = MakeScrollBar(
+        this, "ScrollBar10", Qt::Horizontal, QRect(8, 100, 121, 15), 0, 100, 0, tr("(relative) j (blue light)"));
     Shape1 = new ondix::Shape(this, Qt::black);
-    Place(Shape1, "Shape1", QRect(133, 68, 15, 15), QStringLiteral("red color"));
+    Place(Shape1, "Shape1", QRect(133, 68, 15, 15), tr("red color"));
     Shape2 = new ondix::Shape(this, Qt::black);
-    Place(Shape2, "Shape2", QRect(133, 84, 15, 15), QStringLiteral("green color"));
+    Place(Shape2, "Shape2", QRect(133, 84, 15, 15), tr("green color"));
     Shape3 = new ondix::Shape(this, Qt::black);
-    Place(Shape3, "Shape3", QRect(133, 100, 15, 15), QStringLiteral("blue color"));
+    Place(Shape3, "Shape3", QRect(133, 100, 15, 15), tr("blue color"));
     Shape4 = new ondix::Shape(this, Qt::black);
-    Place(Shape4, "Shape4", QRect(133, 6, 15, 15), QStringLiteral("(symbolic) size of diff. pattern"));
+    Place(Shape4, "Shape4", QRect(133, 6, 15, 15), tr("(symbolic) size of diff. pattern"));
     for (ondix::Shape *swatch : { Shape1, Shape2, Shape3, Shape4 })
         swatch->setAttribute(Qt::WA_TransparentForMouseEvents, false); // they show their hints
-    Label1 = MakeLabel(
-        this, "Label1", QStringLiteral("0 %"), QRect(150, 68, 48, 15), Qt::black, QStringLiteral("..of red color.."));
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("0 % "), QRect(150, 84, 48, 15), Qt::black,
-        QStringLiteral("..of green color.."));
-    Label3 = MakeLabel(this, "Label3", QStringLiteral("0 % "), QRect(150, 100, 48, 15), colours::kYellow,
-        QStringLiteral("..of blue color.."));
+    Label1
+        = MakeLabel(this, "Label1", QStringLiteral("0 %"), QRect(150, 68, 48, 15), Qt::black, tr("..of red color.."));
+    Label2 = MakeLabel(
+        this, "Label2", QStringLiteral("0 % "), QRect(150, 84, 48, 15), Qt::black, tr("..of green color.."));
+    Label3 = MakeLabel(
+        this, "Label3", QStringLiteral("0 % "), QRect(150, 100, 48, 15), colours::kYellow, tr("..of blue color.."));
     // A page (PageUp, PageDown, a click in the track) is a tenth of a light's range, so that the keyboard reaches
     // any light in a few presses; the arrows still move by 1.
     for (QScrollBar *bar : { ScrollBar7, ScrollBar8, ScrollBar10 })
@@ -149,7 +148,7 @@ void LightPanel::ScrollBar9Change()
     emit aboutToChange();
     const SimulationState &state = m_model.state();
     m_model.setMagnification(ScrollBar9->value());
-    Label4->setText(QStringLiteral("magnification = %1").arg(state.Magnification));
+    Label4->setText(tr("magnification = %1").arg(state.Magnification));
     ResizeDesigned(Shape4, QSize(5 * state.Magnification, 5 * state.Magnification));
     m_model.outdatePictures(); // the picture of the apertures does not depend on it
 }
@@ -159,7 +158,7 @@ void LightPanel::ScrollBar11Change()
     emit aboutToChange();
     SimulationState &state = m_model.state();
     state.ExposureTime = ScrollBar11->value();
-    Label13->setText(QStringLiteral("(relative) time = %1").arg(state.ExposureTime));
+    Label13->setText(tr("(relative) time = %1").arg(state.ExposureTime));
     m_model.outdatePictures(); // the picture of the apertures does not depend on it
 }
 
@@ -221,12 +220,12 @@ void LightPanel::showPatternRecord(int index)
     switch (index) {
     case 0:
         ScrollBar9->setValue(s.Magnification);
-        Label4->setText(QStringLiteral("magnification = ") + QString::number(s.Magnification));
+        Label4->setText(tr("magnification = ") + QString::number(s.Magnification));
         ResizeDesigned(Shape4, QSize(5 * s.Magnification, 5 * s.Magnification));
         break;
     case 1:
         ScrollBar11->setValue(s.ExposureTime);
-        Label13->setText(QStringLiteral("(relativni) čas = ") + QString::number(s.ExposureTime));
+        Label13->setText(tr("(relativni) čas = ") + QString::number(s.ExposureTime));
         break;
     case 2:
         showLightRecord(Light::Red, "%R");

@@ -24,14 +24,17 @@ MediaPlayer::MediaPlayer(QWidget *parent)
         const char *spokenName;
         QColor colour;
     };
-    const Key keys[] = { { Button::Play, "PlayButton", "\u25B6", "Play the recording", QColor(0, 128, 0) },
-        { Button::Pause, "PauseButton", "\u2016", "Pause the recording", QColor(128, 128, 0) },
-        { Button::Stop, "StopButton", "\u25A0", "Stop the recording and hide the player", QColor(128, 0, 0) } };
+    const Key keys[] = { { Button::Play, "PlayButton", "\u25B6",
+                             QT_TRANSLATE_NOOP("ondix::MediaPlayer", "Play the recording"), QColor(0, 128, 0) },
+        { Button::Pause, "PauseButton", "\u2016", QT_TRANSLATE_NOOP("ondix::MediaPlayer", "Pause the recording"),
+            QColor(128, 128, 0) },
+        { Button::Stop, "StopButton", "\u25A0",
+            QT_TRANSLATE_NOOP("ondix::MediaPlayer", "Stop the recording and hide the player"), QColor(128, 0, 0) } };
     for (const Key &key : keys) {
         auto *tool = new QToolButton(this);
         tool->setObjectName(QString::fromLatin1(key.name));
         tool->setText(QString::fromUtf8(key.caption));
-        tool->setAccessibleName(QString::fromLatin1(key.spokenName));
+        tool->setAccessibleName(tr(key.spokenName));
         QPalette palette = tool->palette();
         palette.setColor(QPalette::ButtonText, key.colour);
         tool->setPalette(palette);
@@ -52,7 +55,7 @@ QMediaPlayer *MediaPlayer::player()
         m_output = new QAudioOutput(this);
         m_player->setAudioOutput(m_output);
         connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString &text) {
-            emit playbackFailed(QStringLiteral("Cannot play the recording %1: %2").arg(m_source, text));
+            emit playbackFailed(tr("Cannot play the recording %1: %2").arg(m_source, text));
         });
     }
     return m_player;
@@ -82,8 +85,7 @@ bool MediaPlayer::open()
     m_source = chooseSource();
     const QFileInfo file(m_source);
     if (!file.isFile() || !file.isReadable()) {
-        m_error = QStringLiteral("Cannot open the recording %1: the file does not exist or cannot be read.")
-                      .arg(m_fileName);
+        m_error = tr("Cannot open the recording %1: the file does not exist or cannot be read.").arg(m_fileName);
         return false;
     }
     m_open = true;
@@ -104,9 +106,9 @@ void MediaPlayer::close()
 QString MediaPlayer::outputProblem(const QAudioDevice &device)
 {
     if (device.isNull())
-        return QStringLiteral("no sound output device was found.");
+        return tr("no sound output device was found.");
     if (!player()->isAvailable())
-        return QStringLiteral("the sound system is not available.");
+        return tr("the sound system is not available.");
     return {};
 }
 
@@ -118,7 +120,7 @@ void MediaPlayer::play()
     const QAudioDevice device = m_device.value_or(QMediaDevices::defaultAudioOutput());
     const QString problem = outputProblem(device);
     if (!problem.isEmpty()) {
-        emit playbackFailed(QStringLiteral("Cannot play the recording %1: %2").arg(m_source, problem));
+        emit playbackFailed(tr("Cannot play the recording %1: %2").arg(m_source, problem));
         return;
     }
     player()->audioOutput()->setDevice(device);

@@ -93,7 +93,7 @@ ShapePreview::ShapePreview(QWidget *parent)
 {
     setObjectName(QStringLiteral("ShapePreview"));
     setFixedSize(320, 320);
-    setAccessibleName(QStringLiteral("Preview of the aperture to scale"));
+    setAccessibleName(tr("Preview of the aperture to scale"));
 }
 
 void ShapePreview::setField(double microns)
@@ -185,8 +185,8 @@ void ShapePreview::paintScaleBar(QPainter &painter) const
     painter.setPen(QPen(QColor(255, 220, 0), 3));
     painter.drawLine(start, start + QPointF(length, 0));
     painter.setPen(QColor(255, 220, 0));
-    painter.drawText(QPointF(start.x(), start.y() - 6),
-        QStringLiteral("%1   (grid %2)").arg(lengthText(bar), lengthText(m_gridMicrons)));
+    painter.drawText(
+        QPointF(start.x(), start.y() - 6), tr("%1   (grid %2)").arg(lengthText(bar), lengthText(m_gridMicrons)));
 }
 
 void ShapePreview::paintOpenPolygon(QPainter &painter) const

@@ -9,6 +9,7 @@
 #include "plane_window/ui/LightPanel.h"
 #include "plane_window/ui/PlaneControls.h"
 #include "shared_ui/ControlAccess.h"
+#include "shared_ui/Language.h"
 #include "shared_ui/TAboutBox.h"
 #include "shared_ui/WindowStyle.h"
 
@@ -66,7 +67,7 @@ QAction *makeAction(QMenu *menu, const char *name, const QString &caption, const
     return action;
 }
 
-const QString kInformation = QStringLiteral(
+const char *const kInformation = QT_TRANSLATE_NOOP("TForm1",
     "\n"
     "ONDIX 0.99 - Fraunhofer diffraction of light\n"
     "\n"
@@ -97,7 +98,7 @@ TForm1::TForm1(SimulationModel &model, QWidget *parent)
     , m_sim(model.simulation())
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("ONDIX 0.99(eng) - plane of apertures"));
+    setWindowTitle(tr("ONDIX 0.99(eng) - plane of apertures"));
     createControls();
     createMenus();
     createZoom();
@@ -146,14 +147,14 @@ void TForm1::createControls()
 
     // The information text lies over most of the picture until it is closed.
     Memo1 = new InfoText(c);
-    Place(Memo1, "Memo1", QRect(17, -16, 473, 313), QStringLiteral("doubleclick to close"));
+    Place(Memo1, "Memo1", QRect(17, -16, 473, 313), tr("doubleclick to close"));
     SetGroundColour(Memo1, Qt::black);
     SetTextColour(Memo1, colours::kLime);
     Memo1->setFont(font);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     GiveContrast(Memo1->verticalScrollBar());
     Memo1->setFocusPolicy(Qt::ClickFocus);
-    Memo1->setPlainText(kInformation);
+    Memo1->setPlainText(tr(kInformation));
 
     Panel3 = new DimensionsPanel(m_model, c);
     ScrollBar1 = Panel3->ScrollBar1;
@@ -195,23 +196,20 @@ void TForm1::createControls()
     MediaPlayer1 = m_help->MediaPlayer1;
     BitBtn1 = m_help->BitBtn1;
     BitBtn12 = m_help->BitBtn12;
-    BitBtn5 = MakeButton(Panel1, "BitBtn5", QStringLiteral("Author"), QRect(2, 86, 92, 26), QStringLiteral("..."));
-    BitBtn6 = MakeButton(Panel1, "BitBtn6", QStringLiteral("Slit"), QRect(2, 120, 92, 16));
-    BitBtn7 = MakeButton(Panel1, "BitBtn7", QStringLiteral("Rectan."), QRect(2, 136, 92, 16));
-    BitBtn8 = MakeButton(Panel1, "BitBtn8", QStringLiteral("Circle"), QRect(2, 152, 92, 16));
-    BitBtn2 = MakeButton(
-        Panel1, "BitBtn2", QStringLiteral("Aperture"), QRect(2, 120, 92, 48), QStringLiteral("type of aperture"));
-    Label12 = MakeLabel(Panel1, "Label12", QStringLiteral("slit"), QRect(2, 170, 92, 16));
-    BitBtn10 = MakeButton(Panel1, "BitBtn10", QStringLiteral("DOT"), QRect(2, 192, 92, 24),
-        QStringLiteral("DOT type of diffraction pattern"));
-    BitBtn11 = MakeButton(Panel1, "BitBtn11", QStringLiteral("PHOTO"), QRect(2, 216, 92, 24),
-        QStringLiteral("PHOTOrealistic type of diffraction pattern"));
-    BitBtn9 = MakeButton(Panel1, "BitBtn9", QStringLiteral("Pattern type"), QRect(2, 192, 92, 48));
-    Label11 = MakeLabel(Panel1, "Label11", QStringLiteral("PHOTO"), QRect(2, 242, 92, 16));
-    BitBtn3 = MakeButton(Panel1, "BitBtn3", QStringLiteral("Make diff.p."), QRect(2, 266, 92, 44),
-        QStringLiteral("go to 'diff. pattern' form"));
-    BitBtn4 = MakeButton(
-        Panel1, "BitBtn4", QStringLiteral("EXIT"), QRect(2, 316, 92, 40), QStringLiteral("exit the program"));
+    BitBtn5 = MakeButton(Panel1, "BitBtn5", tr("Author"), QRect(2, 86, 92, 26), QStringLiteral("..."));
+    BitBtn6 = MakeButton(Panel1, "BitBtn6", tr("Slit"), QRect(2, 120, 92, 16));
+    BitBtn7 = MakeButton(Panel1, "BitBtn7", tr("Rectan."), QRect(2, 136, 92, 16));
+    BitBtn8 = MakeButton(Panel1, "BitBtn8", tr("Circle"), QRect(2, 152, 92, 16));
+    BitBtn2 = MakeButton(Panel1, "BitBtn2", tr("Aperture"), QRect(2, 120, 92, 48), tr("type of aperture"));
+    Label12 = MakeLabel(Panel1, "Label12", tr("slit"), QRect(2, 170, 92, 16));
+    BitBtn10 = MakeButton(Panel1, "BitBtn10", tr("DOT"), QRect(2, 192, 92, 24), tr("DOT type of diffraction pattern"));
+    BitBtn11 = MakeButton(
+        Panel1, "BitBtn11", tr("PHOTO"), QRect(2, 216, 92, 24), tr("PHOTOrealistic type of diffraction pattern"));
+    BitBtn9 = MakeButton(Panel1, "BitBtn9", tr("Pattern type"), QRect(2, 192, 92, 48));
+    Label11 = MakeLabel(Panel1, "Label11", tr("PHOTO"), QRect(2, 242, 92, 16));
+    BitBtn3
+        = MakeButton(Panel1, "BitBtn3", tr("Make diff.p."), QRect(2, 266, 92, 44), tr("go to 'diff. pattern' form"));
+    BitBtn4 = MakeButton(Panel1, "BitBtn4", tr("EXIT"), QRect(2, 316, 92, 40), tr("exit the program"));
     SetShown({ BitBtn6, BitBtn7, BitBtn8, BitBtn10, BitBtn11 }, false);
 }
 
@@ -219,52 +217,55 @@ void TForm1::createMenus()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    Datoteka1 = bar->addMenu(QStringLiteral("&File"));
+    Datoteka1 = bar->addMenu(tr("&File"));
     Datoteka1->setObjectName(QStringLiteral("Datoteka1"));
-    Izhod1 = makeAction(Datoteka1, "Izhod1", QStringLiteral("Exit"));
+    Izhod1 = makeAction(Datoteka1, "Izhod1", tr("Exit"));
 
-    Slika1 = bar->addMenu(QStringLiteral("&Picture type"));
+    Slika1 = bar->addMenu(tr("&Picture type"));
     Slika1->setObjectName(QStringLiteral("Slika1"));
-    Foto1 = makeAction(Slika1, "Foto1", QStringLiteral("Photo"), {}, true, true);
-    Pikasta1 = makeAction(Slika1, "Pikasta1", QStringLiteral("Dot"), {}, true, false);
+    Foto1 = makeAction(Slika1, "Foto1", tr("Photo"), {}, true, true);
+    Pikasta1 = makeAction(Slika1, "Pikasta1", tr("Dot"), {}, true, false);
 
-    Odprtina1 = bar->addMenu(QStringLiteral("&Aperture"));
+    Odprtina1 = bar->addMenu(tr("&Aperture"));
     Odprtina1->setObjectName(QStringLiteral("Odprtina1"));
-    Reza1 = makeAction(Odprtina1, "Reza1", QStringLiteral("Slit"), {}, true, true);
-    Pravokotnik1 = makeAction(Odprtina1, "Pravokotnik1", QStringLiteral("Rectangle"), {}, true, false);
-    Krog1 = makeAction(Odprtina1, "Krog1", QStringLiteral("Circle"), {}, true, false);
+    Reza1 = makeAction(Odprtina1, "Reza1", tr("Slit"), {}, true, true);
+    Pravokotnik1 = makeAction(Odprtina1, "Pravokotnik1", tr("Rectangle"), {}, true, false);
+    Krog1 = makeAction(Odprtina1, "Krog1", tr("Circle"), {}, true, false);
     Odprtina1->addSeparator();
     AnyShapeAction = AddAnyShapeItem(Odprtina1, m_model, this);
     // Like every aperture command, it closes the pop-out groups, the media player and the information text.
     connect(AnyShapeAction, &QAction::triggered, this, &TForm1::closeGroupsPlayerAndText);
 
-    Razsenosti1 = bar->addAction(QStringLiteral("&Size.."));
+    Razsenosti1 = bar->addAction(tr("&Size.."));
     Razsenosti1->setObjectName(QStringLiteral("Razsenosti1"));
 
-    Svetloba1 = bar->addMenu(QStringLiteral("&Light"));
+    Svetloba1 = bar->addMenu(tr("&Light"));
     Svetloba1->setObjectName(QStringLiteral("Svetloba1"));
-    Barve1 = makeAction(Svetloba1, "Barve1", QStringLiteral("Color"));
-    Osvetlitev1 = makeAction(Svetloba1, "Osvetlitev1", QStringLiteral("Intensity"));
+    Barve1 = makeAction(Svetloba1, "Barve1", tr("Color"));
+    Osvetlitev1 = makeAction(Svetloba1, "Osvetlitev1", tr("Intensity"));
     m_lightChoice = new ondix::LightChoiceMenu(m_model, Svetloba1, this);
 
-    Uklon1 = bar->addMenu(QStringLiteral("&Diffraction pattern"));
+    Uklon1 = bar->addMenu(tr("&Diffraction pattern"));
     Uklon1->setObjectName(QStringLiteral("Uklon1"));
     Uklon1->setToolTipsVisible(true);
-    Uklonskaslika1 = makeAction(
-        Uklon1, "Uklonskaslika1", QStringLiteral("..Diff. patt. form"), QStringLiteral("make diffraction pattern"));
-    Enobrazec1 = makeAction(
-        Uklon1, "Enobrazec1", QStringLiteral("1 opened form"), QStringLiteral("only one form opened "), true, true);
+    Uklonskaslika1 = makeAction(Uklon1, "Uklonskaslika1", tr("..Diff. patt. form"), tr("make diffraction pattern"));
+    Enobrazec1 = makeAction(Uklon1, "Enobrazec1", tr("1 opened form"), tr("only one form opened "), true, true);
     Uklon1->addSeparator();
     AddBenchItem(Uklon1, m_model, this);
 
-    Pomoc1 = bar->addMenu(QStringLiteral("&Help"));
+    Pomoc1 = bar->addMenu(tr("&Help"));
     Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
     Pomoc1->setToolTipsVisible(true);
-    Zvok1 = makeAction(
-        Pomoc1, "Zvok1", QStringLiteral("Sound help"), QStringLiteral("enable sound help buttons"), true, false);
+    Zvok1 = makeAction(Pomoc1, "Zvok1", tr("Sound help"), tr("enable sound help buttons"), true, false);
     Zvok1->setVisible(false);
-    Vsebina1 = makeAction(Pomoc1, "Vsebina1", QStringLiteral("Contents"), QStringLiteral("show help text"));
-    Avtor1 = makeAction(Pomoc1, "Avtor1", QStringLiteral("Author"), QStringLiteral("about.."));
+    Vsebina1 = makeAction(Pomoc1, "Vsebina1", tr("Contents"), tr("show help text"));
+    Avtor1 = makeAction(Pomoc1, "Avtor1", tr("Author"), tr("about.."));
+
+    // The help and the spoken help follow the language of the texts; connected after the menu's own handler,
+    // which puts the language in force first.
+    for (QAction *item : AddLanguageMenu(bar)->actions())
+        connect(item, &QAction::triggered, this, [this] { m_help->setLanguage(LanguageInUse()); });
+    m_help->setLanguage(LanguageInUse());
 }
 
 void TForm1::prepareForKeyboardAndReaders()
@@ -459,17 +460,17 @@ void TForm1::chooseApertureKind(int kind, const QString &caption)
 
 void TForm1::BitBtn6Click()
 {
-    chooseApertureKind(kSlit, QStringLiteral("slit              "));
+    chooseApertureKind(kSlit, tr("slit              "));
 }
 
 void TForm1::BitBtn7Click()
 {
-    chooseApertureKind(kRectangle, QStringLiteral("rectangle  "));
+    chooseApertureKind(kRectangle, tr("rectangle  "));
 }
 
 void TForm1::BitBtn8Click()
 {
-    chooseApertureKind(kCircle, QStringLiteral("circle     "));
+    chooseApertureKind(kCircle, tr("circle     "));
 }
 
 void TForm1::BitBtn10Click()
@@ -478,7 +479,7 @@ void TForm1::BitBtn10Click()
     CloseButtonGroups();
     SetShown({ BitBtn10, BitBtn11 }, false);
     BitBtn9->show();
-    Label11->setText(QStringLiteral("DOT    "));
+    Label11->setText(tr("DOT    "));
     m_model.setPatternKind(kDot);
     if (state.ApertureKind == kRectangle)
         m_model.offerNoiseFilter(true);
@@ -491,7 +492,7 @@ void TForm1::BitBtn11Click()
     CloseButtonGroups();
     SetShown({ BitBtn11, BitBtn10 }, false);
     BitBtn9->show();
-    Label11->setText(QStringLiteral("PHOTO"));
+    Label11->setText(tr("PHOTO"));
     m_model.offerNoiseFilter(false);
     m_model.setPatternKind(kPhoto);
     Pikasta1->setChecked(false);
@@ -545,11 +546,11 @@ void TForm1::showApertureKindRecord()
 {
     const int kind = m_sim.state.ApertureKind;
     if (kind == kSlit)
-        Label12->setText(QStringLiteral("reža "));
+        Label12->setText(tr("reža "));
     else if (kind == kCircle)
-        Label12->setText(QStringLiteral("krog"));
+        Label12->setText(tr("krog"));
     else if (kind == kRectangle)
-        Label12->setText(QStringLiteral("pravokotnik"));
+        Label12->setText(tr("pravokotnik"));
     else
         return; // an unknown kind changes no control
     Panel3->showLoadedApertureKind();
@@ -562,9 +563,9 @@ void TForm1::showPatternKindRecord()
 {
     const int kind = m_sim.state.PatternKind;
     if (kind == kDot)
-        Label11->setText(QStringLiteral("PIKAsta"));
+        Label11->setText(tr("PIKAsta"));
     else if (kind == kPhoto)
-        Label11->setText(QStringLiteral("FOTO"));
+        Label11->setText(tr("FOTO"));
     else
         return; // an unknown type changes no control
     // The menu ticks follow the picture type, as the label does.
@@ -663,7 +664,7 @@ void TForm1::BitBtn3Click()
 void TForm1::BitBtn4Click()
 {
     QMessageBox question(
-        QMessageBox::Question, windowTitle(), QStringLiteral("Quit ?"), QMessageBox::Ok | QMessageBox::Cancel, this);
+        QMessageBox::Question, windowTitle(), tr("Quit ?"), QMessageBox::Ok | QMessageBox::Cancel, this);
     question.setObjectName(QStringLiteral("QuitQuestion"));
     // The box would be only as wide as "Quit ?" and cut the window title in its frame: it is widened to the
     // title's width in a bold title font, with room for the frame's icon and buttons.
