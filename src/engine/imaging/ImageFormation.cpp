@@ -319,7 +319,7 @@ void ImagingPath::intensitySamples(
     values.resize(m_focalField.size());
     if (!FocalFilter(filter).pointSymmetric()) {
         const std::vector<Complex> image = samples(filter, wavenumber, focalLength);
-        std::ranges::transform(image, values.begin(), [](Complex value) { return std::norm(value); });
+        std::transform(image.begin(), image.end(), values.begin(), [](Complex value) { return std::norm(value); });
         return;
     }
     std::unique_ptr<RealScratch> scratch = takeScratch();
