@@ -129,6 +129,7 @@ web() { # the core compiled to WebAssembly with the page's files: a folder of st
   for help in data/help/*/inhelp.html; do
     cp "$help" "build-web/site/inhelp-$(basename "$(dirname "$help")").html"
   done
+  cp data/help/inhelp.html build-web/site/inhelp-en.html # the English help is the designed help itself
   python3 web/page_texts.py translations build-web/site/page-texts.json
   sed -i "s/@LANGUAGE_HELP@/$(cd build-web/site && echo inhelp-*.html)/" build-web/site/sw.js
   # The service worker keeps the files of one build: a new build names a new cache.

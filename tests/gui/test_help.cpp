@@ -246,7 +246,8 @@ void TestHelp::everyLanguageKeepsTheTopicsLinksAndTags()
 {
     QFETCH(QString, code);
     const QString designed = readAll(kHelpFile);
-    const QString translated = readAll(kData + "/help/" + code + "/inhelp.html");
+    // As the build lays it out: English is the designed help, which is written in English.
+    const QString translated = readAll(DefaultBaseDir() + "/help/" + code + "/inhelp.html");
     QVERIFY2(!translated.isEmpty(), "the language's help is missing");
     const QString marker = QStringLiteral("<!--topic:\\d+-->");
     QCOMPARE(allMatches(marker, translated), allMatches(marker, designed));

@@ -11,7 +11,7 @@
 // one transform down the rows, read at the rows' frequencies and their negatives.
 
 #include "engine/RowBlocks.h"
-#include "engine/nearfield/FftwPlanner.h"
+#include "engine/transform/FftwPlanner.h"
 #include "engine/shapes/ShapeMaskField.h"
 #include "engine/shapes/ShapeTransforms.h"
 

@@ -1,7 +1,7 @@
 // The transforms with FFTW: a plan made with FFTW_ESTIMATE (quick to make, and the same plan on every run, so
 // that every run gives the same pictures), for the transform's own aligned buffer or for arrays of any alignment.
 
-#include "engine/nearfield/FftwPlanner.h"
+#include "engine/transform/FftwPlanner.h"
 #include "engine/transform/FourierTransform.h"
 
 #include <fftw3.h>
