@@ -278,7 +278,7 @@ Any shape (in place of the designed apertures; far field only; graphs of the int
 
 Printing and saving
   --pdf FILE             a one-page PDF with the picture and its caption, as "Print" lays it out
-  --lang CODE            the caption and the messages in a language: en, de, fr, sl
+  --lang CODE            the caption and the messages in a language: en, de, fr, es, it, sl, pt, pl
   --print-size S         size of the printed picture, 1 to 10 (default 8)
   --save-bpe FILE        the pattern file of the resulting settings, as the pattern window's "Save" writes
                          it: with the picture beside it (the M or B of FILE's name in place of its last

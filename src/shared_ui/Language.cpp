@@ -270,7 +270,11 @@ const QList<Language> &MenuLanguages()
         { QStringLiteral("en"), QStringLiteral("English") },
         { QStringLiteral("de"), QStringLiteral("Deutsch") },
         { QStringLiteral("fr"), QStringLiteral("Français") },
+        { QStringLiteral("es"), QStringLiteral("Español") },
+        { QStringLiteral("it"), QStringLiteral("Italiano") },
         { QStringLiteral("sl"), QStringLiteral("Slovenščina") },
+        { QStringLiteral("pt"), QStringLiteral("Português") },
+        { QStringLiteral("pl"), QStringLiteral("Polski") },
     };
     return languages;
 }
