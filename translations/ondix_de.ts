@@ -227,8 +227,8 @@ des Lichts</translation>
         <translation>Beugungsb.</translation>
     </message>
     <message>
-        <source>go to 'diff. pattern' form</source>
-        <translation>zum Fenster 'Beugungsbild'</translation>
+        <source>go to &apos;diff. pattern&apos; form</source>
+        <translation>zum Fenster &apos;Beugungsbild&apos;</translation>
     </message>
     <message>
         <source>EXIT</source>
@@ -375,14 +375,14 @@ This is the plane of apertures: an opaque screen with one or more small holes, l
 How to start:
 1. Double-click this text to close it.
 2. Switch the light on: move the red, green and blue bars in the Light panel (all three start at 0 %, so a pattern made now would be dark).
-3. Choose the aperture ("Aperture": slit, rectangle or circle) and set its size, the number of apertures and their distance in the Dimensions panel.
-4. Choose PHOTO (a continuous picture) or DOT (coloured grains) under "Pattern type".
-5. Press "Make diff.p.", then "MAKE d.patt.!" in the pattern window.
-6. Click on the pattern to fix a point, then "Type of graph" draws cross-sections through it.
+3. Choose the aperture (&quot;Aperture&quot;: slit, rectangle or circle) and set its size, the number of apertures and their distance in the Dimensions panel.
+4. Choose PHOTO (a continuous picture) or DOT (coloured grains) under &quot;Pattern type&quot;.
+5. Press &quot;Make diff.p.&quot;, then &quot;MAKE d.patt.!&quot; in the pattern window.
+6. Click on the pattern to fix a point, then &quot;Type of graph&quot; draws cross-sections through it.
 
 Try: a slit of 100 um in red light, then two or three slits; then a circle. Where are the dark places, and how do they move when you change the size or the colour?
 
-The panels move when you click, hold and move them, and close on a double-click; "Size.." and "Light - Intensity" bring them back. A right click on a scroll bar offers its help.
+The panels move when you click, hold and move them, and close on a double-click; &quot;Size..&quot; and &quot;Light - Intensity&quot; bring them back. A right click on a scroll bar offers its help.
 </source>
         <translation>
 ONDIX 0.99 - Fraunhofer-Beugung des Lichts
@@ -401,6 +401,10 @@ Versuchen Sie: einen Spalt von 100 µm in rotem Licht, dann zwei oder drei Spalt
 
 Die Felder lassen sich durch Klicken, Halten und Ziehen verschieben und schließen sich bei Doppelklick; „Größe..“ und „Licht - Intensität“ holen sie zurück. Ein Rechtsklick auf einen Schieberegler bietet seine Hilfe an.
 </translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
     </message>
 </context>
 <context>
@@ -940,7 +944,7 @@ Die Felder lassen sich durch Klicken, Halten und Ziehen verschieben und schließ
         <translation>dicke Linien (wenn angekreuzt)</translation>
     </message>
     <message>
-        <source>"%1" is not defined for an aperture of any shape: it belongs to arrays of equal apertures. "Intens.." and "avg. RGB int. " show the shape's section.</source>
+        <source>&quot;%1&quot; is not defined for an aperture of any shape: it belongs to arrays of equal apertures. &quot;Intens..&quot; and &quot;avg. RGB int. &quot; show the shape&apos;s section.</source>
         <translation>„%1“ ist für eine Öffnung beliebiger Form nicht definiert: es gehört zu Reihen gleicher Öffnungen. „Intens..“ und „mittl. RGB-Int.“ zeigen den Schnitt der Form.</translation>
     </message>
     <message>
@@ -963,8 +967,8 @@ Die Felder lassen sich durch Klicken, Halten und Ziehen verschieben und schließ
         <translation>Hilfe</translation>
     </message>
     <message>
-        <source>sound 'wave' help</source>
-        <translation>Tonhilfe ('wave')</translation>
+        <source>sound &apos;wave&apos; help</source>
+        <translation>Tonhilfe (&apos;wave&apos;)</translation>
     </message>
     <message>
         <source>Contents</source>
@@ -1002,20 +1006,106 @@ Die Felder lassen sich durch Klicken, Halten und Ziehen verschieben und schließ
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>The help file "%1" is not a regular file.</source>
+        <source>The help file &quot;%1&quot; is not a regular file.</source>
         <translation>Die Hilfedatei „%1“ ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
-        <source>The help file "%1" cannot be opened: %2.</source>
+        <source>The help file &quot;%1&quot; cannot be opened: %2.</source>
         <translation>Die Hilfedatei „%1“ kann nicht geöffnet werden: %2.</translation>
     </message>
     <message>
-        <source>The help file "%1" has no topic %2.</source>
+        <source>The help file &quot;%1&quot; has no topic %2.</source>
         <translation>Die Hilfedatei „%1“ hat kein Thema %2.</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;The help belongs in the program's base folder; it is named in the file "slike" in the current folder, or is the installed data folder.&lt;/p&gt;</source>
+        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;The help belongs in the program&apos;s base folder; it is named in the file &quot;slike&quot; in the current folder, or is the installed data folder.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;Die Hilfe ist nicht verfügbar&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;Die Hilfe gehört in den Basisordner des Programms; er steht in der Datei „slike“ im aktuellen Ordner, oder es ist der installierte Datenordner.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>This topic has no help in the language &quot;%1&quot;: the designed help is shown.</source>
+        <translation>Dieses Thema hat keine Hilfe in der Sprache „%1“: die ursprüngliche Hilfe wird gezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>ondix::ImageWindow</name>
+    <message>
+        <source>Image behind a second lens</source>
+        <translation>Bild hinter einer zweiten Linse</translation>
+    </message>
+    <message>
+        <source>The aperture as a second lens images it through the filter (inverted, magnification 1)</source>
+        <translation>Die Öffnung, wie eine zweite Linse sie durch den Filter abbildet (umgekehrt, Vergrößerung 1)</translation>
+    </message>
+    <message>
+        <source>no filter</source>
+        <translation>kein Filter</translation>
+    </message>
+    <message>
+        <source>iris</source>
+        <translation>Irisblende</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Zentralblende</translation>
+    </message>
+    <message>
+        <source>slit</source>
+        <translation>Spalt</translation>
+    </message>
+    <message>
+        <source>orders</source>
+        <translation>Ordnungen</translation>
+    </message>
+    <message>
+        <source>mask</source>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <source>What stands in the pattern&apos;s plane between the lenses</source>
+        <translation>Was in der Ebene des Beugungsbildes zwischen den Linsen steht</translation>
+    </message>
+    <message>
+        <source>The radius of the iris or stop, the width of the slit</source>
+        <translation>Der Radius der Irisblende oder Zentralblende, die Breite des Spalts</translation>
+    </message>
+    <message>
+        <source>The slit&apos;s angle from the horizontal, anticlockwise</source>
+        <translation>Der Winkel des Spalts zur Horizontalen, gegen den Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>The orders of the grating that pass, e.g. -1,0,1</source>
+        <translation>Die Ordnungen des Gitters, die durchgelassen werden, z. B. -1,0,1</translation>
+    </message>
+    <message>
+        <source>Load filter mask…</source>
+        <translation>Filtermaske laden…</translation>
+    </message>
+    <message>
+        <source>The filter mask %1 cannot be used: %2</source>
+        <translation>Die Filtermaske %1 ist nicht verwendbar: %2</translation>
+    </message>
+    <message>
+        <source>Load filter mask</source>
+        <translation>Filtermaske laden</translation>
+    </message>
+    <message>
+        <source>Pictures of the pattern&apos;s plane (*.png *.bmp)</source>
+        <translation>Bilder der Ebene des Beugungsbildes (*.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>The image needs the lens that draws the pattern in its focal plane.</source>
+        <translation>Das Bild braucht die Linse, die das Beugungsbild in ihrer Brennebene zeichnet.</translation>
+    </message>
+    <message>
+        <source>Orders are those of a grating of slits: choose slits and Nhor 2 or more.</source>
+        <translation>Ordnungen sind die eines Gitters aus Spalten: wählen Sie Spalt und Nhor 2 oder mehr.</translation>
+    </message>
+</context>
+<context>
+    <name>ondix::ImagingView</name>
+    <message>
+        <source>&amp;Image behind a second lens</source>
+        <translation>&amp;Bild hinter einer zweiten Linse</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1308,10 @@ Die Felder lassen sich durch Klicken, Halten und Ziehen verschieben und schließ
         <source>Stop the recording and hide the player</source>
         <translation>Aufnahme beenden und Abspieler ausblenden</translation>
     </message>
+    <message>
+        <source>There is no recording in the language &quot;%1&quot;: the designed one is played.</source>
+        <translation>Es gibt keine Aufnahme in der Sprache „%1“: die ursprüngliche wird abgespielt.</translation>
+    </message>
 </context>
 <context>
     <name>ondix::PatternFileActions</name>
@@ -1266,7 +1360,7 @@ Die Felder lassen sich durch Klicken, Halten und Ziehen verschieben und schließ
         <translation>Ondix-Bilder *.BPE (*.BPE *.bpe)</translation>
     </message>
     <message>
-        <source>The picture %1 is also the picture of %2: a picture's name is the pattern's name with its last character replaced by %3.
+        <source>The picture %1 is also the picture of %2: a picture&apos;s name is the pattern&apos;s name with its last character replaced by %3.
 
 Replace it with the picture of %4? %2 would then load without its picture.
 
@@ -1298,7 +1392,7 @@ Nein speichert nichts: wählen Sie einen Namen, der sich vor dem letzten Zeichen
         <translation>Entfernt: %1.</translation>
     </message>
     <message>
-        <source>The %1 picture %2 is missing: this pattern was saved at %3 size (%4). Choose "%3" and load it again.</source>
+        <source>The %1 picture %2 is missing: this pattern was saved at %3 size (%4). Choose &quot;%3&quot; and load it again.</source>
         <translation>Das Bild %2 (%1) fehlt: dieses Beugungsbild wurde in der Größe „%3“ gespeichert (%4). Wählen Sie „%3“ und laden Sie es erneut.</translation>
     </message>
     <message>
@@ -1314,7 +1408,7 @@ Nein speichert nichts: wählen Sie einen Namen, der sich vor dem letzten Zeichen
         <translation>Das Bild %1 kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
-        <source>The picture %1 was not saved with %2%3: it is not shown. "MAKE d.patt.!" makes the picture of the loaded settings.</source>
+        <source>The picture %1 was not saved with %2%3: it is not shown. &quot;MAKE d.patt.!&quot; makes the picture of the loaded settings.</source>
         <translation>Das Bild %1 wurde nicht mit %2%3 gespeichert: es wird nicht gezeigt. „ERZEUGE B.bild!“ erzeugt das Bild der geladenen Einstellungen.</translation>
     </message>
     <message>
@@ -1575,6 +1669,29 @@ Die Form wird im Fernfeld gezeichnet: die optische Bank ohne Linse wird nur für
     <message>
         <source>Display gamma, from 0.2 to 1 (smaller shows faint light brighter; 1 shows the picture as computed):</source>
         <translation>Anzeige-Gamma, von 0.2 bis 1 (kleiner zeigt schwaches Licht heller; 1 zeigt das Bild wie berechnet):</translation>
+    </message>
+</context>
+<context>
+    <name>ondix::WindowZoom</name>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Vergrößerung</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>F&amp;ull screen</source>
+        <translation>&amp;Vollbild</translation>
     </message>
 </context>
 </TS>

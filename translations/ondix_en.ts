@@ -227,8 +227,8 @@ of light</translation>
         <translation>Make diff.p.</translation>
     </message>
     <message>
-        <source>go to 'diff. pattern' form</source>
-        <translation>go to 'diff. pattern' form</translation>
+        <source>go to &apos;diff. pattern&apos; form</source>
+        <translation>go to &apos;diff. pattern&apos; form</translation>
     </message>
     <message>
         <source>EXIT</source>
@@ -375,14 +375,14 @@ This is the plane of apertures: an opaque screen with one or more small holes, l
 How to start:
 1. Double-click this text to close it.
 2. Switch the light on: move the red, green and blue bars in the Light panel (all three start at 0 %, so a pattern made now would be dark).
-3. Choose the aperture ("Aperture": slit, rectangle or circle) and set its size, the number of apertures and their distance in the Dimensions panel.
-4. Choose PHOTO (a continuous picture) or DOT (coloured grains) under "Pattern type".
-5. Press "Make diff.p.", then "MAKE d.patt.!" in the pattern window.
-6. Click on the pattern to fix a point, then "Type of graph" draws cross-sections through it.
+3. Choose the aperture (&quot;Aperture&quot;: slit, rectangle or circle) and set its size, the number of apertures and their distance in the Dimensions panel.
+4. Choose PHOTO (a continuous picture) or DOT (coloured grains) under &quot;Pattern type&quot;.
+5. Press &quot;Make diff.p.&quot;, then &quot;MAKE d.patt.!&quot; in the pattern window.
+6. Click on the pattern to fix a point, then &quot;Type of graph&quot; draws cross-sections through it.
 
 Try: a slit of 100 um in red light, then two or three slits; then a circle. Where are the dark places, and how do they move when you change the size or the colour?
 
-The panels move when you click, hold and move them, and close on a double-click; "Size.." and "Light - Intensity" bring them back. A right click on a scroll bar offers its help.
+The panels move when you click, hold and move them, and close on a double-click; &quot;Size..&quot; and &quot;Light - Intensity&quot; bring them back. A right click on a scroll bar offers its help.
 </source>
         <translation>
 ONDIX 0.99 - Fraunhofer diffraction of light
@@ -392,15 +392,19 @@ This is the plane of apertures: an opaque screen with one or more small holes, l
 How to start:
 1. Double-click this text to close it.
 2. Switch the light on: move the red, green and blue bars in the Light panel (all three start at 0 %, so a pattern made now would be dark).
-3. Choose the aperture ("Aperture": slit, rectangle or circle) and set its size, the number of apertures and their distance in the Dimensions panel.
-4. Choose PHOTO (a continuous picture) or DOT (coloured grains) under "Pattern type".
-5. Press "Make diff.p.", then "MAKE d.patt.!" in the pattern window.
-6. Click on the pattern to fix a point, then "Type of graph" draws cross-sections through it.
+3. Choose the aperture (&quot;Aperture&quot;: slit, rectangle or circle) and set its size, the number of apertures and their distance in the Dimensions panel.
+4. Choose PHOTO (a continuous picture) or DOT (coloured grains) under &quot;Pattern type&quot;.
+5. Press &quot;Make diff.p.&quot;, then &quot;MAKE d.patt.!&quot; in the pattern window.
+6. Click on the pattern to fix a point, then &quot;Type of graph&quot; draws cross-sections through it.
 
 Try: a slit of 100 um in red light, then two or three slits; then a circle. Where are the dark places, and how do they move when you change the size or the colour?
 
-The panels move when you click, hold and move them, and close on a double-click; "Size.." and "Light - Intensity" bring them back. A right click on a scroll bar offers its help.
+The panels move when you click, hold and move them, and close on a double-click; &quot;Size..&quot; and &quot;Light - Intensity&quot; bring them back. A right click on a scroll bar offers its help.
 </translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;View</translation>
     </message>
 </context>
 <context>
@@ -940,8 +944,8 @@ The panels move when you click, hold and move them, and close on a double-click;
         <translation>bold lines (if checked)</translation>
     </message>
     <message>
-        <source>"%1" is not defined for an aperture of any shape: it belongs to arrays of equal apertures. "Intens.." and "avg. RGB int. " show the shape's section.</source>
-        <translation>"%1" is not defined for an aperture of any shape: it belongs to arrays of equal apertures. "Intens.." and "avg. RGB int. " show the shape's section.</translation>
+        <source>&quot;%1&quot; is not defined for an aperture of any shape: it belongs to arrays of equal apertures. &quot;Intens..&quot; and &quot;avg. RGB int. &quot; show the shape&apos;s section.</source>
+        <translation>&quot;%1&quot; is not defined for an aperture of any shape: it belongs to arrays of equal apertures. &quot;Intens..&quot; and &quot;avg. RGB int. &quot; show the shape&apos;s section.</translation>
     </message>
     <message>
         <source>..to 100%</source>
@@ -963,8 +967,8 @@ The panels move when you click, hold and move them, and close on a double-click;
         <translation>Help</translation>
     </message>
     <message>
-        <source>sound 'wave' help</source>
-        <translation>sound 'wave' help</translation>
+        <source>sound &apos;wave&apos; help</source>
+        <translation>sound &apos;wave&apos; help</translation>
     </message>
     <message>
         <source>Contents</source>
@@ -1002,20 +1006,106 @@ The panels move when you click, hold and move them, and close on a double-click;
         <translation>Close</translation>
     </message>
     <message>
-        <source>The help file "%1" is not a regular file.</source>
-        <translation>The help file "%1" is not a regular file.</translation>
+        <source>The help file &quot;%1&quot; is not a regular file.</source>
+        <translation>The help file &quot;%1&quot; is not a regular file.</translation>
     </message>
     <message>
-        <source>The help file "%1" cannot be opened: %2.</source>
-        <translation>The help file "%1" cannot be opened: %2.</translation>
+        <source>The help file &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>The help file &quot;%1&quot; cannot be opened: %2.</translation>
     </message>
     <message>
-        <source>The help file "%1" has no topic %2.</source>
-        <translation>The help file "%1" has no topic %2.</translation>
+        <source>The help file &quot;%1&quot; has no topic %2.</source>
+        <translation>The help file &quot;%1&quot; has no topic %2.</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;The help belongs in the program's base folder; it is named in the file "slike" in the current folder, or is the installed data folder.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;The help belongs in the program's base folder; it is named in the file "slike" in the current folder, or is the installed data folder.&lt;/p&gt;</translation>
+        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;The help belongs in the program&apos;s base folder; it is named in the file &quot;slike&quot; in the current folder, or is the installed data folder.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;The help belongs in the program&apos;s base folder; it is named in the file &quot;slike&quot; in the current folder, or is the installed data folder.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>This topic has no help in the language &quot;%1&quot;: the designed help is shown.</source>
+        <translation>This topic has no help in the language &quot;%1&quot;: the designed help is shown.</translation>
+    </message>
+</context>
+<context>
+    <name>ondix::ImageWindow</name>
+    <message>
+        <source>Image behind a second lens</source>
+        <translation>Image behind a second lens</translation>
+    </message>
+    <message>
+        <source>The aperture as a second lens images it through the filter (inverted, magnification 1)</source>
+        <translation>The aperture as a second lens images it through the filter (inverted, magnification 1)</translation>
+    </message>
+    <message>
+        <source>no filter</source>
+        <translation>no filter</translation>
+    </message>
+    <message>
+        <source>iris</source>
+        <translation>iris</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>stop</translation>
+    </message>
+    <message>
+        <source>slit</source>
+        <translation>slit</translation>
+    </message>
+    <message>
+        <source>orders</source>
+        <translation>orders</translation>
+    </message>
+    <message>
+        <source>mask</source>
+        <translation>mask</translation>
+    </message>
+    <message>
+        <source>What stands in the pattern&apos;s plane between the lenses</source>
+        <translation>What stands in the pattern&apos;s plane between the lenses</translation>
+    </message>
+    <message>
+        <source>The radius of the iris or stop, the width of the slit</source>
+        <translation>The radius of the iris or stop, the width of the slit</translation>
+    </message>
+    <message>
+        <source>The slit&apos;s angle from the horizontal, anticlockwise</source>
+        <translation>The slit&apos;s angle from the horizontal, anticlockwise</translation>
+    </message>
+    <message>
+        <source>The orders of the grating that pass, e.g. -1,0,1</source>
+        <translation>The orders of the grating that pass, e.g. -1,0,1</translation>
+    </message>
+    <message>
+        <source>Load filter mask…</source>
+        <translation>Load filter mask…</translation>
+    </message>
+    <message>
+        <source>The filter mask %1 cannot be used: %2</source>
+        <translation>The filter mask %1 cannot be used: %2</translation>
+    </message>
+    <message>
+        <source>Load filter mask</source>
+        <translation>Load filter mask</translation>
+    </message>
+    <message>
+        <source>Pictures of the pattern&apos;s plane (*.png *.bmp)</source>
+        <translation>Pictures of the pattern&apos;s plane (*.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>The image needs the lens that draws the pattern in its focal plane.</source>
+        <translation>The image needs the lens that draws the pattern in its focal plane.</translation>
+    </message>
+    <message>
+        <source>Orders are those of a grating of slits: choose slits and Nhor 2 or more.</source>
+        <translation>Orders are those of a grating of slits: choose slits and Nhor 2 or more.</translation>
+    </message>
+</context>
+<context>
+    <name>ondix::ImagingView</name>
+    <message>
+        <source>&amp;Image behind a second lens</source>
+        <translation>&amp;Image behind a second lens</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1308,10 @@ The panels move when you click, hold and move them, and close on a double-click;
         <source>Stop the recording and hide the player</source>
         <translation>Stop the recording and hide the player</translation>
     </message>
+    <message>
+        <source>There is no recording in the language &quot;%1&quot;: the designed one is played.</source>
+        <translation>There is no recording in the language &quot;%1&quot;: the designed one is played.</translation>
+    </message>
 </context>
 <context>
     <name>ondix::PatternFileActions</name>
@@ -1266,12 +1360,12 @@ The panels move when you click, hold and move them, and close on a double-click;
         <translation>*.BPE (*.BPE *.bpe)</translation>
     </message>
     <message>
-        <source>The picture %1 is also the picture of %2: a picture's name is the pattern's name with its last character replaced by %3.
+        <source>The picture %1 is also the picture of %2: a picture&apos;s name is the pattern&apos;s name with its last character replaced by %3.
 
 Replace it with the picture of %4? %2 would then load without its picture.
 
 No saves nothing: choose a name that differs before its last character to keep both pictures.</source>
-        <translation>The picture %1 is also the picture of %2: a picture's name is the pattern's name with its last character replaced by %3.
+        <translation>The picture %1 is also the picture of %2: a picture&apos;s name is the pattern&apos;s name with its last character replaced by %3.
 
 Replace it with the picture of %4? %2 would then load without its picture.
 
@@ -1298,8 +1392,8 @@ No saves nothing: choose a name that differs before its last character to keep b
         <translation>Removed: %1.</translation>
     </message>
     <message>
-        <source>The %1 picture %2 is missing: this pattern was saved at %3 size (%4). Choose "%3" and load it again.</source>
-        <translation>The %1 picture %2 is missing: this pattern was saved at %3 size (%4). Choose "%3" and load it again.</translation>
+        <source>The %1 picture %2 is missing: this pattern was saved at %3 size (%4). Choose &quot;%3&quot; and load it again.</source>
+        <translation>The %1 picture %2 is missing: this pattern was saved at %3 size (%4). Choose &quot;%3&quot; and load it again.</translation>
     </message>
     <message>
         <source>big</source>
@@ -1314,8 +1408,8 @@ No saves nothing: choose a name that differs before its last character to keep b
         <translation>The picture %1 cannot be read: %2.</translation>
     </message>
     <message>
-        <source>The picture %1 was not saved with %2%3: it is not shown. "MAKE d.patt.!" makes the picture of the loaded settings.</source>
-        <translation>The picture %1 was not saved with %2%3: it is not shown. "MAKE d.patt.!" makes the picture of the loaded settings.</translation>
+        <source>The picture %1 was not saved with %2%3: it is not shown. &quot;MAKE d.patt.!&quot; makes the picture of the loaded settings.</source>
+        <translation>The picture %1 was not saved with %2%3: it is not shown. &quot;MAKE d.patt.!&quot; makes the picture of the loaded settings.</translation>
     </message>
     <message>
         <source>The settings file %1 was saved with another pattern file, not with %2 (a save was interrupted, or the files were mixed): it is not used, and every extension is off.</source>
@@ -1575,6 +1669,29 @@ The shape is drawn in the far field: the bench without a lens is computed for th
     <message>
         <source>Display gamma, from 0.2 to 1 (smaller shows faint light brighter; 1 shows the picture as computed):</source>
         <translation>Display gamma, from 0.2 to 1 (smaller shows faint light brighter; 1 shows the picture as computed):</translation>
+    </message>
+</context>
+<context>
+    <name>ondix::WindowZoom</name>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>&amp;Actual size</translation>
+    </message>
+    <message>
+        <source>F&amp;ull screen</source>
+        <translation>F&amp;ull screen</translation>
     </message>
 </context>
 </TS>

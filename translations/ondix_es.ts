@@ -227,8 +227,8 @@ de la luz</translation>
         <translation>Hacer patrón</translation>
     </message>
     <message>
-        <source>go to 'diff. pattern' form</source>
-        <translation>ir a la ventana 'patrón de difracción'</translation>
+        <source>go to &apos;diff. pattern&apos; form</source>
+        <translation>ir a la ventana &apos;patrón de difracción&apos;</translation>
     </message>
     <message>
         <source>EXIT</source>
@@ -375,14 +375,14 @@ This is the plane of apertures: an opaque screen with one or more small holes, l
 How to start:
 1. Double-click this text to close it.
 2. Switch the light on: move the red, green and blue bars in the Light panel (all three start at 0 %, so a pattern made now would be dark).
-3. Choose the aperture ("Aperture": slit, rectangle or circle) and set its size, the number of apertures and their distance in the Dimensions panel.
-4. Choose PHOTO (a continuous picture) or DOT (coloured grains) under "Pattern type".
-5. Press "Make diff.p.", then "MAKE d.patt.!" in the pattern window.
-6. Click on the pattern to fix a point, then "Type of graph" draws cross-sections through it.
+3. Choose the aperture (&quot;Aperture&quot;: slit, rectangle or circle) and set its size, the number of apertures and their distance in the Dimensions panel.
+4. Choose PHOTO (a continuous picture) or DOT (coloured grains) under &quot;Pattern type&quot;.
+5. Press &quot;Make diff.p.&quot;, then &quot;MAKE d.patt.!&quot; in the pattern window.
+6. Click on the pattern to fix a point, then &quot;Type of graph&quot; draws cross-sections through it.
 
 Try: a slit of 100 um in red light, then two or three slits; then a circle. Where are the dark places, and how do they move when you change the size or the colour?
 
-The panels move when you click, hold and move them, and close on a double-click; "Size.." and "Light - Intensity" bring them back. A right click on a scroll bar offers its help.
+The panels move when you click, hold and move them, and close on a double-click; &quot;Size..&quot; and &quot;Light - Intensity&quot; bring them back. A right click on a scroll bar offers its help.
 </source>
         <translation>
 ONDIX 0.99 - Difracción de Fraunhofer de la luz
@@ -401,6 +401,10 @@ Pruebe: una rendija de 100 µm con luz roja, luego dos o tres rendijas; después
 
 Los paneles se mueven al hacer clic, mantener y arrastrar, y se cierran con doble clic; «Tamaño..» y «Luz - Intensidad» los hacen volver. Un clic derecho en una barra de desplazamiento ofrece su ayuda.
 </translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
     </message>
 </context>
 <context>
@@ -940,7 +944,7 @@ Los paneles se mueven al hacer clic, mantener y arrastrar, y se cierran con dobl
         <translation>líneas gruesas (si está marcado)</translation>
     </message>
     <message>
-        <source>"%1" is not defined for an aperture of any shape: it belongs to arrays of equal apertures. "Intens.." and "avg. RGB int. " show the shape's section.</source>
+        <source>&quot;%1&quot; is not defined for an aperture of any shape: it belongs to arrays of equal apertures. &quot;Intens..&quot; and &quot;avg. RGB int. &quot; show the shape&apos;s section.</source>
         <translation>«%1» no está definido para una abertura de forma libre: corresponde a redes de aberturas iguales. «Intensid..» e «int. RGB med. » muestran el corte de la forma.</translation>
     </message>
     <message>
@@ -963,8 +967,8 @@ Los paneles se mueven al hacer clic, mantener y arrastrar, y se cierran con dobl
         <translation>Ayuda</translation>
     </message>
     <message>
-        <source>sound 'wave' help</source>
-        <translation>ayuda sonora ('wave')</translation>
+        <source>sound &apos;wave&apos; help</source>
+        <translation>ayuda sonora (&apos;wave&apos;)</translation>
     </message>
     <message>
         <source>Contents</source>
@@ -1002,20 +1006,106 @@ Los paneles se mueven al hacer clic, mantener y arrastrar, y se cierran con dobl
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>The help file "%1" is not a regular file.</source>
+        <source>The help file &quot;%1&quot; is not a regular file.</source>
         <translation>El archivo de ayuda «%1» no es un archivo ordinario.</translation>
     </message>
     <message>
-        <source>The help file "%1" cannot be opened: %2.</source>
+        <source>The help file &quot;%1&quot; cannot be opened: %2.</source>
         <translation>El archivo de ayuda «%1» no se puede abrir: %2.</translation>
     </message>
     <message>
-        <source>The help file "%1" has no topic %2.</source>
+        <source>The help file &quot;%1&quot; has no topic %2.</source>
         <translation>El archivo de ayuda «%1» no tiene el tema %2.</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;The help belongs in the program's base folder; it is named in the file "slike" in the current folder, or is the installed data folder.&lt;/p&gt;</source>
+        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;The help belongs in the program&apos;s base folder; it is named in the file &quot;slike&quot; in the current folder, or is the installed data folder.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;La ayuda no está disponible&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;La ayuda está en la carpeta base del programa; esta se nombra en el archivo «slike» de la carpeta actual, o es la carpeta de datos instalada.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>This topic has no help in the language &quot;%1&quot;: the designed help is shown.</source>
+        <translation>Este tema no tiene ayuda en el idioma «%1»: se muestra la ayuda original.</translation>
+    </message>
+</context>
+<context>
+    <name>ondix::ImageWindow</name>
+    <message>
+        <source>Image behind a second lens</source>
+        <translation>Imagen detrás de una segunda lente</translation>
+    </message>
+    <message>
+        <source>The aperture as a second lens images it through the filter (inverted, magnification 1)</source>
+        <translation>La abertura tal como la forma una segunda lente a través del filtro (invertida, aumento 1)</translation>
+    </message>
+    <message>
+        <source>no filter</source>
+        <translation>sin filtro</translation>
+    </message>
+    <message>
+        <source>iris</source>
+        <translation>diafragma iris</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>obturador</translation>
+    </message>
+    <message>
+        <source>slit</source>
+        <translation>rendija</translation>
+    </message>
+    <message>
+        <source>orders</source>
+        <translation>órdenes</translation>
+    </message>
+    <message>
+        <source>mask</source>
+        <translation>máscara</translation>
+    </message>
+    <message>
+        <source>What stands in the pattern&apos;s plane between the lenses</source>
+        <translation>Lo que hay en el plano del patrón entre las lentes</translation>
+    </message>
+    <message>
+        <source>The radius of the iris or stop, the width of the slit</source>
+        <translation>El radio del diafragma iris o del obturador, el ancho de la rendija</translation>
+    </message>
+    <message>
+        <source>The slit&apos;s angle from the horizontal, anticlockwise</source>
+        <translation>El ángulo de la rendija con la horizontal, en sentido antihorario</translation>
+    </message>
+    <message>
+        <source>The orders of the grating that pass, e.g. -1,0,1</source>
+        <translation>Los órdenes de la red que pasan, p. ej. -1,0,1</translation>
+    </message>
+    <message>
+        <source>Load filter mask…</source>
+        <translation>Cargar máscara de filtro…</translation>
+    </message>
+    <message>
+        <source>The filter mask %1 cannot be used: %2</source>
+        <translation>La máscara de filtro %1 no se puede usar: %2</translation>
+    </message>
+    <message>
+        <source>Load filter mask</source>
+        <translation>Cargar máscara de filtro</translation>
+    </message>
+    <message>
+        <source>Pictures of the pattern&apos;s plane (*.png *.bmp)</source>
+        <translation>Imágenes del plano del patrón (*.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>The image needs the lens that draws the pattern in its focal plane.</source>
+        <translation>La imagen necesita la lente que dibuja el patrón en su plano focal.</translation>
+    </message>
+    <message>
+        <source>Orders are those of a grating of slits: choose slits and Nhor 2 or more.</source>
+        <translation>Los órdenes son los de una red de rendijas: elija rendija y Nhor 2 o más.</translation>
+    </message>
+</context>
+<context>
+    <name>ondix::ImagingView</name>
+    <message>
+        <source>&amp;Image behind a second lens</source>
+        <translation>&amp;Imagen detrás de una segunda lente</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1308,10 @@ Los paneles se mueven al hacer clic, mantener y arrastrar, y se cierran con dobl
         <source>Stop the recording and hide the player</source>
         <translation>Detener la grabación y ocultar el reproductor</translation>
     </message>
+    <message>
+        <source>There is no recording in the language &quot;%1&quot;: the designed one is played.</source>
+        <translation>No hay grabación en el idioma «%1»: se reproduce la original.</translation>
+    </message>
 </context>
 <context>
     <name>ondix::PatternFileActions</name>
@@ -1266,7 +1360,7 @@ Los paneles se mueven al hacer clic, mantener y arrastrar, y se cierran con dobl
         <translation>Patrones *.BPE (*.BPE *.bpe)</translation>
     </message>
     <message>
-        <source>The picture %1 is also the picture of %2: a picture's name is the pattern's name with its last character replaced by %3.
+        <source>The picture %1 is also the picture of %2: a picture&apos;s name is the pattern&apos;s name with its last character replaced by %3.
 
 Replace it with the picture of %4? %2 would then load without its picture.
 
@@ -1298,7 +1392,7 @@ No saves nothing: choose a name that differs before its last character to keep b
         <translation>Eliminados: %1.</translation>
     </message>
     <message>
-        <source>The %1 picture %2 is missing: this pattern was saved at %3 size (%4). Choose "%3" and load it again.</source>
+        <source>The %1 picture %2 is missing: this pattern was saved at %3 size (%4). Choose &quot;%3&quot; and load it again.</source>
         <translation>Falta la imagen %2 (%1): este patrón se guardó en tamaño «%3» (%4). Elija «%3» y cárguelo de nuevo.</translation>
     </message>
     <message>
@@ -1314,7 +1408,7 @@ No saves nothing: choose a name that differs before its last character to keep b
         <translation>La imagen %1 no se puede leer: %2.</translation>
     </message>
     <message>
-        <source>The picture %1 was not saved with %2%3: it is not shown. "MAKE d.patt.!" makes the picture of the loaded settings.</source>
+        <source>The picture %1 was not saved with %2%3: it is not shown. &quot;MAKE d.patt.!&quot; makes the picture of the loaded settings.</source>
         <translation>La imagen %1 no se guardó con %2%3: no se muestra. «¡HACER patr.!» hace la imagen de los ajustes cargados.</translation>
     </message>
     <message>
@@ -1575,6 +1669,29 @@ La forma se traza en campo lejano: el banco sin lente solo se calcula para las a
     <message>
         <source>Display gamma, from 0.2 to 1 (smaller shows faint light brighter; 1 shows the picture as computed):</source>
         <translation>Gamma de pantalla, de 0.2 a 1 (menor muestra la luz débil más clara; 1 muestra la imagen tal como se calculó):</translation>
+    </message>
+</context>
+<context>
+    <name>ondix::WindowZoom</name>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>Am&amp;pliación</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Ale&amp;jar</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>Tamaño &amp;real</translation>
+    </message>
+    <message>
+        <source>F&amp;ull screen</source>
+        <translation>&amp;Pantalla completa</translation>
     </message>
 </context>
 </TS>

@@ -69,15 +69,15 @@
     </message>
     <message>
         <source>display gamma = %1</source>
-        <translation>gamma d'affichage = %1</translation>
+        <translation>gamma d&apos;affichage = %1</translation>
     </message>
     <message>
         <source>ruler: millimetres of the observation plane from the centre</source>
-        <translation>règle : millimètres du plan d'observation depuis le centre</translation>
+        <translation>règle : millimètres du plan d&apos;observation depuis le centre</translation>
     </message>
     <message>
         <source>screen %1 m away, in the focal plane of a lens of focal length %1 m</source>
-        <translation>écran à %1 m, dans le plan focal d'une lentille de focale %1 m</translation>
+        <translation>écran à %1 m, dans le plan focal d&apos;une lentille de focale %1 m</translation>
     </message>
     <message>
         <source>screen %1 m away without a lens: the light that arrives there</source>
@@ -105,19 +105,19 @@
     </message>
     <message>
         <source>physical brightness: centre as (N x area)^2 / wavelength^2</source>
-        <translation>luminosité physique : centre comme (N x aire)^2 / longueur d'onde^2</translation>
+        <translation>luminosité physique : centre comme (N x aire)^2 / longueur d&apos;onde^2</translation>
     </message>
     <message>
         <source>full range: circles drawn beyond the J1 argument 16.1</source>
-        <translation>plage complète : cercles tracés au-delà de l'argument 16.1 de J1</translation>
+        <translation>plage complète : cercles tracés au-delà de l&apos;argument 16.1 de J1</translation>
     </message>
     <message>
         <source>auto exposure: %1 on top of the exposure time</source>
-        <translation>exposition automatique : %1 en plus du temps d'exposition</translation>
+        <translation>exposition automatique : %1 en plus du temps d&apos;exposition</translation>
     </message>
     <message>
         <source>exposure %1 on top of the exposure time</source>
-        <translation>exposition %1 en plus du temps d'exposition</translation>
+        <translation>exposition %1 en plus du temps d&apos;exposition</translation>
     </message>
     <message>
         <source>aperture %1 (um) in place of the apertures above</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>Designed texts (ONDIX 0.99)</source>
-        <translation>Textes d'origine (ONDIX 0.99)</translation>
+        <translation>Textes d&apos;origine (ONDIX 0.99)</translation>
     </message>
 </context>
 <context>
@@ -196,7 +196,7 @@ de la lumière</translation>
     </message>
     <message>
         <source>type of aperture</source>
-        <translation>type d'ouverture</translation>
+        <translation>type d&apos;ouverture</translation>
     </message>
     <message>
         <source>slit</source>
@@ -220,15 +220,15 @@ de la lumière</translation>
     </message>
     <message>
         <source>Pattern type</source>
-        <translation>Type d'image</translation>
+        <translation>Type d&apos;image</translation>
     </message>
     <message>
         <source>Make diff.p.</source>
         <translation>Fig. diffr.</translation>
     </message>
     <message>
-        <source>go to 'diff. pattern' form</source>
-        <translation>aller à la fenêtre 'figure de diffraction'</translation>
+        <source>go to &apos;diff. pattern&apos; form</source>
+        <translation>aller à la fenêtre &apos;figure de diffraction&apos;</translation>
     </message>
     <message>
         <source>EXIT</source>
@@ -248,7 +248,7 @@ de la lumière</translation>
     </message>
     <message>
         <source>&amp;Picture type</source>
-        <translation>&amp;Type d'image</translation>
+        <translation>&amp;Type d&apos;image</translation>
     </message>
     <message>
         <source>Photo</source>
@@ -312,7 +312,7 @@ de la lumière</translation>
     </message>
     <message>
         <source>enable sound help buttons</source>
-        <translation>activer les boutons d'aide sonore</translation>
+        <translation>activer les boutons d&apos;aide sonore</translation>
     </message>
     <message>
         <source>Contents</source>
@@ -320,7 +320,7 @@ de la lumière</translation>
     </message>
     <message>
         <source>show help text</source>
-        <translation>afficher le texte d'aide</translation>
+        <translation>afficher le texte d&apos;aide</translation>
     </message>
     <message>
         <source>about..</source>
@@ -375,25 +375,25 @@ This is the plane of apertures: an opaque screen with one or more small holes, l
 How to start:
 1. Double-click this text to close it.
 2. Switch the light on: move the red, green and blue bars in the Light panel (all three start at 0 %, so a pattern made now would be dark).
-3. Choose the aperture ("Aperture": slit, rectangle or circle) and set its size, the number of apertures and their distance in the Dimensions panel.
-4. Choose PHOTO (a continuous picture) or DOT (coloured grains) under "Pattern type".
-5. Press "Make diff.p.", then "MAKE d.patt.!" in the pattern window.
-6. Click on the pattern to fix a point, then "Type of graph" draws cross-sections through it.
+3. Choose the aperture (&quot;Aperture&quot;: slit, rectangle or circle) and set its size, the number of apertures and their distance in the Dimensions panel.
+4. Choose PHOTO (a continuous picture) or DOT (coloured grains) under &quot;Pattern type&quot;.
+5. Press &quot;Make diff.p.&quot;, then &quot;MAKE d.patt.!&quot; in the pattern window.
+6. Click on the pattern to fix a point, then &quot;Type of graph&quot; draws cross-sections through it.
 
 Try: a slit of 100 um in red light, then two or three slits; then a circle. Where are the dark places, and how do they move when you change the size or the colour?
 
-The panels move when you click, hold and move them, and close on a double-click; "Size.." and "Light - Intensity" bring them back. A right click on a scroll bar offers its help.
+The panels move when you click, hold and move them, and close on a double-click; &quot;Size..&quot; and &quot;Light - Intensity&quot; bring them back. A right click on a scroll bar offers its help.
 </source>
         <translation>
 ONDIX 0.99 - Diffraction de Fraunhofer de la lumière
 
-Voici le plan des ouvertures : un écran opaque percé d'un ou de plusieurs petits trous, éclairé en lumière rouge, verte et bleue. Le programme montre la figure de diffraction que les trous donnent sur un écran placé à 1 m.
+Voici le plan des ouvertures : un écran opaque percé d&apos;un ou de plusieurs petits trous, éclairé en lumière rouge, verte et bleue. Le programme montre la figure de diffraction que les trous donnent sur un écran placé à 1 m.
 
 Pour commencer :
 1. Double-cliquez sur ce texte pour le fermer.
 2. Allumez la lumière : déplacez les curseurs rouge, vert et bleu du panneau Lumière (tous trois partent de 0 %, une figure faite maintenant serait noire).
-3. Choisissez l'ouverture (« Ouverture » : fente, rectangle ou cercle) et réglez sa taille, le nombre d'ouvertures et leur distance dans le panneau Dimensions.
-4. Choisissez PHOTO (une image continue) ou POINTS (des grains colorés) sous « Type d'image ».
+3. Choisissez l&apos;ouverture (« Ouverture » : fente, rectangle ou cercle) et réglez sa taille, le nombre d&apos;ouvertures et leur distance dans le panneau Dimensions.
+4. Choisissez PHOTO (une image continue) ou POINTS (des grains colorés) sous « Type d&apos;image ».
 5. Appuyez sur « Fig. diffr. », puis sur « FAIRE la fig.! » dans la fenêtre de la figure.
 6. Cliquez sur la figure pour fixer un point, puis « Type de graphe » trace des coupes passant par ce point.
 
@@ -401,6 +401,10 @@ Essayez : une fente de 100 µm en lumière rouge, puis deux ou trois fentes ; pu
 
 Les panneaux se déplacent par un clic maintenu et se ferment par un double-clic ; « Dimensions.. » et « Lumière - Intensité » les font revenir. Un clic droit sur un curseur propose son aide.
 </translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
     </message>
 </context>
 <context>
@@ -530,11 +534,11 @@ Les panneaux se déplacent par un clic maintenu et se ferment par un double-clic
     </message>
     <message>
         <source>O&amp;ff: the designed apertures</source>
-        <translation>&amp;Arrêt : les ouvertures d'origine</translation>
+        <translation>&amp;Arrêt : les ouvertures d&apos;origine</translation>
     </message>
     <message>
         <source>The aperture plane, to scale:</source>
-        <translation>Le plan des ouvertures, à l'échelle :</translation>
+        <translation>Le plan des ouvertures, à l&apos;échelle :</translation>
     </message>
     <message>
         <source>Load &amp;mask…</source>
@@ -590,11 +594,11 @@ Les panneaux se déplacent par un clic maintenu et se ferment par un double-clic
     </message>
     <message>
         <source>Load a mask first.</source>
-        <translation>Chargez d'abord un masque.</translation>
+        <translation>Chargez d&apos;abord un masque.</translation>
     </message>
     <message>
         <source>Draw a polygon or a circle first.</source>
-        <translation>Dessinez d'abord un polygone ou un cercle.</translation>
+        <translation>Dessinez d&apos;abord un polygone ou un cercle.</translation>
     </message>
     <message>
         <source>hexagon</source>
@@ -610,7 +614,7 @@ Les panneaux se déplacent par un clic maintenu et se ferment par un double-clic
     </message>
     <message>
         <source>Draw the open parts in the preview, on a %1 µm grid over %2 µm. OK saves the drawing as a mask picture, which a saved pattern names.</source>
-        <translation>Dessinez les parties ouvertes dans l'aperçu, sur une grille de %1 µm sur %2 µm. OK enregistre le dessin comme image de masque, que nomme une figure enregistrée.</translation>
+        <translation>Dessinez les parties ouvertes dans l&apos;aperçu, sur une grille de %1 µm sur %2 µm. OK enregistre le dessin comme image de masque, que nomme une figure enregistrée.</translation>
     </message>
     <message>
         <source>Any shape…</source>
@@ -648,19 +652,19 @@ Les panneaux se déplacent par un clic maintenu et se ferment par un double-clic
     </message>
     <message>
         <source>Screen distance in metres</source>
-        <translation>Distance de l'écran en mètres</translation>
+        <translation>Distance de l&apos;écran en mètres</translation>
     </message>
     <message>
         <source>&amp;Lens of that focal length in front of the screen</source>
-        <translation>&amp;Lentille de cette focale devant l'écran</translation>
+        <translation>&amp;Lentille de cette focale devant l&apos;écran</translation>
     </message>
     <message>
         <source>Screen &amp;distance:</source>
-        <translation>&amp;Distance de l'écran :</translation>
+        <translation>&amp;Distance de l&apos;écran :</translation>
     </message>
     <message>
         <source>With the lens the screen shows the far-field pattern. Without it, it shows the light that arrives there: the near field when the apertures are wide against the Fresnel zones (W²/λz not small).</source>
-        <translation>Avec la lentille, l'écran montre la figure en champ lointain. Sans elle, il montre la lumière qui y arrive : le champ proche quand les ouvertures sont larges devant les zones de Fresnel (W²/λz pas petit).</translation>
+        <translation>Avec la lentille, l&apos;écran montre la figure en champ lointain. Sans elle, il montre la lumière qui y arrive : le champ proche quand les ouvertures sont larges devant les zones de Fresnel (W²/λz pas petit).</translation>
     </message>
     <message>
         <source>Bench…</source>
@@ -683,11 +687,11 @@ Les panneaux se déplacent par un clic maintenu et se ferment par un double-clic
     </message>
     <message>
         <source> Without a lens the three lights are painted as designed: white light, true colours and physical brightness need the lens.</source>
-        <translation> Sans lentille, les trois lumières sont peintes comme à l'origine : lumière blanche, vraies couleurs et luminosité physique demandent la lentille.</translation>
+        <translation> Sans lentille, les trois lumières sont peintes comme à l&apos;origine : lumière blanche, vraies couleurs et luminosité physique demandent la lentille.</translation>
     </message>
     <message>
         <source> Without a lens every circle is computed over the whole picture already: full range changes nothing.</source>
-        <translation> Sans lentille, chaque cercle est déjà calculé sur toute l'image : la plage complète ne change rien.</translation>
+        <translation> Sans lentille, chaque cercle est déjà calculé sur toute l&apos;image : la plage complète ne change rien.</translation>
     </message>
 </context>
 <context>
@@ -702,11 +706,11 @@ Les panneaux se déplacent par un clic maintenu et se ferment par un double-clic
     </message>
     <message>
         <source>size of aperture(s) in X direction  (diameter in the case of circle)</source>
-        <translation>taille de l'ouverture (des ouvertures) en direction X (diamètre pour le cercle)</translation>
+        <translation>taille de l&apos;ouverture (des ouvertures) en direction X (diamètre pour le cercle)</translation>
     </message>
     <message>
         <source>number of apertures in  X direction</source>
-        <translation>nombre d'ouvertures en direction X</translation>
+        <translation>nombre d&apos;ouvertures en direction X</translation>
     </message>
     <message>
         <source>distance between centres of apertures in Y direction </source>
@@ -714,11 +718,11 @@ Les panneaux se déplacent par un clic maintenu et se ferment par un double-clic
     </message>
     <message>
         <source>size of aperture(s) in Y direction </source>
-        <translation>taille de l'ouverture (des ouvertures) en direction Y </translation>
+        <translation>taille de l&apos;ouverture (des ouvertures) en direction Y </translation>
     </message>
     <message>
         <source>number of apertures in Y direction</source>
-        <translation>nombre d'ouvertures en direction Y</translation>
+        <translation>nombre d&apos;ouvertures en direction Y</translation>
     </message>
     <message>
         <source>Dhor = 500 um</source>
@@ -777,7 +781,7 @@ Les panneaux se déplacent par un clic maintenu et se ferment par un double-clic
     </message>
     <message>
         <source>graph(s) for (relative) intensity</source>
-        <translation>graphe(s) de l'intensité (relative)</translation>
+        <translation>graphe(s) de l&apos;intensité (relative)</translation>
     </message>
     <message>
         <source>Form f.</source>
@@ -921,7 +925,7 @@ Les panneaux se déplacent par un clic maintenu et se ferment par un double-clic
     </message>
     <message>
         <source>plot new graph over old one</source>
-        <translation>tracer le nouveau graphe sur l'ancien</translation>
+        <translation>tracer le nouveau graphe sur l&apos;ancien</translation>
     </message>
     <message>
         <source>New   graph</source>
@@ -940,8 +944,8 @@ Les panneaux se déplacent par un clic maintenu et se ferment par un double-clic
         <translation>traits gras (si coché)</translation>
     </message>
     <message>
-        <source>"%1" is not defined for an aperture of any shape: it belongs to arrays of equal apertures. "Intens.." and "avg. RGB int. " show the shape's section.</source>
-        <translation>« %1 » n'est pas défini pour une ouverture de forme quelconque : il concerne des réseaux d'ouvertures égales. « Intens.. » et « int. RVB moy. » montrent la coupe de la forme.</translation>
+        <source>&quot;%1&quot; is not defined for an aperture of any shape: it belongs to arrays of equal apertures. &quot;Intens..&quot; and &quot;avg. RGB int. &quot; show the shape&apos;s section.</source>
+        <translation>« %1 » n&apos;est pas défini pour une ouverture de forme quelconque : il concerne des réseaux d&apos;ouvertures égales. « Intens.. » et « int. RVB moy. » montrent la coupe de la forme.</translation>
     </message>
     <message>
         <source>..to 100%</source>
@@ -963,8 +967,8 @@ Les panneaux se déplacent par un clic maintenu et se ferment par un double-clic
         <translation>Aide</translation>
     </message>
     <message>
-        <source>sound 'wave' help</source>
-        <translation>aide sonore ('wave')</translation>
+        <source>sound &apos;wave&apos; help</source>
+        <translation>aide sonore (&apos;wave&apos;)</translation>
     </message>
     <message>
         <source>Contents</source>
@@ -972,7 +976,7 @@ Les panneaux se déplacent par un clic maintenu et se ferment par un double-clic
     </message>
     <message>
         <source>contents of text help</source>
-        <translation>sommaire de l'aide écrite</translation>
+        <translation>sommaire de l&apos;aide écrite</translation>
     </message>
     <message>
         <source>(text) help</source>
@@ -1002,27 +1006,113 @@ Les panneaux se déplacent par un clic maintenu et se ferment par un double-clic
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>The help file "%1" is not a regular file.</source>
-        <translation>Le fichier d'aide « %1 » n'est pas un fichier ordinaire.</translation>
+        <source>The help file &quot;%1&quot; is not a regular file.</source>
+        <translation>Le fichier d&apos;aide « %1 » n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
-        <source>The help file "%1" cannot be opened: %2.</source>
-        <translation>Le fichier d'aide « %1 » ne peut pas être ouvert : %2.</translation>
+        <source>The help file &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Le fichier d&apos;aide « %1 » ne peut pas être ouvert : %2.</translation>
     </message>
     <message>
-        <source>The help file "%1" has no topic %2.</source>
-        <translation>Le fichier d'aide « %1 » n'a pas de sujet %2.</translation>
+        <source>The help file &quot;%1&quot; has no topic %2.</source>
+        <translation>Le fichier d&apos;aide « %1 » n&apos;a pas de sujet %2.</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;The help belongs in the program's base folder; it is named in the file "slike" in the current folder, or is the installed data folder.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;L'aide n'est pas disponible&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;L'aide se trouve dans le dossier de base du programme ; il est nommé dans le fichier « slike » du dossier courant, ou c'est le dossier de données installé.&lt;/p&gt;</translation>
+        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;The help belongs in the program&apos;s base folder; it is named in the file &quot;slike&quot; in the current folder, or is the installed data folder.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;L&apos;aide n&apos;est pas disponible&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;L&apos;aide se trouve dans le dossier de base du programme ; il est nommé dans le fichier « slike » du dossier courant, ou c&apos;est le dossier de données installé.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>This topic has no help in the language &quot;%1&quot;: the designed help is shown.</source>
+        <translation>Ce sujet n&apos;a pas d&apos;aide dans la langue « %1 » : l&apos;aide d&apos;origine est affichée.</translation>
+    </message>
+</context>
+<context>
+    <name>ondix::ImageWindow</name>
+    <message>
+        <source>Image behind a second lens</source>
+        <translation>Image derrière une seconde lentille</translation>
+    </message>
+    <message>
+        <source>The aperture as a second lens images it through the filter (inverted, magnification 1)</source>
+        <translation>L&apos;ouverture telle qu&apos;une seconde lentille la forme à travers le filtre (inversée, grandissement 1)</translation>
+    </message>
+    <message>
+        <source>no filter</source>
+        <translation>sans filtre</translation>
+    </message>
+    <message>
+        <source>iris</source>
+        <translation>diaphragme iris</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>cache</translation>
+    </message>
+    <message>
+        <source>slit</source>
+        <translation>fente</translation>
+    </message>
+    <message>
+        <source>orders</source>
+        <translation>ordres</translation>
+    </message>
+    <message>
+        <source>mask</source>
+        <translation>masque</translation>
+    </message>
+    <message>
+        <source>What stands in the pattern&apos;s plane between the lenses</source>
+        <translation>Ce qui se trouve dans le plan de la figure entre les lentilles</translation>
+    </message>
+    <message>
+        <source>The radius of the iris or stop, the width of the slit</source>
+        <translation>Le rayon du diaphragme iris ou du cache, la largeur de la fente</translation>
+    </message>
+    <message>
+        <source>The slit&apos;s angle from the horizontal, anticlockwise</source>
+        <translation>L&apos;angle de la fente par rapport à l&apos;horizontale, dans le sens antihoraire</translation>
+    </message>
+    <message>
+        <source>The orders of the grating that pass, e.g. -1,0,1</source>
+        <translation>Les ordres du réseau qui passent, p. ex. -1,0,1</translation>
+    </message>
+    <message>
+        <source>Load filter mask…</source>
+        <translation>Charger un masque de filtre…</translation>
+    </message>
+    <message>
+        <source>The filter mask %1 cannot be used: %2</source>
+        <translation>Le masque de filtre %1 est inutilisable : %2</translation>
+    </message>
+    <message>
+        <source>Load filter mask</source>
+        <translation>Charger un masque de filtre</translation>
+    </message>
+    <message>
+        <source>Pictures of the pattern&apos;s plane (*.png *.bmp)</source>
+        <translation>Images du plan de la figure (*.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>The image needs the lens that draws the pattern in its focal plane.</source>
+        <translation>L&apos;image nécessite la lentille qui trace la figure dans son plan focal.</translation>
+    </message>
+    <message>
+        <source>Orders are those of a grating of slits: choose slits and Nhor 2 or more.</source>
+        <translation>Les ordres sont ceux d&apos;un réseau de fentes : choisissez fente et Nhor 2 ou plus.</translation>
+    </message>
+</context>
+<context>
+    <name>ondix::ImagingView</name>
+    <message>
+        <source>&amp;Image behind a second lens</source>
+        <translation>&amp;Image derrière une seconde lentille</translation>
     </message>
 </context>
 <context>
     <name>ondix::LightChoiceMenu</name>
     <message>
         <source>Wavelengths…</source>
-        <translation>Longueurs d'onde…</translation>
+        <translation>Longueurs d&apos;onde…</translation>
     </message>
     <message>
         <source>True colours</source>
@@ -1030,7 +1120,7 @@ Les panneaux se déplacent par un clic maintenu et se ferment par un double-clic
     </message>
     <message>
         <source>each light in the colour the eye sees</source>
-        <translation>chaque lumière dans la couleur que voit l'œil</translation>
+        <translation>chaque lumière dans la couleur que voit l&apos;œil</translation>
     </message>
     <message>
         <source>White light</source>
@@ -1046,7 +1136,7 @@ Les panneaux se déplacent par un clic maintenu et se ferment par un double-clic
     </message>
     <message>
         <source>centre as (apertures x area)^2 / wavelength^2</source>
-        <translation>centre comme (ouvertures x aire)^2 / longueur d'onde^2</translation>
+        <translation>centre comme (ouvertures x aire)^2 / longueur d&apos;onde^2</translation>
     </message>
     <message>
         <source>Full range</source>
@@ -1054,7 +1144,7 @@ Les panneaux se déplacent par un clic maintenu et se ferment par un double-clic
     </message>
     <message>
         <source>circles drawn over the whole picture</source>
-        <translation>cercles tracés sur toute l'image</translation>
+        <translation>cercles tracés sur toute l&apos;image</translation>
     </message>
     <message>
         <source>Auto exposure</source>
@@ -1062,19 +1152,19 @@ Les panneaux se déplacent par un clic maintenu et se ferment par un double-clic
     </message>
     <message>
         <source>the brightest pixel exposed to full; the factor shows over the picture and in print</source>
-        <translation>le pixel le plus clair exposé en plein ; le facteur s'affiche sur l'image et à l'impression</translation>
+        <translation>le pixel le plus clair exposé en plein ; le facteur s&apos;affiche sur l&apos;image et à l&apos;impression</translation>
     </message>
     <message>
         <source>Exposure stops…</source>
-        <translation>Crans d'exposition…</translation>
+        <translation>Crans d&apos;exposition…</translation>
     </message>
     <message>
         <source>each stop doubles the exposure; the factor shows beside the picture</source>
-        <translation>chaque cran double l'exposition ; le facteur s'affiche à côté de l'image</translation>
+        <translation>chaque cran double l&apos;exposition ; le facteur s&apos;affiche à côté de l&apos;image</translation>
     </message>
     <message>
         <source>Wavelengths</source>
-        <translation>Longueurs d'onde</translation>
+        <translation>Longueurs d&apos;onde</translation>
     </message>
     <message>
         <source>Red light:</source>
@@ -1094,7 +1184,7 @@ Les panneaux se déplacent par un clic maintenu et se ferment par un double-clic
     </message>
     <message>
         <source>Exposure stops</source>
-        <translation>Crans d'exposition</translation>
+        <translation>Crans d&apos;exposition</translation>
     </message>
     <message>
         <source>Stops:</source>
@@ -1102,11 +1192,11 @@ Les panneaux se déplacent par un clic maintenu et se ferment par un double-clic
     </message>
     <message>
         <source>Designed: 800, 500 and 400 nm. Light outside 380–780 nm is invisible in true colours.</source>
-        <translation>D'origine : 800, 500 et 400 nm. La lumière hors de 380–780 nm est invisible en vraies couleurs.</translation>
+        <translation>D&apos;origine : 800, 500 et 400 nm. La lumière hors de 380–780 nm est invisible en vraies couleurs.</translation>
     </message>
     <message>
         <source>Each stop doubles the exposure (+1) or halves it (-1); 0 is the designed exposure.</source>
-        <translation>Chaque cran double l'exposition (+1) ou la divise par deux (-1) ; 0 est l'exposition d'origine.</translation>
+        <translation>Chaque cran double l&apos;exposition (+1) ou la divise par deux (-1) ; 0 est l&apos;exposition d&apos;origine.</translation>
     </message>
 </context>
 <context>
@@ -1129,7 +1219,7 @@ Les panneaux se déplacent par un clic maintenu et se ferment par un double-clic
     </message>
     <message>
         <source>(relative) time of exposure</source>
-        <translation>temps (relatif) d'exposition</translation>
+        <translation>temps (relatif) d&apos;exposition</translation>
     </message>
     <message>
         <source>(relative) j (red light)</source>
@@ -1192,31 +1282,35 @@ Les panneaux se déplacent par un clic maintenu et se ferment par un double-clic
     <name>ondix::MediaPlayer</name>
     <message>
         <source>Cannot play the recording %1: %2</source>
-        <translation>Impossible de lire l'enregistrement %1 : %2</translation>
+        <translation>Impossible de lire l&apos;enregistrement %1 : %2</translation>
     </message>
     <message>
         <source>Cannot open the recording %1: the file does not exist or cannot be read.</source>
-        <translation>Impossible d'ouvrir l'enregistrement %1 : le fichier n'existe pas ou ne peut pas être lu.</translation>
+        <translation>Impossible d&apos;ouvrir l&apos;enregistrement %1 : le fichier n&apos;existe pas ou ne peut pas être lu.</translation>
     </message>
     <message>
         <source>no sound output device was found.</source>
-        <translation>aucun périphérique de sortie audio n'a été trouvé.</translation>
+        <translation>aucun périphérique de sortie audio n&apos;a été trouvé.</translation>
     </message>
     <message>
         <source>the sound system is not available.</source>
-        <translation>le système audio n'est pas disponible.</translation>
+        <translation>le système audio n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>Play the recording</source>
-        <translation>Lire l'enregistrement</translation>
+        <translation>Lire l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Pause the recording</source>
-        <translation>Mettre l'enregistrement en pause</translation>
+        <translation>Mettre l&apos;enregistrement en pause</translation>
     </message>
     <message>
         <source>Stop the recording and hide the player</source>
-        <translation>Arrêter l'enregistrement et cacher le lecteur</translation>
+        <translation>Arrêter l&apos;enregistrement et cacher le lecteur</translation>
+    </message>
+    <message>
+        <source>There is no recording in the language &quot;%1&quot;: the designed one is played.</source>
+        <translation>Il n&apos;y a pas d&apos;enregistrement dans la langue « %1 » : celui d&apos;origine est lu.</translation>
     </message>
 </context>
 <context>
@@ -1239,11 +1333,11 @@ Les panneaux se déplacent par un clic maintenu et se ferment par un double-clic
     </message>
     <message>
         <source>The picture cannot be encoded: %1. Nothing was saved.</source>
-        <translation>L'image ne peut pas être encodée : %1. Rien n'a été enregistré.</translation>
+        <translation>L&apos;image ne peut pas être encodée : %1. Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <source>%1 is not a pattern file: %2. No setting was changed.</source>
-        <translation>%1 n'est pas un fichier de figure : %2. Aucun réglage n'a changé.</translation>
+        <translation>%1 n&apos;est pas un fichier de figure : %2. Aucun réglage n&apos;a changé.</translation>
     </message>
     <message>
         <source>The pattern file %1 cannot be read: %2.</source>
@@ -1255,7 +1349,7 @@ Les panneaux se déplacent par un clic maintenu et se ferment par un double-clic
     </message>
     <message>
         <source>The settings file %1: %2; the designed apertures are used.</source>
-        <translation>Le fichier de réglages %1 : %2 ; les ouvertures d'origine sont utilisées.</translation>
+        <translation>Le fichier de réglages %1 : %2 ; les ouvertures d&apos;origine sont utilisées.</translation>
     </message>
     <message>
         <source>The settings file %1: %2.</source>
@@ -1266,16 +1360,16 @@ Les panneaux se déplacent par un clic maintenu et se ferment par un double-clic
         <translation>Figures *.BPE (*.BPE *.bpe)</translation>
     </message>
     <message>
-        <source>The picture %1 is also the picture of %2: a picture's name is the pattern's name with its last character replaced by %3.
+        <source>The picture %1 is also the picture of %2: a picture&apos;s name is the pattern&apos;s name with its last character replaced by %3.
 
 Replace it with the picture of %4? %2 would then load without its picture.
 
 No saves nothing: choose a name that differs before its last character to keep both pictures.</source>
-        <translation>L'image %1 est aussi l'image de %2 : le nom d'une image est le nom de la figure dont le dernier caractère est remplacé par %3.
+        <translation>L&apos;image %1 est aussi l&apos;image de %2 : le nom d&apos;une image est le nom de la figure dont le dernier caractère est remplacé par %3.
 
-La remplacer par l'image de %4 ? %2 se chargerait alors sans son image.
+La remplacer par l&apos;image de %4 ? %2 se chargerait alors sans son image.
 
-Non n'enregistre rien : choisissez un nom qui diffère avant son dernier caractère pour garder les deux images.</translation>
+Non n&apos;enregistre rien : choisissez un nom qui diffère avant son dernier caractère pour garder les deux images.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2.</source>
@@ -1283,7 +1377,7 @@ Non n'enregistre rien : choisissez un nom qui diffère avant son dernier caract�
     </message>
     <message>
         <source>Nothing was saved: every file is as it was.</source>
-        <translation>Rien n'a été enregistré : chaque fichier est resté tel quel.</translation>
+        <translation>Rien n&apos;a été enregistré : chaque fichier est resté tel quel.</translation>
     </message>
     <message>
         <source>As they were: %1.</source>
@@ -1298,8 +1392,8 @@ Non n'enregistre rien : choisissez un nom qui diffère avant son dernier caract�
         <translation>Supprimés : %1.</translation>
     </message>
     <message>
-        <source>The %1 picture %2 is missing: this pattern was saved at %3 size (%4). Choose "%3" and load it again.</source>
-        <translation>L'image %2 (%1) manque : cette figure a été enregistrée en taille « %3 » (%4). Choisissez « %3 » et chargez-la de nouveau.</translation>
+        <source>The %1 picture %2 is missing: this pattern was saved at %3 size (%4). Choose &quot;%3&quot; and load it again.</source>
+        <translation>L&apos;image %2 (%1) manque : cette figure a été enregistrée en taille « %3 » (%4). Choisissez « %3 » et chargez-la de nouveau.</translation>
     </message>
     <message>
         <source>big</source>
@@ -1311,15 +1405,15 @@ Non n'enregistre rien : choisissez un nom qui diffère avant son dernier caract�
     </message>
     <message>
         <source>The picture %1 cannot be read: %2.</source>
-        <translation>L'image %1 ne peut pas être lue : %2.</translation>
+        <translation>L&apos;image %1 ne peut pas être lue : %2.</translation>
     </message>
     <message>
-        <source>The picture %1 was not saved with %2%3: it is not shown. "MAKE d.patt.!" makes the picture of the loaded settings.</source>
-        <translation>L'image %1 n'a pas été enregistrée avec %2%3 : elle n'est pas affichée. « FAIRE la fig.! » fait l'image des réglages chargés.</translation>
+        <source>The picture %1 was not saved with %2%3: it is not shown. &quot;MAKE d.patt.!&quot; makes the picture of the loaded settings.</source>
+        <translation>L&apos;image %1 n&apos;a pas été enregistrée avec %2%3 : elle n&apos;est pas affichée. « FAIRE la fig.! » fait l&apos;image des réglages chargés.</translation>
     </message>
     <message>
         <source>The settings file %1 was saved with another pattern file, not with %2 (a save was interrupted, or the files were mixed): it is not used, and every extension is off.</source>
-        <translation>Le fichier de réglages %1 a été enregistré avec un autre fichier de figure, pas avec %2 (un enregistrement a été interrompu, ou les fichiers ont été mélangés) : il n'est pas utilisé, et toute extension est arrêtée.</translation>
+        <translation>Le fichier de réglages %1 a été enregistré avec un autre fichier de figure, pas avec %2 (un enregistrement a été interrompu, ou les fichiers ont été mélangés) : il n&apos;est pas utilisé, et toute extension est arrêtée.</translation>
     </message>
     <message>
         <source>v redu</source>
@@ -1327,11 +1421,11 @@ Non n'enregistre rien : choisissez un nom qui diffère avant son dernier caract�
     </message>
     <message>
         <source>pisanje-napaka</source>
-        <translation>erreur-d'écriture</translation>
+        <translation>erreur-d&apos;écriture</translation>
     </message>
     <message>
         <source>pisanje napaka</source>
-        <translation>erreur d'écriture</translation>
+        <translation>erreur d&apos;écriture</translation>
     </message>
     <message>
         <source>napaka!</source>
@@ -1408,7 +1502,7 @@ Non n'enregistre rien : choisissez un nom qui diffère avant son dernier caract�
         <source>
 The shape is drawn in the far field: the bench without a lens is computed for the designed apertures only.</source>
         <translation>
-La forme est tracée en champ lointain : le banc sans lentille n'est calculé que pour les ouvertures d'origine.</translation>
+La forme est tracée en champ lointain : le banc sans lentille n&apos;est calculé que pour les ouvertures d&apos;origine.</translation>
     </message>
     <message>
         <source>diffraction pattern-click to switch mouse mode ON/OFF</source>
@@ -1423,19 +1517,19 @@ La forme est tracée en champ lointain : le banc sans lentille n'est calculé qu
     <name>ondix::PictureExport</name>
     <message>
         <source>Save picture &amp;as…</source>
-        <translation>Enregistrer l'image &amp;sous…</translation>
+        <translation>Enregistrer l&apos;image &amp;sous…</translation>
     </message>
     <message>
         <source>Print at printer &amp;resolution</source>
-        <translation>Imprimer à la &amp;résolution de l'imprimante</translation>
+        <translation>Imprimer à la &amp;résolution de l&apos;imprimante</translation>
     </message>
     <message>
         <source>There is no picture to save: make the pattern first.</source>
-        <translation>Il n'y a pas d'image à enregistrer : faites d'abord la figure.</translation>
+        <translation>Il n&apos;y a pas d&apos;image à enregistrer : faites d&apos;abord la figure.</translation>
     </message>
     <message>
         <source>Resolution: the picture how many times wider and higher (1 to %1)?</source>
-        <translation>Résolution : l'image combien de fois plus large et plus haute (1 à %1) ?</translation>
+        <translation>Résolution : l&apos;image combien de fois plus large et plus haute (1 à %1) ?</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
@@ -1447,14 +1541,14 @@ La forme est tracée en champ lointain : le banc sans lentille n'est calculé qu
     </message>
     <message>
         <source>Save picture as</source>
-        <translation>Enregistrer l'image sous</translation>
+        <translation>Enregistrer l&apos;image sous</translation>
     </message>
 </context>
 <context>
     <name>ondix::PointerReadOut</name>
     <message>
         <source>Move the pointer over the picture.</source>
-        <translation>Déplacez le pointeur sur l'image.</translation>
+        <translation>Déplacez le pointeur sur l&apos;image.</translation>
     </message>
     <message>
         <source>from (%1, %2) to (%3, %4) px: %5 mm, %6 mrad</source>
@@ -1462,7 +1556,7 @@ La forme est tracée en champ lointain : le banc sans lentille n'est calculé qu
     </message>
     <message>
         <source>Measure: drag over the picture from one place to another.</source>
-        <translation>Mesure : faites glisser sur l'image d'un endroit à un autre.</translation>
+        <translation>Mesure : faites glisser sur l&apos;image d&apos;un endroit à un autre.</translation>
     </message>
     <message>
         <source>%1 = %2 px = %3 mm, θ%1 = %4 mrad</source>
@@ -1493,15 +1587,15 @@ La forme est tracée en champ lointain : le banc sans lentille n'est calculé qu
     </message>
     <message>
         <source>Printer setup</source>
-        <translation>Configuration de l'imprimante</translation>
+        <translation>Configuration de l&apos;imprimante</translation>
     </message>
     <message>
         <source>Size of printing </source>
-        <translation>Taille d'impression </translation>
+        <translation>Taille d&apos;impression </translation>
     </message>
     <message>
         <source>The printer cannot start the job.</source>
-        <translation>L'imprimante ne peut pas commencer la tâche.</translation>
+        <translation>L&apos;imprimante ne peut pas commencer la tâche.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1516,7 +1610,7 @@ La forme est tracée en champ lointain : le banc sans lentille n'est calculé qu
     <name>ondix::ShapePreview</name>
     <message>
         <source>Preview of the aperture to scale</source>
-        <translation>Aperçu de l'ouverture à l'échelle</translation>
+        <translation>Aperçu de l&apos;ouverture à l&apos;échelle</translation>
     </message>
     <message>
         <source>%1   (grid %2)</source>
@@ -1574,7 +1668,30 @@ La forme est tracée en champ lointain : le banc sans lentille n'est calculé qu
     </message>
     <message>
         <source>Display gamma, from 0.2 to 1 (smaller shows faint light brighter; 1 shows the picture as computed):</source>
-        <translation>Gamma d'affichage, de 0.2 à 1 (plus petit montre la lumière faible plus claire ; 1 montre l'image telle que calculée) :</translation>
+        <translation>Gamma d&apos;affichage, de 0.2 à 1 (plus petit montre la lumière faible plus claire ; 1 montre l&apos;image telle que calculée) :</translation>
+    </message>
+</context>
+<context>
+    <name>ondix::WindowZoom</name>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Agrandissement</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>F&amp;ull screen</source>
+        <translation>&amp;Plein écran</translation>
     </message>
 </context>
 </TS>

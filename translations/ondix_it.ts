@@ -105,11 +105,11 @@
     </message>
     <message>
         <source>physical brightness: centre as (N x area)^2 / wavelength^2</source>
-        <translation>luminosità fisica: centro come (N x area)^2 / lunghezza d'onda^2</translation>
+        <translation>luminosità fisica: centro come (N x area)^2 / lunghezza d&apos;onda^2</translation>
     </message>
     <message>
         <source>full range: circles drawn beyond the J1 argument 16.1</source>
-        <translation>intervallo completo: cerchi tracciati oltre l'argomento 16.1 di J1</translation>
+        <translation>intervallo completo: cerchi tracciati oltre l&apos;argomento 16.1 di J1</translation>
     </message>
     <message>
         <source>auto exposure: %1 on top of the exposure time</source>
@@ -227,8 +227,8 @@ della luce</translation>
         <translation>Crea fig.</translation>
     </message>
     <message>
-        <source>go to 'diff. pattern' form</source>
-        <translation>vai alla finestra 'figura di diffrazione'</translation>
+        <source>go to &apos;diff. pattern&apos; form</source>
+        <translation>vai alla finestra &apos;figura di diffrazione&apos;</translation>
     </message>
     <message>
         <source>EXIT</source>
@@ -375,14 +375,14 @@ This is the plane of apertures: an opaque screen with one or more small holes, l
 How to start:
 1. Double-click this text to close it.
 2. Switch the light on: move the red, green and blue bars in the Light panel (all three start at 0 %, so a pattern made now would be dark).
-3. Choose the aperture ("Aperture": slit, rectangle or circle) and set its size, the number of apertures and their distance in the Dimensions panel.
-4. Choose PHOTO (a continuous picture) or DOT (coloured grains) under "Pattern type".
-5. Press "Make diff.p.", then "MAKE d.patt.!" in the pattern window.
-6. Click on the pattern to fix a point, then "Type of graph" draws cross-sections through it.
+3. Choose the aperture (&quot;Aperture&quot;: slit, rectangle or circle) and set its size, the number of apertures and their distance in the Dimensions panel.
+4. Choose PHOTO (a continuous picture) or DOT (coloured grains) under &quot;Pattern type&quot;.
+5. Press &quot;Make diff.p.&quot;, then &quot;MAKE d.patt.!&quot; in the pattern window.
+6. Click on the pattern to fix a point, then &quot;Type of graph&quot; draws cross-sections through it.
 
 Try: a slit of 100 um in red light, then two or three slits; then a circle. Where are the dark places, and how do they move when you change the size or the colour?
 
-The panels move when you click, hold and move them, and close on a double-click; "Size.." and "Light - Intensity" bring them back. A right click on a scroll bar offers its help.
+The panels move when you click, hold and move them, and close on a double-click; &quot;Size..&quot; and &quot;Light - Intensity&quot; bring them back. A right click on a scroll bar offers its help.
 </source>
         <translation>
 ONDIX 0.99 - Diffrazione di Fraunhofer della luce
@@ -392,8 +392,8 @@ Questo è il piano delle aperture: uno schermo opaco con uno o più piccoli fori
 Per cominciare:
 1. Fai doppio clic su questo testo per chiuderlo.
 2. Accendi la luce: sposta le barre rossa, verde e blu nel pannello Luce (tutte e tre partono da 0 %, quindi una figura creata ora sarebbe buia).
-3. Scegli l'apertura («Apertura»: fenditura, rettangolo o cerchio) e imposta nel pannello Dimensioni la sua grandezza, il numero di aperture e la loro distanza.
-4. Scegli FOTO (un'immagine continua) o PUNTI (granelli colorati) in «Tipo di figura».
+3. Scegli l&apos;apertura («Apertura»: fenditura, rettangolo o cerchio) e imposta nel pannello Dimensioni la sua grandezza, il numero di aperture e la loro distanza.
+4. Scegli FOTO (un&apos;immagine continua) o PUNTI (granelli colorati) in «Tipo di figura».
 5. Premi «Crea fig.», poi «CREA la fig.!» nella finestra della figura.
 6. Fai clic sulla figura per fissare un punto; poi «Tipo di grafico» traccia le sezioni che passano per quel punto.
 
@@ -401,6 +401,10 @@ Prova: una fenditura di 100 µm in luce rossa, poi due o tre fenditure; poi un c
 
 I pannelli si spostano facendo clic, tenendo premuto e trascinando, e si chiudono con un doppio clic; «Dimensioni..» e «Luce - Intensità» li fanno ricomparire. Un clic destro su una barra di scorrimento ne mostra la guida.
 </translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
     </message>
 </context>
 <context>
@@ -554,7 +558,7 @@ I pannelli si spostano facendo clic, tenendo premuto e trascinando, e si chiudon
     </message>
     <message>
         <source>&amp;Polygon: click its corners, double-click the last</source>
-        <translation>&amp;Poligono: clicca i vertici, doppio clic sull'ultimo</translation>
+        <translation>&amp;Poligono: clicca i vertici, doppio clic sull&apos;ultimo</translation>
     </message>
     <message>
         <source>&amp;Circle: drag from its centre</source>
@@ -606,11 +610,11 @@ I pannelli si spostano facendo clic, tenendo premuto e trascinando, e si chiudon
     </message>
     <message>
         <source>A PNG or BMP picture: white is open, black opaque, grey lets part of the light through. Its width is laid over the aperture plane.</source>
-        <translation>Un'immagine PNG o BMP: il bianco è aperto, il nero opaco, il grigio lascia passare parte della luce. La sua larghezza è posta sul piano delle aperture.</translation>
+        <translation>Un&apos;immagine PNG o BMP: il bianco è aperto, il nero opaco, il grigio lascia passare parte della luce. La sua larghezza è posta sul piano delle aperture.</translation>
     </message>
     <message>
         <source>Draw the open parts in the preview, on a %1 µm grid over %2 µm. OK saves the drawing as a mask picture, which a saved pattern names.</source>
-        <translation>Disegna le parti aperte nell'anteprima, su una griglia di %1 µm su %2 µm. OK salva il disegno come immagine di maschera, che una figura salvata nomina.</translation>
+        <translation>Disegna le parti aperte nell&apos;anteprima, su una griglia di %1 µm su %2 µm. OK salva il disegno come immagine di maschera, che una figura salvata nomina.</translation>
     </message>
     <message>
         <source>Any shape…</source>
@@ -687,7 +691,7 @@ I pannelli si spostano facendo clic, tenendo premuto e trascinando, e si chiudon
     </message>
     <message>
         <source> Without a lens every circle is computed over the whole picture already: full range changes nothing.</source>
-        <translation> Senza lente ogni cerchio è già calcolato su tutta l'immagine: l'intervallo completo non cambia nulla.</translation>
+        <translation> Senza lente ogni cerchio è già calcolato su tutta l&apos;immagine: l&apos;intervallo completo non cambia nulla.</translation>
     </message>
 </context>
 <context>
@@ -702,7 +706,7 @@ I pannelli si spostano facendo clic, tenendo premuto e trascinando, e si chiudon
     </message>
     <message>
         <source>size of aperture(s) in X direction  (diameter in the case of circle)</source>
-        <translation>dimensione dell'apertura (delle aperture) in direzione X (diametro per il cerchio)</translation>
+        <translation>dimensione dell&apos;apertura (delle aperture) in direzione X (diametro per il cerchio)</translation>
     </message>
     <message>
         <source>number of apertures in  X direction</source>
@@ -714,7 +718,7 @@ I pannelli si spostano facendo clic, tenendo premuto e trascinando, e si chiudon
     </message>
     <message>
         <source>size of aperture(s) in Y direction </source>
-        <translation>dimensione dell'apertura (delle aperture) in direzione Y </translation>
+        <translation>dimensione dell&apos;apertura (delle aperture) in direzione Y </translation>
     </message>
     <message>
         <source>number of apertures in Y direction</source>
@@ -777,7 +781,7 @@ I pannelli si spostano facendo clic, tenendo premuto e trascinando, e si chiudon
     </message>
     <message>
         <source>graph(s) for (relative) intensity</source>
-        <translation>grafico/i dell'intensità (relativa)</translation>
+        <translation>grafico/i dell&apos;intensità (relativa)</translation>
     </message>
     <message>
         <source>Form f.</source>
@@ -893,11 +897,11 @@ I pannelli si spostano facendo clic, tenendo premuto e trascinando, e si chiudon
     </message>
     <message>
         <source>now 100% of graph height, but it will be changed to</source>
-        <translation>ora 100% dell'altezza del grafico, sarà cambiato in</translation>
+        <translation>ora 100% dell&apos;altezza del grafico, sarà cambiato in</translation>
     </message>
     <message>
         <source>now 10% of graph height, but it will be changed to</source>
-        <translation>ora 10% dell'altezza del grafico, sarà cambiato in</translation>
+        <translation>ora 10% dell&apos;altezza del grafico, sarà cambiato in</translation>
     </message>
     <message>
         <source>intensity</source>
@@ -940,8 +944,8 @@ I pannelli si spostano facendo clic, tenendo premuto e trascinando, e si chiudon
         <translation>linee spesse (se selezionato)</translation>
     </message>
     <message>
-        <source>"%1" is not defined for an aperture of any shape: it belongs to arrays of equal apertures. "Intens.." and "avg. RGB int. " show the shape's section.</source>
-        <translation>«%1» non è definito per un'apertura di forma qualsiasi: riguarda schiere di aperture uguali. «Intens..» e «int. RGB med.» mostrano la sezione della forma.</translation>
+        <source>&quot;%1&quot; is not defined for an aperture of any shape: it belongs to arrays of equal apertures. &quot;Intens..&quot; and &quot;avg. RGB int. &quot; show the shape&apos;s section.</source>
+        <translation>«%1» non è definito per un&apos;apertura di forma qualsiasi: riguarda schiere di aperture uguali. «Intens..» e «int. RGB med.» mostrano la sezione della forma.</translation>
     </message>
     <message>
         <source>..to 100%</source>
@@ -963,8 +967,8 @@ I pannelli si spostano facendo clic, tenendo premuto e trascinando, e si chiudon
         <translation>Guida</translation>
     </message>
     <message>
-        <source>sound 'wave' help</source>
-        <translation>guida audio ('wave')</translation>
+        <source>sound &apos;wave&apos; help</source>
+        <translation>guida audio (&apos;wave&apos;)</translation>
     </message>
     <message>
         <source>Contents</source>
@@ -1002,27 +1006,113 @@ I pannelli si spostano facendo clic, tenendo premuto e trascinando, e si chiudon
         <translation>Chiudi</translation>
     </message>
     <message>
-        <source>The help file "%1" is not a regular file.</source>
+        <source>The help file &quot;%1&quot; is not a regular file.</source>
         <translation>Il file della guida «%1» non è un file regolare.</translation>
     </message>
     <message>
-        <source>The help file "%1" cannot be opened: %2.</source>
+        <source>The help file &quot;%1&quot; cannot be opened: %2.</source>
         <translation>Il file della guida «%1» non può essere aperto: %2.</translation>
     </message>
     <message>
-        <source>The help file "%1" has no topic %2.</source>
-        <translation>Il file della guida «%1» non ha l'argomento %2.</translation>
+        <source>The help file &quot;%1&quot; has no topic %2.</source>
+        <translation>Il file della guida «%1» non ha l&apos;argomento %2.</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;The help belongs in the program's base folder; it is named in the file "slike" in the current folder, or is the installed data folder.&lt;/p&gt;</source>
+        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;The help belongs in the program&apos;s base folder; it is named in the file &quot;slike&quot; in the current folder, or is the installed data folder.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;La guida non è disponibile&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;La guida si trova nella cartella di base del programma; questa è indicata nel file «slike» della cartella corrente, oppure è la cartella dei dati installata.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>This topic has no help in the language &quot;%1&quot;: the designed help is shown.</source>
+        <translation>Questo argomento non ha una guida nella lingua «%1»: viene mostrata la guida originale.</translation>
+    </message>
+</context>
+<context>
+    <name>ondix::ImageWindow</name>
+    <message>
+        <source>Image behind a second lens</source>
+        <translation>Immagine dietro una seconda lente</translation>
+    </message>
+    <message>
+        <source>The aperture as a second lens images it through the filter (inverted, magnification 1)</source>
+        <translation>L&apos;apertura come la forma una seconda lente attraverso il filtro (capovolta, ingrandimento 1)</translation>
+    </message>
+    <message>
+        <source>no filter</source>
+        <translation>senza filtro</translation>
+    </message>
+    <message>
+        <source>iris</source>
+        <translation>diaframma a iride</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>otturatore</translation>
+    </message>
+    <message>
+        <source>slit</source>
+        <translation>fenditura</translation>
+    </message>
+    <message>
+        <source>orders</source>
+        <translation>ordini</translation>
+    </message>
+    <message>
+        <source>mask</source>
+        <translation>maschera</translation>
+    </message>
+    <message>
+        <source>What stands in the pattern&apos;s plane between the lenses</source>
+        <translation>Ciò che sta nel piano della figura tra le lenti</translation>
+    </message>
+    <message>
+        <source>The radius of the iris or stop, the width of the slit</source>
+        <translation>Il raggio del diaframma a iride o dell&apos;otturatore, la larghezza della fenditura</translation>
+    </message>
+    <message>
+        <source>The slit&apos;s angle from the horizontal, anticlockwise</source>
+        <translation>L&apos;angolo della fenditura rispetto all&apos;orizzontale, in senso antiorario</translation>
+    </message>
+    <message>
+        <source>The orders of the grating that pass, e.g. -1,0,1</source>
+        <translation>Gli ordini del reticolo che passano, ad es. -1,0,1</translation>
+    </message>
+    <message>
+        <source>Load filter mask…</source>
+        <translation>Carica maschera del filtro…</translation>
+    </message>
+    <message>
+        <source>The filter mask %1 cannot be used: %2</source>
+        <translation>La maschera del filtro %1 non è utilizzabile: %2</translation>
+    </message>
+    <message>
+        <source>Load filter mask</source>
+        <translation>Carica maschera del filtro</translation>
+    </message>
+    <message>
+        <source>Pictures of the pattern&apos;s plane (*.png *.bmp)</source>
+        <translation>Immagini del piano della figura (*.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>The image needs the lens that draws the pattern in its focal plane.</source>
+        <translation>L&apos;immagine richiede la lente che disegna la figura nel suo piano focale.</translation>
+    </message>
+    <message>
+        <source>Orders are those of a grating of slits: choose slits and Nhor 2 or more.</source>
+        <translation>Gli ordini sono quelli di un reticolo di fenditure: scegliere fenditura e Nhor 2 o più.</translation>
+    </message>
+</context>
+<context>
+    <name>ondix::ImagingView</name>
+    <message>
+        <source>&amp;Image behind a second lens</source>
+        <translation>&amp;Immagine dietro una seconda lente</translation>
     </message>
 </context>
 <context>
     <name>ondix::LightChoiceMenu</name>
     <message>
         <source>Wavelengths…</source>
-        <translation>Lunghezze d'onda…</translation>
+        <translation>Lunghezze d&apos;onda…</translation>
     </message>
     <message>
         <source>True colours</source>
@@ -1030,7 +1120,7 @@ I pannelli si spostano facendo clic, tenendo premuto e trascinando, e si chiudon
     </message>
     <message>
         <source>each light in the colour the eye sees</source>
-        <translation>ogni luce nel colore che vede l'occhio</translation>
+        <translation>ogni luce nel colore che vede l&apos;occhio</translation>
     </message>
     <message>
         <source>White light</source>
@@ -1046,7 +1136,7 @@ I pannelli si spostano facendo clic, tenendo premuto e trascinando, e si chiudon
     </message>
     <message>
         <source>centre as (apertures x area)^2 / wavelength^2</source>
-        <translation>centro come (aperture x area)^2 / lunghezza d'onda^2</translation>
+        <translation>centro come (aperture x area)^2 / lunghezza d&apos;onda^2</translation>
     </message>
     <message>
         <source>Full range</source>
@@ -1054,7 +1144,7 @@ I pannelli si spostano facendo clic, tenendo premuto e trascinando, e si chiudon
     </message>
     <message>
         <source>circles drawn over the whole picture</source>
-        <translation>cerchi tracciati su tutta l'immagine</translation>
+        <translation>cerchi tracciati su tutta l&apos;immagine</translation>
     </message>
     <message>
         <source>Auto exposure</source>
@@ -1062,7 +1152,7 @@ I pannelli si spostano facendo clic, tenendo premuto e trascinando, e si chiudon
     </message>
     <message>
         <source>the brightest pixel exposed to full; the factor shows over the picture and in print</source>
-        <translation>il pixel più chiaro esposto al massimo; il fattore appare sopra l'immagine e nella stampa</translation>
+        <translation>il pixel più chiaro esposto al massimo; il fattore appare sopra l&apos;immagine e nella stampa</translation>
     </message>
     <message>
         <source>Exposure stops…</source>
@@ -1070,11 +1160,11 @@ I pannelli si spostano facendo clic, tenendo premuto e trascinando, e si chiudon
     </message>
     <message>
         <source>each stop doubles the exposure; the factor shows beside the picture</source>
-        <translation>ogni passo raddoppia l'esposizione; il fattore appare accanto all'immagine</translation>
+        <translation>ogni passo raddoppia l&apos;esposizione; il fattore appare accanto all&apos;immagine</translation>
     </message>
     <message>
         <source>Wavelengths</source>
-        <translation>Lunghezze d'onda</translation>
+        <translation>Lunghezze d&apos;onda</translation>
     </message>
     <message>
         <source>Red light:</source>
@@ -1106,7 +1196,7 @@ I pannelli si spostano facendo clic, tenendo premuto e trascinando, e si chiudon
     </message>
     <message>
         <source>Each stop doubles the exposure (+1) or halves it (-1); 0 is the designed exposure.</source>
-        <translation>Ogni passo raddoppia l'esposizione (+1) o la dimezza (-1); 0 è l'esposizione originale.</translation>
+        <translation>Ogni passo raddoppia l&apos;esposizione (+1) o la dimezza (-1); 0 è l&apos;esposizione originale.</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1308,10 @@ I pannelli si spostano facendo clic, tenendo premuto e trascinando, e si chiudon
         <source>Stop the recording and hide the player</source>
         <translation>Ferma la registrazione e nascondi il lettore</translation>
     </message>
+    <message>
+        <source>There is no recording in the language &quot;%1&quot;: the designed one is played.</source>
+        <translation>Non c&apos;è una registrazione nella lingua «%1»: viene riprodotta quella originale.</translation>
+    </message>
 </context>
 <context>
     <name>ondix::PatternFileActions</name>
@@ -1239,7 +1333,7 @@ I pannelli si spostano facendo clic, tenendo premuto e trascinando, e si chiudon
     </message>
     <message>
         <source>The picture cannot be encoded: %1. Nothing was saved.</source>
-        <translation>L'immagine non può essere codificata: %1. Non è stato salvato nulla.</translation>
+        <translation>L&apos;immagine non può essere codificata: %1. Non è stato salvato nulla.</translation>
     </message>
     <message>
         <source>%1 is not a pattern file: %2. No setting was changed.</source>
@@ -1266,16 +1360,16 @@ I pannelli si spostano facendo clic, tenendo premuto e trascinando, e si chiudon
         <translation>Figure *.BPE (*.BPE *.bpe)</translation>
     </message>
     <message>
-        <source>The picture %1 is also the picture of %2: a picture's name is the pattern's name with its last character replaced by %3.
+        <source>The picture %1 is also the picture of %2: a picture&apos;s name is the pattern&apos;s name with its last character replaced by %3.
 
 Replace it with the picture of %4? %2 would then load without its picture.
 
 No saves nothing: choose a name that differs before its last character to keep both pictures.</source>
-        <translation>L'immagine %1 è anche l'immagine di %2: il nome di un'immagine è il nome della figura con l'ultimo carattere sostituito da %3.
+        <translation>L&apos;immagine %1 è anche l&apos;immagine di %2: il nome di un&apos;immagine è il nome della figura con l&apos;ultimo carattere sostituito da %3.
 
-Sostituirla con l'immagine di %4? %2 verrebbe allora caricata senza la sua immagine.
+Sostituirla con l&apos;immagine di %4? %2 verrebbe allora caricata senza la sua immagine.
 
-No non salva nulla: scegli un nome che differisca prima dell'ultimo carattere per tenere entrambe le immagini.</translation>
+No non salva nulla: scegli un nome che differisca prima dell&apos;ultimo carattere per tenere entrambe le immagini.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2.</source>
@@ -1283,7 +1377,7 @@ No non salva nulla: scegli un nome che differisca prima dell'ultimo carattere pe
     </message>
     <message>
         <source>Nothing was saved: every file is as it was.</source>
-        <translation>Non è stato salvato nulla: ogni file è rimasto com'era.</translation>
+        <translation>Non è stato salvato nulla: ogni file è rimasto com&apos;era.</translation>
     </message>
     <message>
         <source>As they were: %1.</source>
@@ -1298,8 +1392,8 @@ No non salva nulla: scegli un nome che differisca prima dell'ultimo carattere pe
         <translation>Rimossi: %1.</translation>
     </message>
     <message>
-        <source>The %1 picture %2 is missing: this pattern was saved at %3 size (%4). Choose "%3" and load it again.</source>
-        <translation>Manca l'immagine %2 (%1): questa figura è stata salvata in dimensione «%3» (%4). Scegli «%3» e caricala di nuovo.</translation>
+        <source>The %1 picture %2 is missing: this pattern was saved at %3 size (%4). Choose &quot;%3&quot; and load it again.</source>
+        <translation>Manca l&apos;immagine %2 (%1): questa figura è stata salvata in dimensione «%3» (%4). Scegli «%3» e caricala di nuovo.</translation>
     </message>
     <message>
         <source>big</source>
@@ -1311,11 +1405,11 @@ No non salva nulla: scegli un nome che differisca prima dell'ultimo carattere pe
     </message>
     <message>
         <source>The picture %1 cannot be read: %2.</source>
-        <translation>L'immagine %1 non può essere letta: %2.</translation>
+        <translation>L&apos;immagine %1 non può essere letta: %2.</translation>
     </message>
     <message>
-        <source>The picture %1 was not saved with %2%3: it is not shown. "MAKE d.patt.!" makes the picture of the loaded settings.</source>
-        <translation>L'immagine %1 non è stata salvata con %2%3: non viene mostrata. «CREA la fig.!» crea l'immagine delle impostazioni caricate.</translation>
+        <source>The picture %1 was not saved with %2%3: it is not shown. &quot;MAKE d.patt.!&quot; makes the picture of the loaded settings.</source>
+        <translation>L&apos;immagine %1 non è stata salvata con %2%3: non viene mostrata. «CREA la fig.!» crea l&apos;immagine delle impostazioni caricate.</translation>
     </message>
     <message>
         <source>The settings file %1 was saved with another pattern file, not with %2 (a save was interrupted, or the files were mixed): it is not used, and every extension is off.</source>
@@ -1423,7 +1517,7 @@ La forma è tracciata in campo lontano: il banco senza lente è calcolato solo p
     <name>ondix::PictureExport</name>
     <message>
         <source>Save picture &amp;as…</source>
-        <translation>Salva l'immagine &amp;con nome…</translation>
+        <translation>Salva l&apos;immagine &amp;con nome…</translation>
     </message>
     <message>
         <source>Print at printer &amp;resolution</source>
@@ -1431,11 +1525,11 @@ La forma è tracciata in campo lontano: il banco senza lente è calcolato solo p
     </message>
     <message>
         <source>There is no picture to save: make the pattern first.</source>
-        <translation>Non c'è nessuna immagine da salvare: crea prima la figura.</translation>
+        <translation>Non c&apos;è nessuna immagine da salvare: crea prima la figura.</translation>
     </message>
     <message>
         <source>Resolution: the picture how many times wider and higher (1 to %1)?</source>
-        <translation>Risoluzione: quante volte più larga e più alta l'immagine (da 1 a %1)?</translation>
+        <translation>Risoluzione: quante volte più larga e più alta l&apos;immagine (da 1 a %1)?</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
@@ -1447,14 +1541,14 @@ La forma è tracciata in campo lontano: il banco senza lente è calcolato solo p
     </message>
     <message>
         <source>Save picture as</source>
-        <translation>Salva l'immagine con nome</translation>
+        <translation>Salva l&apos;immagine con nome</translation>
     </message>
 </context>
 <context>
     <name>ondix::PointerReadOut</name>
     <message>
         <source>Move the pointer over the picture.</source>
-        <translation>Muovi il puntatore sull'immagine.</translation>
+        <translation>Muovi il puntatore sull&apos;immagine.</translation>
     </message>
     <message>
         <source>from (%1, %2) to (%3, %4) px: %5 mm, %6 mrad</source>
@@ -1462,7 +1556,7 @@ La forma è tracciata in campo lontano: il banco senza lente è calcolato solo p
     </message>
     <message>
         <source>Measure: drag over the picture from one place to another.</source>
-        <translation>Misura: trascina sull'immagine da un punto a un altro.</translation>
+        <translation>Misura: trascina sull&apos;immagine da un punto a un altro.</translation>
     </message>
     <message>
         <source>%1 = %2 px = %3 mm, θ%1 = %4 mrad</source>
@@ -1516,7 +1610,7 @@ La forma è tracciata in campo lontano: il banco senza lente è calcolato solo p
     <name>ondix::ShapePreview</name>
     <message>
         <source>Preview of the aperture to scale</source>
-        <translation>Anteprima dell'apertura in scala</translation>
+        <translation>Anteprima dell&apos;apertura in scala</translation>
     </message>
     <message>
         <source>%1   (grid %2)</source>
@@ -1574,7 +1668,30 @@ La forma è tracciata in campo lontano: il banco senza lente è calcolato solo p
     </message>
     <message>
         <source>Display gamma, from 0.2 to 1 (smaller shows faint light brighter; 1 shows the picture as computed):</source>
-        <translation>Gamma di visualizzazione, da 0.2 a 1 (più piccolo mostra la luce debole più chiara; 1 mostra l'immagine come calcolata):</translation>
+        <translation>Gamma di visualizzazione, da 0.2 a 1 (più piccolo mostra la luce debole più chiara; 1 mostra l&apos;immagine come calcolata):</translation>
+    </message>
+</context>
+<context>
+    <name>ondix::WindowZoom</name>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>Ingra&amp;ndimento</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>&amp;Riduci</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>&amp;Dimensioni reali</translation>
+    </message>
+    <message>
+        <source>F&amp;ull screen</source>
+        <translation>Sc&amp;hermo intero</translation>
     </message>
 </context>
 </TS>

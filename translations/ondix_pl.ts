@@ -227,8 +227,8 @@ of light</source>
         <translation>Obraz dyfr.</translation>
     </message>
     <message>
-        <source>go to 'diff. pattern' form</source>
-        <translation>przejdź do okna 'obraz dyfrakcyjny'</translation>
+        <source>go to &apos;diff. pattern&apos; form</source>
+        <translation>przejdź do okna &apos;obraz dyfrakcyjny&apos;</translation>
     </message>
     <message>
         <source>EXIT</source>
@@ -375,14 +375,14 @@ This is the plane of apertures: an opaque screen with one or more small holes, l
 How to start:
 1. Double-click this text to close it.
 2. Switch the light on: move the red, green and blue bars in the Light panel (all three start at 0 %, so a pattern made now would be dark).
-3. Choose the aperture ("Aperture": slit, rectangle or circle) and set its size, the number of apertures and their distance in the Dimensions panel.
-4. Choose PHOTO (a continuous picture) or DOT (coloured grains) under "Pattern type".
-5. Press "Make diff.p.", then "MAKE d.patt.!" in the pattern window.
-6. Click on the pattern to fix a point, then "Type of graph" draws cross-sections through it.
+3. Choose the aperture (&quot;Aperture&quot;: slit, rectangle or circle) and set its size, the number of apertures and their distance in the Dimensions panel.
+4. Choose PHOTO (a continuous picture) or DOT (coloured grains) under &quot;Pattern type&quot;.
+5. Press &quot;Make diff.p.&quot;, then &quot;MAKE d.patt.!&quot; in the pattern window.
+6. Click on the pattern to fix a point, then &quot;Type of graph&quot; draws cross-sections through it.
 
 Try: a slit of 100 um in red light, then two or three slits; then a circle. Where are the dark places, and how do they move when you change the size or the colour?
 
-The panels move when you click, hold and move them, and close on a double-click; "Size.." and "Light - Intensity" bring them back. A right click on a scroll bar offers its help.
+The panels move when you click, hold and move them, and close on a double-click; &quot;Size..&quot; and &quot;Light - Intensity&quot; bring them back. A right click on a scroll bar offers its help.
 </source>
         <translation>
 ONDIX 0.99 - Dyfrakcja Fraunhofera światła
@@ -401,6 +401,10 @@ Spróbuj: szczelina 100 µm w świetle czerwonym, potem dwie lub trzy szczeliny;
 
 Panele przesuwa się, klikając, przytrzymując i przeciągając, a zamyka dwuklikiem; „Wymiary..” i „Światło - Natężenie” przywracają je. Kliknięcie prawym przyciskiem na suwaku pokazuje jego pomoc.
 </translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>W&amp;idok</translation>
     </message>
 </context>
 <context>
@@ -940,7 +944,7 @@ Panele przesuwa się, klikając, przytrzymując i przeciągając, a zamyka dwukl
         <translation>grube linie (gdy zaznaczone)</translation>
     </message>
     <message>
-        <source>"%1" is not defined for an aperture of any shape: it belongs to arrays of equal apertures. "Intens.." and "avg. RGB int. " show the shape's section.</source>
+        <source>&quot;%1&quot; is not defined for an aperture of any shape: it belongs to arrays of equal apertures. &quot;Intens..&quot; and &quot;avg. RGB int. &quot; show the shape&apos;s section.</source>
         <translation>„%1” nie jest określony dla otworu o dowolnym kształcie: dotyczy układów jednakowych otworów. „Natęż..” i „śr. nat. RGB” pokazują przekrój kształtu.</translation>
     </message>
     <message>
@@ -963,8 +967,8 @@ Panele przesuwa się, klikając, przytrzymując i przeciągając, a zamyka dwukl
         <translation>Pomoc</translation>
     </message>
     <message>
-        <source>sound 'wave' help</source>
-        <translation>pomoc dźwiękowa ('wave')</translation>
+        <source>sound &apos;wave&apos; help</source>
+        <translation>pomoc dźwiękowa (&apos;wave&apos;)</translation>
     </message>
     <message>
         <source>Contents</source>
@@ -1002,20 +1006,106 @@ Panele przesuwa się, klikając, przytrzymując i przeciągając, a zamyka dwukl
         <translation>Zamknij</translation>
     </message>
     <message>
-        <source>The help file "%1" is not a regular file.</source>
+        <source>The help file &quot;%1&quot; is not a regular file.</source>
         <translation>Plik pomocy „%1” nie jest zwykłym plikiem.</translation>
     </message>
     <message>
-        <source>The help file "%1" cannot be opened: %2.</source>
+        <source>The help file &quot;%1&quot; cannot be opened: %2.</source>
         <translation>Nie można otworzyć pliku pomocy „%1”: %2.</translation>
     </message>
     <message>
-        <source>The help file "%1" has no topic %2.</source>
+        <source>The help file &quot;%1&quot; has no topic %2.</source>
         <translation>Plik pomocy „%1” nie ma tematu %2.</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;The help belongs in the program's base folder; it is named in the file "slike" in the current folder, or is the installed data folder.&lt;/p&gt;</source>
+        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;The help belongs in the program&apos;s base folder; it is named in the file &quot;slike&quot; in the current folder, or is the installed data folder.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;Pomoc jest niedostępna&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;Pomoc należy do folderu bazowego programu; jest on wskazany w pliku „slike” w bieżącym folderze albo jest to zainstalowany folder danych.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>This topic has no help in the language &quot;%1&quot;: the designed help is shown.</source>
+        <translation>Ten temat nie ma pomocy w języku „%1”: wyświetlana jest pomoc oryginalna.</translation>
+    </message>
+</context>
+<context>
+    <name>ondix::ImageWindow</name>
+    <message>
+        <source>Image behind a second lens</source>
+        <translation>Obraz za drugą soczewką</translation>
+    </message>
+    <message>
+        <source>The aperture as a second lens images it through the filter (inverted, magnification 1)</source>
+        <translation>Otwór odwzorowany przez drugą soczewkę przez filtr (odwrócony, powiększenie 1)</translation>
+    </message>
+    <message>
+        <source>no filter</source>
+        <translation>bez filtra</translation>
+    </message>
+    <message>
+        <source>iris</source>
+        <translation>przysłona irysowa</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>zasłonka</translation>
+    </message>
+    <message>
+        <source>slit</source>
+        <translation>szczelina</translation>
+    </message>
+    <message>
+        <source>orders</source>
+        <translation>rzędy</translation>
+    </message>
+    <message>
+        <source>mask</source>
+        <translation>maska</translation>
+    </message>
+    <message>
+        <source>What stands in the pattern&apos;s plane between the lenses</source>
+        <translation>Co stoi w płaszczyźnie obrazu dyfrakcyjnego między soczewkami</translation>
+    </message>
+    <message>
+        <source>The radius of the iris or stop, the width of the slit</source>
+        <translation>Promień przysłony irysowej lub zasłonki, szerokość szczeliny</translation>
+    </message>
+    <message>
+        <source>The slit&apos;s angle from the horizontal, anticlockwise</source>
+        <translation>Kąt szczeliny względem poziomu, przeciwnie do ruchu wskazówek zegara</translation>
+    </message>
+    <message>
+        <source>The orders of the grating that pass, e.g. -1,0,1</source>
+        <translation>Rzędy siatki, które przechodzą, np. -1,0,1</translation>
+    </message>
+    <message>
+        <source>Load filter mask…</source>
+        <translation>Wczytaj maskę filtra…</translation>
+    </message>
+    <message>
+        <source>The filter mask %1 cannot be used: %2</source>
+        <translation>Maski filtra %1 nie można użyć: %2</translation>
+    </message>
+    <message>
+        <source>Load filter mask</source>
+        <translation>Wczytaj maskę filtra</translation>
+    </message>
+    <message>
+        <source>Pictures of the pattern&apos;s plane (*.png *.bmp)</source>
+        <translation>Obrazy płaszczyzny obrazu dyfrakcyjnego (*.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>The image needs the lens that draws the pattern in its focal plane.</source>
+        <translation>Obraz wymaga soczewki, która rysuje obraz dyfrakcyjny w swojej płaszczyźnie ogniskowej.</translation>
+    </message>
+    <message>
+        <source>Orders are those of a grating of slits: choose slits and Nhor 2 or more.</source>
+        <translation>Rzędy to rzędy siatki szczelin: wybierz szczelinę i Nhor 2 lub więcej.</translation>
+    </message>
+</context>
+<context>
+    <name>ondix::ImagingView</name>
+    <message>
+        <source>&amp;Image behind a second lens</source>
+        <translation>&amp;Obraz za drugą soczewką</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1308,10 @@ Panele przesuwa się, klikając, przytrzymując i przeciągając, a zamyka dwukl
         <source>Stop the recording and hide the player</source>
         <translation>Zatrzymaj nagranie i ukryj odtwarzacz</translation>
     </message>
+    <message>
+        <source>There is no recording in the language &quot;%1&quot;: the designed one is played.</source>
+        <translation>Brak nagrania w języku „%1”: odtwarzane jest oryginalne.</translation>
+    </message>
 </context>
 <context>
     <name>ondix::PatternFileActions</name>
@@ -1266,7 +1360,7 @@ Panele przesuwa się, klikając, przytrzymując i przeciągając, a zamyka dwukl
         <translation>Obrazy *.BPE (*.BPE *.bpe)</translation>
     </message>
     <message>
-        <source>The picture %1 is also the picture of %2: a picture's name is the pattern's name with its last character replaced by %3.
+        <source>The picture %1 is also the picture of %2: a picture&apos;s name is the pattern&apos;s name with its last character replaced by %3.
 
 Replace it with the picture of %4? %2 would then load without its picture.
 
@@ -1298,7 +1392,7 @@ Zastąpić go obrazem %4? Wtedy %2 wczyta się bez swojego obrazu.
         <translation>Usunięte: %1.</translation>
     </message>
     <message>
-        <source>The %1 picture %2 is missing: this pattern was saved at %3 size (%4). Choose "%3" and load it again.</source>
+        <source>The %1 picture %2 is missing: this pattern was saved at %3 size (%4). Choose &quot;%3&quot; and load it again.</source>
         <translation>Brak obrazu %2 (%1): ten obraz dyfrakcyjny zapisano w rozmiarze „%3” (%4). Wybierz „%3” i wczytaj go ponownie.</translation>
     </message>
     <message>
@@ -1314,7 +1408,7 @@ Zastąpić go obrazem %4? Wtedy %2 wczyta się bez swojego obrazu.
         <translation>Nie można odczytać obrazu %1: %2.</translation>
     </message>
     <message>
-        <source>The picture %1 was not saved with %2%3: it is not shown. "MAKE d.patt.!" makes the picture of the loaded settings.</source>
+        <source>The picture %1 was not saved with %2%3: it is not shown. &quot;MAKE d.patt.!&quot; makes the picture of the loaded settings.</source>
         <translation>Obraz %1 nie został zapisany z %2%3: nie jest pokazany. „UTWÓRZ obraz!” tworzy obraz z wczytanych ustawień.</translation>
     </message>
     <message>
@@ -1575,6 +1669,29 @@ Kształt jest rysowany w polu dalekim: ława bez soczewki jest liczona tylko dla
     <message>
         <source>Display gamma, from 0.2 to 1 (smaller shows faint light brighter; 1 shows the picture as computed):</source>
         <translation>Gamma wyświetlania, od 0.2 do 1 (mniejsza pokazuje słabe światło jaśniej; 1 pokazuje obraz tak, jak obliczono):</translation>
+    </message>
+</context>
+<context>
+    <name>ondix::WindowZoom</name>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>Po&amp;większenie</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Po&amp;większ</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Po&amp;mniejsz</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>&amp;Rzeczywisty rozmiar</translation>
+    </message>
+    <message>
+        <source>F&amp;ull screen</source>
+        <translation>Pełny &amp;ekran</translation>
     </message>
 </context>
 </TS>

@@ -227,8 +227,8 @@ da luz</translation>
         <translation>Fig. difr.</translation>
     </message>
     <message>
-        <source>go to 'diff. pattern' form</source>
-        <translation>ir para a janela 'figura de difração'</translation>
+        <source>go to &apos;diff. pattern&apos; form</source>
+        <translation>ir para a janela &apos;figura de difração&apos;</translation>
     </message>
     <message>
         <source>EXIT</source>
@@ -375,14 +375,14 @@ This is the plane of apertures: an opaque screen with one or more small holes, l
 How to start:
 1. Double-click this text to close it.
 2. Switch the light on: move the red, green and blue bars in the Light panel (all three start at 0 %, so a pattern made now would be dark).
-3. Choose the aperture ("Aperture": slit, rectangle or circle) and set its size, the number of apertures and their distance in the Dimensions panel.
-4. Choose PHOTO (a continuous picture) or DOT (coloured grains) under "Pattern type".
-5. Press "Make diff.p.", then "MAKE d.patt.!" in the pattern window.
-6. Click on the pattern to fix a point, then "Type of graph" draws cross-sections through it.
+3. Choose the aperture (&quot;Aperture&quot;: slit, rectangle or circle) and set its size, the number of apertures and their distance in the Dimensions panel.
+4. Choose PHOTO (a continuous picture) or DOT (coloured grains) under &quot;Pattern type&quot;.
+5. Press &quot;Make diff.p.&quot;, then &quot;MAKE d.patt.!&quot; in the pattern window.
+6. Click on the pattern to fix a point, then &quot;Type of graph&quot; draws cross-sections through it.
 
 Try: a slit of 100 um in red light, then two or three slits; then a circle. Where are the dark places, and how do they move when you change the size or the colour?
 
-The panels move when you click, hold and move them, and close on a double-click; "Size.." and "Light - Intensity" bring them back. A right click on a scroll bar offers its help.
+The panels move when you click, hold and move them, and close on a double-click; &quot;Size..&quot; and &quot;Light - Intensity&quot; bring them back. A right click on a scroll bar offers its help.
 </source>
         <translation>
 ONDIX 0.99 - Difração de Fraunhofer da luz
@@ -401,6 +401,10 @@ Experimente: uma fenda de 100 µm em luz vermelha, depois duas ou três fendas; 
 
 Os painéis deslocam-se quando clica neles, mantém e arrasta, e fecham-se com duplo clique; «Dimensões..» e «Luz - Intensidade» trazem-nos de volta. Um clique direito numa barra de deslocamento oferece a sua ajuda.
 </translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
     </message>
 </context>
 <context>
@@ -940,7 +944,7 @@ Os painéis deslocam-se quando clica neles, mantém e arrasta, e fecham-se com d
         <translation>linhas grossas (se marcado)</translation>
     </message>
     <message>
-        <source>"%1" is not defined for an aperture of any shape: it belongs to arrays of equal apertures. "Intens.." and "avg. RGB int. " show the shape's section.</source>
+        <source>&quot;%1&quot; is not defined for an aperture of any shape: it belongs to arrays of equal apertures. &quot;Intens..&quot; and &quot;avg. RGB int. &quot; show the shape&apos;s section.</source>
         <translation>«%1» não está definido para uma abertura de forma livre: aplica-se a redes de aberturas iguais. «Intens..» e «int. RGB méd. » mostram o corte da forma.</translation>
     </message>
     <message>
@@ -963,8 +967,8 @@ Os painéis deslocam-se quando clica neles, mantém e arrasta, e fecham-se com d
         <translation>Ajuda</translation>
     </message>
     <message>
-        <source>sound 'wave' help</source>
-        <translation>ajuda sonora ('wave')</translation>
+        <source>sound &apos;wave&apos; help</source>
+        <translation>ajuda sonora (&apos;wave&apos;)</translation>
     </message>
     <message>
         <source>Contents</source>
@@ -1002,20 +1006,106 @@ Os painéis deslocam-se quando clica neles, mantém e arrasta, e fecham-se com d
         <translation>Fechar</translation>
     </message>
     <message>
-        <source>The help file "%1" is not a regular file.</source>
+        <source>The help file &quot;%1&quot; is not a regular file.</source>
         <translation>O ficheiro de ajuda «%1» não é um ficheiro normal.</translation>
     </message>
     <message>
-        <source>The help file "%1" cannot be opened: %2.</source>
+        <source>The help file &quot;%1&quot; cannot be opened: %2.</source>
         <translation>O ficheiro de ajuda «%1» não pode ser aberto: %2.</translation>
     </message>
     <message>
-        <source>The help file "%1" has no topic %2.</source>
+        <source>The help file &quot;%1&quot; has no topic %2.</source>
         <translation>O ficheiro de ajuda «%1» não tem o tópico %2.</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;The help belongs in the program's base folder; it is named in the file "slike" in the current folder, or is the installed data folder.&lt;/p&gt;</source>
+        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;The help belongs in the program&apos;s base folder; it is named in the file &quot;slike&quot; in the current folder, or is the installed data folder.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;A ajuda não está disponível&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;A ajuda encontra-se na pasta base do programa; esta é indicada no ficheiro «slike» da pasta atual, ou é a pasta de dados instalada.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>This topic has no help in the language &quot;%1&quot;: the designed help is shown.</source>
+        <translation>Este tópico não tem ajuda na língua «%1»: é mostrada a ajuda original.</translation>
+    </message>
+</context>
+<context>
+    <name>ondix::ImageWindow</name>
+    <message>
+        <source>Image behind a second lens</source>
+        <translation>Imagem atrás de uma segunda lente</translation>
+    </message>
+    <message>
+        <source>The aperture as a second lens images it through the filter (inverted, magnification 1)</source>
+        <translation>A abertura tal como uma segunda lente a forma através do filtro (invertida, ampliação 1)</translation>
+    </message>
+    <message>
+        <source>no filter</source>
+        <translation>sem filtro</translation>
+    </message>
+    <message>
+        <source>iris</source>
+        <translation>diafragma íris</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>obturador</translation>
+    </message>
+    <message>
+        <source>slit</source>
+        <translation>fenda</translation>
+    </message>
+    <message>
+        <source>orders</source>
+        <translation>ordens</translation>
+    </message>
+    <message>
+        <source>mask</source>
+        <translation>máscara</translation>
+    </message>
+    <message>
+        <source>What stands in the pattern&apos;s plane between the lenses</source>
+        <translation>O que está no plano da figura entre as lentes</translation>
+    </message>
+    <message>
+        <source>The radius of the iris or stop, the width of the slit</source>
+        <translation>O raio do diafragma íris ou do obturador, a largura da fenda</translation>
+    </message>
+    <message>
+        <source>The slit&apos;s angle from the horizontal, anticlockwise</source>
+        <translation>O ângulo da fenda em relação à horizontal, no sentido anti-horário</translation>
+    </message>
+    <message>
+        <source>The orders of the grating that pass, e.g. -1,0,1</source>
+        <translation>As ordens da rede que passam, p. ex. -1,0,1</translation>
+    </message>
+    <message>
+        <source>Load filter mask…</source>
+        <translation>Carregar máscara de filtro…</translation>
+    </message>
+    <message>
+        <source>The filter mask %1 cannot be used: %2</source>
+        <translation>A máscara de filtro %1 não pode ser usada: %2</translation>
+    </message>
+    <message>
+        <source>Load filter mask</source>
+        <translation>Carregar máscara de filtro</translation>
+    </message>
+    <message>
+        <source>Pictures of the pattern&apos;s plane (*.png *.bmp)</source>
+        <translation>Imagens do plano da figura (*.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>The image needs the lens that draws the pattern in its focal plane.</source>
+        <translation>A imagem precisa da lente que desenha a figura no seu plano focal.</translation>
+    </message>
+    <message>
+        <source>Orders are those of a grating of slits: choose slits and Nhor 2 or more.</source>
+        <translation>As ordens são as de uma rede de fendas: escolha fenda e Nhor 2 ou mais.</translation>
+    </message>
+</context>
+<context>
+    <name>ondix::ImagingView</name>
+    <message>
+        <source>&amp;Image behind a second lens</source>
+        <translation>&amp;Imagem atrás de uma segunda lente</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1308,10 @@ Os painéis deslocam-se quando clica neles, mantém e arrasta, e fecham-se com d
         <source>Stop the recording and hide the player</source>
         <translation>Parar a gravação e ocultar o leitor</translation>
     </message>
+    <message>
+        <source>There is no recording in the language &quot;%1&quot;: the designed one is played.</source>
+        <translation>Não há gravação na língua «%1»: é reproduzida a original.</translation>
+    </message>
 </context>
 <context>
     <name>ondix::PatternFileActions</name>
@@ -1266,7 +1360,7 @@ Os painéis deslocam-se quando clica neles, mantém e arrasta, e fecham-se com d
         <translation>Figuras *.BPE (*.BPE *.bpe)</translation>
     </message>
     <message>
-        <source>The picture %1 is also the picture of %2: a picture's name is the pattern's name with its last character replaced by %3.
+        <source>The picture %1 is also the picture of %2: a picture&apos;s name is the pattern&apos;s name with its last character replaced by %3.
 
 Replace it with the picture of %4? %2 would then load without its picture.
 
@@ -1298,7 +1392,7 @@ Substituí-la pela imagem de %4? %2 passaria então a ser carregada sem a sua im
         <translation>Removidos: %1.</translation>
     </message>
     <message>
-        <source>The %1 picture %2 is missing: this pattern was saved at %3 size (%4). Choose "%3" and load it again.</source>
+        <source>The %1 picture %2 is missing: this pattern was saved at %3 size (%4). Choose &quot;%3&quot; and load it again.</source>
         <translation>Falta a imagem %2 (%1): esta figura foi guardada no tamanho «%3» (%4). Escolha «%3» e carregue-a de novo.</translation>
     </message>
     <message>
@@ -1314,7 +1408,7 @@ Substituí-la pela imagem de %4? %2 passaria então a ser carregada sem a sua im
         <translation>A imagem %1 não pode ser lida: %2.</translation>
     </message>
     <message>
-        <source>The picture %1 was not saved with %2%3: it is not shown. "MAKE d.patt.!" makes the picture of the loaded settings.</source>
+        <source>The picture %1 was not saved with %2%3: it is not shown. &quot;MAKE d.patt.!&quot; makes the picture of the loaded settings.</source>
         <translation>A imagem %1 não foi guardada com %2%3: não é mostrada. «FAZER a fig.!» faz a imagem das definições carregadas.</translation>
     </message>
     <message>
@@ -1575,6 +1669,29 @@ A forma é traçada em campo distante: o banco ótico sem lente só é calculado
     <message>
         <source>Display gamma, from 0.2 to 1 (smaller shows faint light brighter; 1 shows the picture as computed):</source>
         <translation>Gama de visualização, de 0.2 a 1 (mais pequeno mostra a luz fraca mais clara; 1 mostra a imagem tal como calculada):</translation>
+    </message>
+</context>
+<context>
+    <name>ondix::WindowZoom</name>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Ampliação</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>&amp;Reduzir</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>&amp;Tamanho real</translation>
+    </message>
+    <message>
+        <source>F&amp;ull screen</source>
+        <translation>Ecrã &amp;inteiro</translation>
     </message>
 </context>
 </TS>

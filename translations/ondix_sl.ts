@@ -227,8 +227,8 @@ svetlobe</translation>
         <translation>Uklon. slika</translation>
     </message>
     <message>
-        <source>go to 'diff. pattern' form</source>
-        <translation>pojdi v okno 'uklonska slika'</translation>
+        <source>go to &apos;diff. pattern&apos; form</source>
+        <translation>pojdi v okno &apos;uklonska slika&apos;</translation>
     </message>
     <message>
         <source>EXIT</source>
@@ -375,14 +375,14 @@ This is the plane of apertures: an opaque screen with one or more small holes, l
 How to start:
 1. Double-click this text to close it.
 2. Switch the light on: move the red, green and blue bars in the Light panel (all three start at 0 %, so a pattern made now would be dark).
-3. Choose the aperture ("Aperture": slit, rectangle or circle) and set its size, the number of apertures and their distance in the Dimensions panel.
-4. Choose PHOTO (a continuous picture) or DOT (coloured grains) under "Pattern type".
-5. Press "Make diff.p.", then "MAKE d.patt.!" in the pattern window.
-6. Click on the pattern to fix a point, then "Type of graph" draws cross-sections through it.
+3. Choose the aperture (&quot;Aperture&quot;: slit, rectangle or circle) and set its size, the number of apertures and their distance in the Dimensions panel.
+4. Choose PHOTO (a continuous picture) or DOT (coloured grains) under &quot;Pattern type&quot;.
+5. Press &quot;Make diff.p.&quot;, then &quot;MAKE d.patt.!&quot; in the pattern window.
+6. Click on the pattern to fix a point, then &quot;Type of graph&quot; draws cross-sections through it.
 
 Try: a slit of 100 um in red light, then two or three slits; then a circle. Where are the dark places, and how do they move when you change the size or the colour?
 
-The panels move when you click, hold and move them, and close on a double-click; "Size.." and "Light - Intensity" bring them back. A right click on a scroll bar offers its help.
+The panels move when you click, hold and move them, and close on a double-click; &quot;Size..&quot; and &quot;Light - Intensity&quot; bring them back. A right click on a scroll bar offers its help.
 </source>
         <translation>
 ONDIX 0.99 - Fraunhoferjev uklon svetlobe
@@ -392,15 +392,19 @@ To je ravnina odprtin: neprozoren zaslon z eno ali več majhnimi luknjicami, osv
 Kako začeti:
 1. Dvakrat kliknite to besedilo, da ga zaprete.
 2. Prižgite svetlobo: premaknite rdeči, zeleni in modri drsnik v oknu Svetloba (vsi trije so na začetku na 0 %, zato bi bila slika zdaj temna).
-3. Izberite odprtino ("Odprtina": reža, pravokotnik ali krog) in v oknu Razsežnosti nastavite njeno velikost, število odprtin in njihovo razdaljo.
-4. Pod "Vrsta slike" izberite FOTO (zvezna slika) ali PIKE (barvna zrnca).
-5. Pritisnite "Uklon. slika", nato v oknu uklonske slike "NAREDI u.sliko!".
-6. Kliknite na sliko, da določite točko; nato "Vrsta grafa" nariše prereze skozi njo.
+3. Izberite odprtino (&quot;Odprtina&quot;: reža, pravokotnik ali krog) in v oknu Razsežnosti nastavite njeno velikost, število odprtin in njihovo razdaljo.
+4. Pod &quot;Vrsta slike&quot; izberite FOTO (zvezna slika) ali PIKE (barvna zrnca).
+5. Pritisnite &quot;Uklon. slika&quot;, nato v oknu uklonske slike &quot;NAREDI u.sliko!&quot;.
+6. Kliknite na sliko, da določite točko; nato &quot;Vrsta grafa&quot; nariše prereze skozi njo.
 
 Poskusite: režo širine 100 µm v rdeči svetlobi, nato dve ali tri reže; nato krog. Kje so temna mesta in kako se premikajo, ko spremenite velikost ali barvo?
 
-Okna premaknete s klikom, držanjem in vlečenjem, zaprete pa z dvoklikom; "Razsežnosti.." in "Svetloba - Jakost" ju vrneta. Desni klik na drsnik ponudi njegovo pomoč.
+Okna premaknete s klikom, držanjem in vlečenjem, zaprete pa z dvoklikom; &quot;Razsežnosti..&quot; in &quot;Svetloba - Jakost&quot; ju vrneta. Desni klik na drsnik ponudi njegovo pomoč.
 </translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Pogled</translation>
     </message>
 </context>
 <context>
@@ -940,8 +944,8 @@ Okna premaknete s klikom, držanjem in vlečenjem, zaprete pa z dvoklikom; "Razs
         <translation>krepke črte (če je označeno)</translation>
     </message>
     <message>
-        <source>"%1" is not defined for an aperture of any shape: it belongs to arrays of equal apertures. "Intens.." and "avg. RGB int. " show the shape's section.</source>
-        <translation>"%1" ni določen za odprtino poljubne oblike: velja za nize enakih odprtin. "Jakost.." in "povpr. RGB jak." pokažeta prerez oblike.</translation>
+        <source>&quot;%1&quot; is not defined for an aperture of any shape: it belongs to arrays of equal apertures. &quot;Intens..&quot; and &quot;avg. RGB int. &quot; show the shape&apos;s section.</source>
+        <translation>&quot;%1&quot; ni določen za odprtino poljubne oblike: velja za nize enakih odprtin. &quot;Jakost..&quot; in &quot;povpr. RGB jak.&quot; pokažeta prerez oblike.</translation>
     </message>
     <message>
         <source>..to 100%</source>
@@ -963,8 +967,8 @@ Okna premaknete s klikom, držanjem in vlečenjem, zaprete pa z dvoklikom; "Razs
         <translation>Pomoč</translation>
     </message>
     <message>
-        <source>sound 'wave' help</source>
-        <translation>zvočna pomoč ('wave')</translation>
+        <source>sound &apos;wave&apos; help</source>
+        <translation>zvočna pomoč (&apos;wave&apos;)</translation>
     </message>
     <message>
         <source>Contents</source>
@@ -1002,20 +1006,106 @@ Okna premaknete s klikom, držanjem in vlečenjem, zaprete pa z dvoklikom; "Razs
         <translation>Zapri</translation>
     </message>
     <message>
-        <source>The help file "%1" is not a regular file.</source>
-        <translation>Datoteka pomoči "%1" ni navadna datoteka.</translation>
+        <source>The help file &quot;%1&quot; is not a regular file.</source>
+        <translation>Datoteka pomoči &quot;%1&quot; ni navadna datoteka.</translation>
     </message>
     <message>
-        <source>The help file "%1" cannot be opened: %2.</source>
-        <translation>Datoteke pomoči "%1" ni mogoče odpreti: %2.</translation>
+        <source>The help file &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Datoteke pomoči &quot;%1&quot; ni mogoče odpreti: %2.</translation>
     </message>
     <message>
-        <source>The help file "%1" has no topic %2.</source>
-        <translation>Datoteka pomoči "%1" nima teme %2.</translation>
+        <source>The help file &quot;%1&quot; has no topic %2.</source>
+        <translation>Datoteka pomoči &quot;%1&quot; nima teme %2.</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;The help belongs in the program's base folder; it is named in the file "slike" in the current folder, or is the installed data folder.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Pomoč ni na voljo&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;Pomoč sodi v osnovno mapo programa; ta je navedena v datoteki "slike" v trenutni mapi ali pa je to nameščena podatkovna mapa.&lt;/p&gt;</translation>
+        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;The help belongs in the program&apos;s base folder; it is named in the file &quot;slike&quot; in the current folder, or is the installed data folder.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Pomoč ni na voljo&lt;/h2&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;Pomoč sodi v osnovno mapo programa; ta je navedena v datoteki &quot;slike&quot; v trenutni mapi ali pa je to nameščena podatkovna mapa.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>This topic has no help in the language &quot;%1&quot;: the designed help is shown.</source>
+        <translation>Ta tema nima pomoči v jeziku &quot;%1&quot;: prikazana je izvirna pomoč.</translation>
+    </message>
+</context>
+<context>
+    <name>ondix::ImageWindow</name>
+    <message>
+        <source>Image behind a second lens</source>
+        <translation>Slika za drugo lečo</translation>
+    </message>
+    <message>
+        <source>The aperture as a second lens images it through the filter (inverted, magnification 1)</source>
+        <translation>Odprtina, kot jo druga leča preslika skozi filter (obrnjena, povečava 1)</translation>
+    </message>
+    <message>
+        <source>no filter</source>
+        <translation>brez filtra</translation>
+    </message>
+    <message>
+        <source>iris</source>
+        <translation>irisna zaslonka</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>zastirka</translation>
+    </message>
+    <message>
+        <source>slit</source>
+        <translation>reži</translation>
+    </message>
+    <message>
+        <source>orders</source>
+        <translation>redi</translation>
+    </message>
+    <message>
+        <source>mask</source>
+        <translation>maska</translation>
+    </message>
+    <message>
+        <source>What stands in the pattern&apos;s plane between the lenses</source>
+        <translation>Kaj stoji v ravnini uklonske slike med lečama</translation>
+    </message>
+    <message>
+        <source>The radius of the iris or stop, the width of the slit</source>
+        <translation>Polmer irisne zaslonke ali zastirke, širina reže</translation>
+    </message>
+    <message>
+        <source>The slit&apos;s angle from the horizontal, anticlockwise</source>
+        <translation>Kot reže glede na vodoravnico, v nasprotni smeri urinega kazalca</translation>
+    </message>
+    <message>
+        <source>The orders of the grating that pass, e.g. -1,0,1</source>
+        <translation>Redi mreže, ki gredo skozi, npr. -1,0,1</translation>
+    </message>
+    <message>
+        <source>Load filter mask…</source>
+        <translation>Naloži masko filtra…</translation>
+    </message>
+    <message>
+        <source>The filter mask %1 cannot be used: %2</source>
+        <translation>Maske filtra %1 ni mogoče uporabiti: %2</translation>
+    </message>
+    <message>
+        <source>Load filter mask</source>
+        <translation>Naloži masko filtra</translation>
+    </message>
+    <message>
+        <source>Pictures of the pattern&apos;s plane (*.png *.bmp)</source>
+        <translation>Slike ravnine uklonske slike (*.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>The image needs the lens that draws the pattern in its focal plane.</source>
+        <translation>Slika potrebuje lečo, ki riše uklonsko sliko v svoji goriščni ravnini.</translation>
+    </message>
+    <message>
+        <source>Orders are those of a grating of slits: choose slits and Nhor 2 or more.</source>
+        <translation>Redi so redi mreže iz rež: izberite reži in Nhor 2 ali več.</translation>
+    </message>
+</context>
+<context>
+    <name>ondix::ImagingView</name>
+    <message>
+        <source>&amp;Image behind a second lens</source>
+        <translation>&amp;Slika za drugo lečo</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1308,10 @@ Okna premaknete s klikom, držanjem in vlečenjem, zaprete pa z dvoklikom; "Razs
         <source>Stop the recording and hide the player</source>
         <translation>Ustavi posnetek in skrij predvajalnik</translation>
     </message>
+    <message>
+        <source>There is no recording in the language &quot;%1&quot;: the designed one is played.</source>
+        <translation>V jeziku &quot;%1&quot; ni posnetka: predvaja se izvirni.</translation>
+    </message>
 </context>
 <context>
     <name>ondix::PatternFileActions</name>
@@ -1266,7 +1360,7 @@ Okna premaknete s klikom, držanjem in vlečenjem, zaprete pa z dvoklikom; "Razs
         <translation>Uklonske slike *.BPE (*.BPE *.bpe)</translation>
     </message>
     <message>
-        <source>The picture %1 is also the picture of %2: a picture's name is the pattern's name with its last character replaced by %3.
+        <source>The picture %1 is also the picture of %2: a picture&apos;s name is the pattern&apos;s name with its last character replaced by %3.
 
 Replace it with the picture of %4? %2 would then load without its picture.
 
@@ -1298,8 +1392,8 @@ Ne ne shrani ničesar: izberite ime, ki se razlikuje pred zadnjim znakom, da obd
         <translation>Odstranjene: %1.</translation>
     </message>
     <message>
-        <source>The %1 picture %2 is missing: this pattern was saved at %3 size (%4). Choose "%3" and load it again.</source>
-        <translation>Slika %2 (%1) manjka: ta uklonska slika je bila shranjena v velikosti "%3" (%4). Izberite "%3" in jo naložite znova.</translation>
+        <source>The %1 picture %2 is missing: this pattern was saved at %3 size (%4). Choose &quot;%3&quot; and load it again.</source>
+        <translation>Slika %2 (%1) manjka: ta uklonska slika je bila shranjena v velikosti &quot;%3&quot; (%4). Izberite &quot;%3&quot; in jo naložite znova.</translation>
     </message>
     <message>
         <source>big</source>
@@ -1314,8 +1408,8 @@ Ne ne shrani ničesar: izberite ime, ki se razlikuje pred zadnjim znakom, da obd
         <translation>Slike %1 ni mogoče brati: %2.</translation>
     </message>
     <message>
-        <source>The picture %1 was not saved with %2%3: it is not shown. "MAKE d.patt.!" makes the picture of the loaded settings.</source>
-        <translation>Slika %1 ni bila shranjena z %2%3: ni prikazana. "NAREDI u.sliko!" naredi sliko naloženih nastavitev.</translation>
+        <source>The picture %1 was not saved with %2%3: it is not shown. &quot;MAKE d.patt.!&quot; makes the picture of the loaded settings.</source>
+        <translation>Slika %1 ni bila shranjena z %2%3: ni prikazana. &quot;NAREDI u.sliko!&quot; naredi sliko naloženih nastavitev.</translation>
     </message>
     <message>
         <source>The settings file %1 was saved with another pattern file, not with %2 (a save was interrupted, or the files were mixed): it is not used, and every extension is off.</source>
@@ -1575,6 +1669,29 @@ Oblika je narisana v daljnem polju: optična klop brez leče je izračunana le z
     <message>
         <source>Display gamma, from 0.2 to 1 (smaller shows faint light brighter; 1 shows the picture as computed):</source>
         <translation>Gama zaslona, od 0.2 do 1 (manjša pokaže šibko svetlobo svetleje; 1 pokaže sliko, kot je izračunana):</translation>
+    </message>
+</context>
+<context>
+    <name>ondix::WindowZoom</name>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Povečava</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Po&amp;večaj</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Po&amp;manjšaj</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>&amp;Dejanska velikost</translation>
+    </message>
+    <message>
+        <source>F&amp;ull screen</source>
+        <translation>&amp;Celozaslonski način</translation>
     </message>
 </context>
 </TS>

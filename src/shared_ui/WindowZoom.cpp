@@ -168,7 +168,7 @@ QSize WindowZoom::windowSizeAt(int percent) const
 
 void WindowZoom::addItems(QMenu *menu)
 {
-    ZoomMenu = menu->addMenu(QStringLiteral("&Zoom"));
+    ZoomMenu = menu->addMenu(tr("&Zoom"));
     ZoomMenu->setObjectName(QStringLiteral("ZoomMenu"));
     auto *steps = new QActionGroup(ZoomMenu);
     for (const int step : kZoomSteps) {
@@ -189,14 +189,14 @@ void WindowZoom::addItems(QMenu *menu)
         connect(
             item, &QAction::triggered, this, [this, chosen] { m_model.setZoomPercent(chosen(m_model.zoomPercent())); });
     };
-    command("ZoomInItem", QStringLiteral("Zoom &in"), { QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal) },
+    command("ZoomInItem", tr("Zoom &in"), { QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal) },
         [](int percent) { return NextZoomStep(percent, 1); });
-    command("ZoomOutItem", QStringLiteral("Zoom &out"), { QKeySequence::ZoomOut },
+    command("ZoomOutItem", tr("Zoom &out"), { QKeySequence::ZoomOut },
         [](int percent) { return NextZoomStep(percent, -1); });
-    command("ActualSizeItem", QStringLiteral("&Actual size"), { QKeySequence(Qt::CTRL | Qt::Key_0) },
+    command("ActualSizeItem", tr("&Actual size"), { QKeySequence(Qt::CTRL | Qt::Key_0) },
         [](int) { return kDesignedZoom; });
 
-    FullScreenItem = menu->addAction(QStringLiteral("F&ull screen"));
+    FullScreenItem = menu->addAction(tr("F&ull screen"));
     FullScreenItem->setObjectName(QStringLiteral("FullScreenItem"));
     FullScreenItem->setCheckable(true);
     FullScreenItem->setShortcut(QKeySequence(Qt::Key_F11));

@@ -308,7 +308,7 @@ void TForm1::createZoom()
 {
     m_zoom = new WindowZoom(
         m_model, this, menuBar(), client, QSize(kLayoutWidth, kLayoutHeight - menuBar()->sizeHint().height()));
-    ViewMenu = new QMenu(QStringLiteral("&View"), menuBar());
+    ViewMenu = new QMenu(tr("&View"), menuBar());
     ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
     menuBar()->insertMenu(Pomoc1->menuAction(), ViewMenu);
     m_zoom->addItems(ViewMenu);
