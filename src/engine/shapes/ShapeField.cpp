@@ -406,7 +406,9 @@ std::array<const double *, 2> ShapeField::pieceSums(const Group &group, std::siz
     return { block->sumRe.data() + offset, block->sumIm.data() + offset };
 }
 
-ONDIX_ROW_KERNEL void ShapeField::row(int j, double *__restrict re, double *__restrict im, Scratch &scratch) const
+// Not itself compiled per instruction set: it only adds what its kernels give, and it is called from other files,
+// where clang finds a cloned function's resolver only if the defining file uses it too.
+void ShapeField::row(int j, double *__restrict re, double *__restrict im, Scratch &scratch) const
 {
     const std::size_t columns = m_qx.size();
     const std::size_t jj = static_cast<std::size_t>(j);
